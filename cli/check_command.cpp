@@ -1,0 +1,39 @@
+#include "cli/commands.h"
+
+#include "cli/arguments.h"
+#include "lang/translator.h"
+#include "text/lines.h"
+#include "text/textfile.h"
+
+#include <iostream>
+
+namespace kuzbrik::cli {
+
+int checkCommand(const std::vector<std::string>& args) {
+    const ParsedArguments parsed = parseArguments(args, {}, {"--debug"});
+    if (!parsed.error.empty()) {
+        return usageError(parsed.error);
+    }
+    if (parsed.positional.size() != 1) {
+        return usageError("команде check нужен ровно один файл программы");
+    }
+    const FileResult file = readTextFile(parsed.positional.front());
+    if (!file.ok) {
+        return usageError(file.error);
+    }
+    const std::vector<std::string> lines = splitLines(file.text);
+    if (lines.empty()) {
+        std::cout << "empty\n";
+        return kExitEmpty;
+    }
+    Program program;
+    const Translation translation = translateLines(program, lines, parsed.flags.count("--debug") > 0);
+    if (translation.ok) {
+        std::cout << "ok\n";
+        return kExitOk;
+    }
+    std::cout << translation.offendingLine + 1 << ": " << translation.diagnostic << "\n";
+    return kExitFailed;
+}
+
+} // namespace kuzbrik::cli

@@ -1,0 +1,20 @@
+// The subcommands of kuzbrik-cli. Each takes the arguments after its name and returns the exit code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kuzbrik::cli {
+
+// Exit codes shared by the subcommands.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitLineLimit = 3;
+inline constexpr int kExitEmpty = 4;
+
+int checkCommand(const std::vector<std::string>& args);
+int runCommand(const std::vector<std::string>& args);
+int renderCommand(const std::vector<std::string>& args);
+
+} // namespace kuzbrik::cli

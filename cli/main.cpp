@@ -1,0 +1,61 @@
+// kuzbrik-cli: checks, runs and draws pupils' programs and tasks without the window.
+#include "cli/commands.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kUsage =
+    "Использование: kuzbrik-cli КОМАНДА [ПАРАМЕТРЫ]\n"
+    "\n"
+    "Команды:\n"
+    "  check [--debug] ПРОГРАММА\n"
+    "      Проверяет программу так же, как среда перед запуском.\n"
+    "      Печатает \"ok\" (код 0), \"СТРОКА: СООБЩЕНИЕ\" (код 1) или \"empty\" для пустой программы (код "
+    "4).\n"
+    "      --debug проверяет так, как при запуске в режиме отладки.\n"
+    "  run --board ПОЛЕ.kzb [--seed N] [--max-lines N] ПРОГРАММА\n"
+    "      Исполняет программу на поле задачи без анимации и печатает итог:\n"
+    "      status:, line:, executor:, trace: и восемь строк поля.\n"
+    "      Код 0 - без сообщения, 1 - с сообщением, 3 - превышен предел строк, 4 - пустая программа.\n"
+    "  render --data ПАПКА --task ЗАДАЧА [--seed N] --out ФАЙЛ.png\n"
+    "      Рисует поле задачи так, как его показывает окно.\n"
+    "\n"
+    "Код 2 - неверные параметры или файл, который нельзя прочитать (сообщение в stderr).\n"
+    "Программы читаются в кодировке Windows-1251 или UTF-8; вывод в UTF-8.\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace kuzbrik::cli;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::cerr << kUsage;
+        return kExitUsage;
+    }
+    const std::string command = args.front();
+    args.erase(args.begin());
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << kUsage;
+        return kExitOk;
+    }
+    for (const auto& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return kExitOk;
+        }
+    }
+    if (command == "check") {
+        return checkCommand(args);
+    }
+    if (command == "run") {
+        return runCommand(args);
+    }
+    if (command == "render") {
+        return renderCommand(args);
+    }
+    std::cerr << "kuzbrik-cli: неизвестная команда " << command << "\n" << kUsage;
+    return kExitUsage;
+}

@@ -1,0 +1,124 @@
+#include "text/encoding.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace kuzbrik {
+namespace {
+
+// One iconv conversion of a whole text; nothing when a character cannot be converted.
+std::optional<std::string> convert(const char* to, const char* from, std::string_view input) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return std::nullopt;
+    }
+    std::string output(input.size() * 4 + 16, '\0');
+    char* in = const_cast<char*>(input.data());
+    size_t inLeft = input.size();
+    char* out = output.data();
+    size_t outLeft = output.size();
+    bool ok = true;
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1)) {
+            if (errno == E2BIG) {
+                size_t used = output.size() - outLeft;
+                output.resize(output.size() * 2);
+                out = output.data() + used;
+                outLeft = output.size() - used;
+                continue;
+            }
+            ok = false;
+            break;
+        }
+    }
+    iconv_close(cd);
+    if (!ok) {
+        return std::nullopt;
+    }
+    output.resize(output.size() - outLeft);
+    return output;
+}
+
+size_t sequenceLength(unsigned char lead) {
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        return 4;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool isValidUtf8(std::string_view bytes) {
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const size_t length = sequenceLength(lead);
+        if (length == 0 || i + length > bytes.size()) {
+            return false;
+        }
+        for (size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        if (length >= 3) {
+            const auto second = static_cast<unsigned char>(bytes[i + 1]);
+            // Overlong forms, UTF-16 surrogates and code points above U+10FFFF.
+            if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+                (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string cp1251ToUtf8(std::string_view bytes) {
+    // Windows-1251 leaves 0x98 unassigned; glibc refuses it, so it is kept as U+0098.
+    std::string result;
+    size_t start = 0;
+    for (size_t i = 0; i <= bytes.size(); ++i) {
+        if (i == bytes.size() || static_cast<unsigned char>(bytes[i]) == 0x98) {
+            auto part = convert("UTF-8", "CP1251", bytes.substr(start, i - start));
+            result += part.value_or(std::string());
+            if (i < bytes.size()) {
+                result += "\xC2\x98";
+            }
+            start = i + 1;
+        }
+    }
+    return result;
+}
+
+std::optional<std::string> utf8ToCp1251(std::string_view utf8) {
+    if (!isValidUtf8(utf8)) {
+        return std::nullopt;
+    }
+    return convert("CP1251", "UTF-8", utf8);
+}
+
+std::string decodeFileText(std::string_view bytes) {
+    if (isValidUtf8(bytes)) {
+        return std::string(bytes);
+    }
+    return cp1251ToUtf8(bytes);
+}
+
+std::string encodeFileText(std::string_view utf8) {
+    if (auto single = utf8ToCp1251(utf8)) {
+        return *single;
+    }
+    return std::string(utf8);
+}
+
+} // namespace kuzbrik
