@@ -1,0 +1,68 @@
+#include "field/jpeg.h"
+
+#include "field/task_files.h"
+#include "text/textfile.h"
+
+#include <turbojpeg.h>
+
+#include <memory>
+
+namespace kuzbrik {
+
+namespace {
+
+struct TjHandleCloser {
+    void operator()(void* handle) const { tjDestroy(handle); }
+};
+using TjHandle = std::unique_ptr<void, TjHandleCloser>;
+
+// Pictures larger than this are refused instead of allocating gigabytes for a forged header.
+constexpr int kMaxSide = 8192;
+
+JpegResult failure(const std::string& displayName, const std::string& reason) {
+    return {false, {}, "Не удалось прочитать рисунок " + displayName + ": " + reason};
+}
+
+} // namespace
+
+JpegResult decodeJpegFile(const std::string& path, const std::string& displayName) {
+    const FileResult file = readFileBytes(path);
+    if (!file.ok) {
+        return failure(displayName, readFailureReason(file.error));
+    }
+    const std::string& bytes = file.text;
+    if (bytes.empty()) {
+        return failure(displayName, "файл пуст");
+    }
+    TjHandle handle(tjInitDecompress());
+    if (!handle) {
+        return failure(displayName, "не удалось запустить декодер JPEG");
+    }
+    auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto size = static_cast<unsigned long>(bytes.size());
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colorspace = 0;
+    if (tjDecompressHeader3(handle.get(), data, size, &width, &height, &subsampling, &colorspace) != 0) {
+        return failure(displayName, "это не рисунок JPEG");
+    }
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        return failure(displayName, "недопустимый размер рисунка");
+    }
+    QImage image(width, height, QImage::Format_RGB888);
+    if (image.isNull()) {
+        return failure(displayName, "не хватает памяти для рисунка");
+    }
+    const int pitch = static_cast<int>(image.bytesPerLine());
+    if (tjDecompress2(handle.get(), data, size, image.bits(), width, pitch, height, TJPF_RGB,
+                      TJFLAG_ACCURATEDCT) != 0) {
+        // A truncated file still decodes with a warning; only a real error is refused.
+        if (tjGetErrorCode(handle.get()) == TJERR_FATAL) {
+            return failure(displayName, "файл JPEG повреждён");
+        }
+    }
+    return {true, image, {}};
+}
+
+} // namespace kuzbrik
