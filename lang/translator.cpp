@@ -1,9 +1,85 @@
 #include "lang/translator.h"
 
+#include "lang/diagnostics.h"
+#include "lang/normalize.h"
+#include "lang/translator_pass.h"
+#include "lang/words.h"
+
 namespace kuzbrik {
 
-Translation translate(Program&) {
-    return {};
+void TranslatorPass::run() {
+    const int lineCount = static_cast<int>(program_.listing.size());
+    while (diagnostic_.empty() && index_ < lineCount) {
+        processLine();
+        ++index_;
+    }
+    if (diagnostic_.empty()) {
+        // The end of the text came before the main program was closed.
+        fail(state_ == TranslatorState::InProgram ? diagnostics::kMissingEnd : diagnostics::kMissingStart);
+    }
+}
+
+void TranslatorPass::processLine() {
+    std::string& stored = program_.listing[static_cast<size_t>(index_)];
+    if (!stored.empty()) {
+        stored = normalizeLine(stored, inComment_);
+    }
+    if (!stored.empty()) {
+        // A copy: the look-ahead of "выбор" reads other lines of the listing.
+        const std::string line = stored;
+        dispatch(line);
+    }
+}
+
+// Recognises a line by its first word; the first rule that matches decides.
+void TranslatorPass::dispatch(std::string_view line) {
+    const std::string_view first = wordAt(line, 1);
+    const bool mentionsProcedureEnd = line.find("конец процедуры") != std::string_view::npos;
+    if (first == "программа") {
+        header();
+    } else if (first == "начало") {
+        programStart(line);
+    } else if (first == "конец" && !mentionsProcedureEnd) {
+        programEnd(line);
+    } else if (first == "процедура") {
+        procedureStart(line);
+    } else if (line.starts_with("конец процедуры")) {
+        procedureEnd(line);
+    } else if (first == "пока" || first == "если") {
+        conditionalBlock(line, first == "пока");
+    } else if (first == "повторить") {
+        repeatBlock(line);
+    } else if (first == "иначе") {
+        elseLine();
+    } else if (first == "исполнить") {
+        call(line);
+    } else if (first == "для") {
+        forBlock(line);
+    } else if (first == "выбор") {
+        choiceBlock(line);
+    } else if (first == "когда") {
+        whenLine(line);
+    } else if (first == "кц") {
+        closeLoop(line);
+    } else if (first == "все") {
+        closeBranching(line);
+    } else if (first == "вверх" || first == "вниз" || first == "влево" || first == "вправо") {
+        move(line);
+    } else {
+        fail(diagnostics::kUnknownCommand);
+    }
+}
+
+Translation translate(Program& program) {
+    TranslatorPass pass(program);
+    pass.run();
+    Translation result;
+    result.ok = pass.succeeded();
+    if (!result.ok) {
+        result.diagnostic = pass.diagnostic();
+        result.offendingLine = pass.currentIndex() - 1;
+    }
+    return result;
 }
 
 Translation translateLines(Program& program, const std::vector<std::string>& lines, bool debug) {

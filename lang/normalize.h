@@ -1,0 +1,16 @@
+// The clean-up of one run-listing line: comments blanked, surplus blanks removed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kuzbrik {
+
+// Blanks every character from "{" up to and including the next "}" (inComment carries an open comment
+// over to the next line), then removes leading and trailing blanks and leaves one blank between words.
+std::string normalizeLine(std::string_view line, bool& inComment);
+
+// The line without its leading blanks.
+std::string_view withoutLeadingBlanks(std::string_view line);
+
+} // namespace kuzbrik
