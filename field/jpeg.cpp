@@ -19,8 +19,8 @@ using TjHandle = std::unique_ptr<void, TjHandleCloser>;
 // Pictures larger than this are refused instead of allocating gigabytes for a forged header.
 constexpr int kMaxSide = 8192;
 
-JpegResult failure(const std::string& displayName, const std::string& reason) {
-    return {false, {}, "Не удалось прочитать рисунок " + displayName + ": " + reason};
+JpegResult failure(const std::string& displayName, const std::string& problem) {
+    return {false, {}, "файл " + displayName + " " + problem};
 }
 
 } // namespace
@@ -28,15 +28,15 @@ JpegResult failure(const std::string& displayName, const std::string& reason) {
 JpegResult decodeJpegFile(const std::string& path, const std::string& displayName) {
     const FileResult file = readFileBytes(path);
     if (!file.ok) {
-        return failure(displayName, readFailureReason(file.error));
+        return {false, {}, describeReadFailure(displayName, file.error)};
     }
     const std::string& bytes = file.text;
     if (bytes.empty()) {
-        return failure(displayName, "файл пуст");
+        return failure(displayName, "пуст");
     }
     TjHandle handle(tjInitDecompress());
     if (!handle) {
-        return failure(displayName, "не удалось запустить декодер JPEG");
+        return failure(displayName, "не разобран: декодер JPEG не запустился");
     }
     auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto size = static_cast<unsigned long>(bytes.size());
@@ -45,21 +45,21 @@ JpegResult decodeJpegFile(const std::string& path, const std::string& displayNam
     int subsampling = 0;
     int colorspace = 0;
     if (tjDecompressHeader3(handle.get(), data, size, &width, &height, &subsampling, &colorspace) != 0) {
-        return failure(displayName, "это не рисунок JPEG");
+        return failure(displayName, "не является рисунком JPEG");
     }
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
-        return failure(displayName, "недопустимый размер рисунка");
+        return failure(displayName, "содержит рисунок недопустимого размера");
     }
     QImage image(width, height, QImage::Format_RGB888);
     if (image.isNull()) {
-        return failure(displayName, "не хватает памяти для рисунка");
+        return failure(displayName, "не помещается в память");
     }
     const int pitch = static_cast<int>(image.bytesPerLine());
     if (tjDecompress2(handle.get(), data, size, image.bits(), width, pitch, height, TJPF_RGB,
                       TJFLAG_ACCURATEDCT) != 0) {
         // A truncated file still decodes with a warning; only a real error is refused.
         if (tjGetErrorCode(handle.get()) == TJERR_FATAL) {
-            return failure(displayName, "файл JPEG повреждён");
+            return failure(displayName, "повреждён");
         }
     }
     return {true, image, {}};

@@ -9,10 +9,12 @@ namespace kuzbrik {
 struct JpegResult {
     bool ok = false;
     QImage image;
+    // When not ok: what is wrong, naming the file, as a phrase that follows the caller's lead-in,
+    // e.g. "файл usl/T.bgd не является рисунком JPEG".
     std::string error;
 };
 
-// Decodes the JPEG at `path`; errors name `displayName` and the reason, in Russian.
+// Decodes the JPEG at `path` into an RGB image; any input, however broken, gives an error, never a crash.
 JpegResult decodeJpegFile(const std::string& path, const std::string& displayName);
 
 } // namespace kuzbrik

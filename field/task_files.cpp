@@ -61,9 +61,14 @@ std::optional<std::string> findFileIgnoringCase(const std::string& folder, const
     return std::nullopt;
 }
 
-std::string readFailureReason(const std::string& error) {
-    const auto colon = error.rfind(": ");
-    return colon == std::string::npos ? error : error.substr(colon + 2);
+std::string describeReadFailure(const std::string& displayName, const std::string& readError) {
+    // The reason follows the last ": " of the error; the reasons themselves hold none.
+    const auto colon = readError.rfind(": ");
+    const std::string reason = colon == std::string::npos ? readError : readError.substr(colon + 2);
+    if (reason == "файл не найден") {
+        return "файл " + displayName + " не найден";
+    }
+    return "не удалось прочитать файл " + displayName + ": " + reason;
 }
 
 } // namespace kuzbrik

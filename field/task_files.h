@@ -11,8 +11,9 @@ namespace kuzbrik {
 // Cyrillic); an exact match wins. Nothing when the folder or the entry does not exist.
 std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& fileName);
 
-// The reason part of a readFileBytes/readTextFile error ("файл не найден"), so that a message can
-// name the file the way the user knows it instead of by its full path.
-std::string readFailureReason(const std::string& error);
+// A phrase for a failed readFileBytes/readTextFile that names the file by `displayName` (the way the
+// user knows it) instead of its full path: "файл usl/T.usl не найден",
+// "не удалось прочитать файл usl/T.usl: нет доступа".
+std::string describeReadFailure(const std::string& displayName, const std::string& readError);
 
 } // namespace kuzbrik

@@ -1,0 +1,63 @@
+#include "field/characters.h"
+
+namespace kuzbrik {
+
+namespace {
+
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// Length of the valid UTF-8 sequence at `pos`, or 1 for a stray byte.
+std::size_t sequenceLength(std::string_view text, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    std::size_t length = 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+    }
+    if (pos + length > text.size()) {
+        return 1;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (!isContinuation(static_cast<unsigned char>(text[pos + i]))) {
+            return 1;
+        }
+    }
+    return length;
+}
+
+} // namespace
+
+std::vector<std::string> splitCharacters(std::string_view utf8) {
+    std::vector<std::string> characters;
+    characters.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t length = sequenceLength(utf8, pos);
+        characters.emplace_back(utf8.substr(pos, length));
+        pos += length;
+    }
+    return characters;
+}
+
+char32_t codePointOf(std::string_view character) {
+    if (character.empty()) {
+        return 0;
+    }
+    const auto lead = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1 || character.size() > 4) {
+        return lead;
+    }
+    static constexpr unsigned char kLeadMask[] = {0, 0, 0x1F, 0x0F, 0x07};
+    char32_t code = lead & kLeadMask[character.size()];
+    for (std::size_t i = 1; i < character.size(); ++i) {
+        code = (code << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
+    }
+    return code;
+}
+
+} // namespace kuzbrik

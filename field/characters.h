@@ -1,0 +1,17 @@
+// Splitting UTF-8 text into characters, for file formats whose positions count characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kuzbrik {
+
+// Each element holds the bytes of one character. A byte that does not start a valid UTF-8
+// sequence counts as one character on its own, so no input is lost or over-read.
+std::vector<std::string> splitCharacters(std::string_view utf8);
+
+// The code point of one character as splitCharacters returns it (a stray byte gives its value).
+char32_t codePointOf(std::string_view character);
+
+} // namespace kuzbrik

@@ -1,0 +1,38 @@
+// The field file of a task (.kzb): eight lines of eight 6-character cell groups, and the old
+// format that gives the start cell in lines 9 and 10 instead of an 'A' cell.
+#pragma once
+
+#include "field/board.h"
+
+#include <string>
+#include <string_view>
+
+namespace kuzbrik {
+
+// Characters a field line must hold: eight groups of six.
+inline constexpr int kCellGroupSize = 6;
+inline constexpr int kFieldLineLength = kFieldSize * kCellGroupSize;
+
+struct FieldFile {
+    Grid cells;             // play cells 1..8 filled, border untouched, dx = dy = 0
+    int startCount = 0;     // number of 'A' cells, at least 1 in a parsed file
+    bool oldFormat = false; // the start cell came from lines 9 and 10
+};
+
+struct FieldFileResult {
+    bool ok = false;
+    FieldFile field;
+    // When not ok: what is wrong, naming the file and the line, as a phrase that follows the
+    // caller's lead-in, e.g. "в файле usl/T.kzb строка 3 короче 48 символов".
+    std::string error;
+};
+
+// Parses the decoded (UTF-8) text of a field file; positions count characters. Refuses short or
+// missing lines, non-digit colour digits, a bad old-format start, service marks '/' and 's',
+// and '9' cells that name none of the colours 1..4 or hold a digit outside 1..6.
+FieldFileResult parseFieldFile(std::string_view text, const std::string& displayName);
+
+// Reads the file (UTF-8 or Windows-1251) and parses it.
+FieldFileResult readFieldFile(const std::string& path, const std::string& displayName);
+
+} // namespace kuzbrik
