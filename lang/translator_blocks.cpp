@@ -128,10 +128,10 @@ void TranslatorPass::forBlock(std::string_view line) {
     if (program_.blockCount > kMaxBlocks) {
         fail(diagnostics::kTooManyLoops);
     }
-    const bool wellFormed = wordAt(line, 3) == "от" && wordAt(line, 5) == "до" && wordAt(line, 7) == "шаг" &&
-                            wordAt(line, 9) == "делать" && wordCount(line) == 9 &&
-                            isExpression(wordAt(line, 4), program_) && isExpression(wordAt(line, 6), program_) &&
-                            isExpression(wordAt(line, 8), program_);
+    const bool wellFormed =
+        wordAt(line, 3) == "от" && wordAt(line, 5) == "до" && wordAt(line, 7) == "шаг" &&
+        wordAt(line, 9) == "делать" && wordCount(line) == 9 && isExpression(wordAt(line, 4), program_) &&
+        isExpression(wordAt(line, 6), program_) && isExpression(wordAt(line, 8), program_);
     if (!wellFormed) {
         fail(diagnostics::kBadFormat);
     }

@@ -51,7 +51,9 @@ private:
     TBlock* innermostOpenBlock();
     void closeInnermostBlock();
     bool checkNoOpenBlock();
-    bool insideFrame() const { return state_ == TranslatorState::InProcedure || state_ == TranslatorState::InProgram; }
+    bool insideFrame() const {
+        return state_ == TranslatorState::InProcedure || state_ == TranslatorState::InProgram;
+    }
     void fail(const char* text) { diagnostic_ = text; }
 
     Program& program_;

@@ -1,0 +1,179 @@
+#include "check_helpers.h"
+#include "lang/translator.h"
+
+#include <gtest/gtest.h>
+
+namespace kuzbrik {
+namespace {
+
+Program translated(const std::string& text, bool debug = false) {
+    Program program;
+    const Translation t = translateLines(program, splitLines(text), debug);
+    EXPECT_TRUE(t.ok) << t.offendingLine + 1 << ": " << t.diagnostic;
+    return program;
+}
+
+TEST(TranslatorTables, NormalisesLinesUpToTheEndOnly) {
+    const Program p = translated("  программа  {x} тест\n"
+                                 "\n"
+                                 "начало\n"
+                                 "  вверх   2  {идём}\n"
+                                 "{ длинный\n"
+                                 "комментарий\n"
+                                 "} вниз 1 {\n"
+                                 "}\n"
+                                 "   влево   1\n"
+                                 "конец\n"
+                                 "  после   {конца}  ",
+                                 false);
+    const std::vector<std::string> expected = {
+        "программа тест",     "", "начало", "вверх 2", "", "", "вниз 1", "", "влево 1", "конец",
+        "  после   {конца}  "};
+    EXPECT_EQ(p.listing.size(), expected.size());
+    for (size_t i = 0; i < expected.size() && i < p.listing.size(); ++i) {
+        EXPECT_EQ(p.listing[i], expected[i]) << "line " << i;
+    }
+}
+
+TEST(TranslatorTables, RecordsProceduresAndTheMainRange) {
+    const Program p = translated("программа\n"
+                                 "процедура шаг\n"
+                                 "вверх 1\n"
+                                 "конец процедуры\n"
+                                 "процедура прыжок\n"
+                                 "исполнить шаг\n"
+                                 "исполнить прыжок\n"
+                                 "конец процедуры\n"
+                                 "начало\n"
+                                 "исполнить прыжок\n"
+                                 "конец");
+    ASSERT_EQ(p.procCount, 2);
+    EXPECT_EQ(p.procTable[1].name, "шаг");
+    EXPECT_EQ(p.procTable[1].startLine, 1);
+    EXPECT_EQ(p.procTable[1].endLine, 3);
+    EXPECT_EQ(p.procTable[2].name, "прыжок");
+    EXPECT_EQ(p.procTable[2].startLine, 4);
+    EXPECT_EQ(p.procTable[2].endLine, 7);
+    EXPECT_EQ(p.programStartLine, 8);
+    EXPECT_EQ(p.programEndLine, 10);
+    EXPECT_EQ(p.blockCount, 0);
+}
+
+TEST(TranslatorTables, RecordsEveryKindOfBlock) {
+    const Program p = translated("начало\n"                                         // 0
+                                 "повторить 3 раза\n"                               // 1
+                                 "  пока вправо можно и кубик не синий повторять\n" // 2
+                                 "    вправо 1\n"                                   // 3
+                                 "  кц\n"                                           // 4
+                                 "кц\n"                                             // 5
+                                 "для i от 5 до 1 шаг -1 делать\n"                  // 6
+                                 "  если кубик не синий или вниз нельзя то\n"       // 7
+                                 "    вниз i\n"                                     // 8
+                                 "  иначе\n"                                        // 9
+                                 "  все\n"                                          // 10
+                                 "кц\n"                                             // 11
+                                 "если кубик красный то\n"                          // 12
+                                 "все\n"                                            // 13
+                                 "конец");
+    ASSERT_EQ(p.blockCount, 5);
+    struct Expected {
+        int start, end, elseLine, connective, kind, cond1, cond2;
+        std::string name;
+    };
+    const Expected expected[] = {
+        {1, 5, 0, 0, kRepeatLoop, 0, 0, ""},   {2, 4, 0, 1, kWhileLoop, 4, 15, ""},
+        {6, 11, 0, 0, kForLoop, 0, 0, "i"},    {7, 10, 9, 2, kBranching, 15, 6, ""},
+        {12, 13, 0, 0, kBranching, 12, 0, ""},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const TBlock& b = p.blockTable[i + 1];
+        const Expected& e = expected[i];
+        SCOPED_TRACE("block " + std::to_string(i + 1));
+        EXPECT_EQ(b.startLine, e.start);
+        EXPECT_EQ(b.endLine, e.end);
+        EXPECT_EQ(b.elseLine, e.elseLine);
+        EXPECT_EQ(b.connective, e.connective);
+        EXPECT_EQ(b.blockKind, e.kind);
+        EXPECT_EQ(b.cond1, e.cond1);
+        EXPECT_EQ(b.cond2, e.cond2);
+        EXPECT_EQ(b.loopName, e.name);
+        EXPECT_EQ(b.loopValue, 0);
+    }
+}
+
+TEST(TranslatorTables, RecordsChoiceBranches) {
+    std::string text = "процедура п\nконец процедуры\nначало\n"; // lines 0..2
+    for (int line = 3; line < 9; ++line) {
+        text += "вверх 1\n";
+    }
+    text += "выбор цвета\n"             // 9
+            "когда кубик синий:\n"      // 10
+            "вверх 1\n\n"               // 11, 12
+            "когда кубик не красный:\n" // 13
+            "\n\n"                      // 14, 15
+            "когда кубик желтый:\n"     // 16
+            "вниз 1\n{x}\n"             // 17, 18
+            "иначе\n"                   // 19
+            "исполнить п\n"             // 20
+            "все\n"                     // 21
+            "выбор направления\n"       // 22
+            "когда влево нельзя:\n"     // 23
+            "все\n"                     // 24
+            "конец";
+    const Program p = translated(text);
+    ASSERT_EQ(p.blockCount, 2);
+    const TBlock& colour = p.blockTable[1];
+    EXPECT_EQ(colour.blockKind, kChoice);
+    EXPECT_EQ(colour.choiceKind(), 0);
+    EXPECT_EQ(colour.branchCount(), 3);
+    EXPECT_EQ(colour.startLine, 9);
+    EXPECT_EQ(colour.elseLine, 19);
+    EXPECT_EQ(colour.endLine, 21);
+    EXPECT_EQ(colour.branches[1].line, 10);
+    EXPECT_EQ(colour.branches[1].code, 11);
+    EXPECT_EQ(colour.branches[2].line, 13);
+    EXPECT_EQ(colour.branches[2].code, 16);
+    EXPECT_EQ(colour.branches[3].line, 16);
+    EXPECT_EQ(colour.branches[3].code, 9);
+    EXPECT_EQ(colour.branches[4].line, 0);
+
+    const TBlock& direction = p.blockTable[2];
+    EXPECT_EQ(direction.choiceKind(), 1);
+    EXPECT_EQ(direction.branchCount(), 1);
+    EXPECT_EQ(direction.branches[1].code, 8);
+    EXPECT_EQ(direction.endLine, 24);
+}
+
+TEST(TranslatorTables, DebugEndBecomesTheMainEnd) {
+    const Program p = translated("начало\nвверх 1", true);
+    EXPECT_EQ(p.listing.size(), 3u);
+    EXPECT_EQ(p.programEndLine, 2);
+}
+
+TEST(TranslatorTables, ANewTranslationStartsFromCleanTables) {
+    Program program;
+    translateLines(
+        program,
+        splitLines("начало\nдля i от 1 до 2 шаг 1 делать\nвыбор цвета\nкогда кубик синий:\nвсе\nкц\nконец"),
+        false);
+    program.blockTable[1].loopValue = 7;
+    const Translation t = translateLines(program, splitLines("начало\nповторить 2 раз\nкц\nконец"), false);
+    ASSERT_TRUE(t.ok);
+    EXPECT_EQ(program.blockCount, 1);
+    EXPECT_EQ(program.blockTable[1].loopValue, 0);
+    EXPECT_EQ(program.blockTable[1].loopName, "");
+    EXPECT_EQ(program.blockTable[2].branches[1].line, 0);
+    EXPECT_EQ(program.blockTable[2].startLine, 0);
+}
+
+TEST(TranslatorTables, FailureKeepsLinesBelowTheFaultAsTyped) {
+    Program program;
+    const Translation t = translateLines(program, splitLines("  начало  \nВверх  2\n  вниз  1  {x}"), false);
+    ASSERT_FALSE(t.ok);
+    EXPECT_EQ(program.listing[0], "начало");
+    EXPECT_EQ(program.listing[1], "Вверх 2");
+    EXPECT_EQ(program.listing[2], "  вниз  1  {x}");
+}
+
+} // namespace
+} // namespace kuzbrik

@@ -1,0 +1,81 @@
+#include "lang/program.h"
+#include "lang/words.h"
+
+#include <gtest/gtest.h>
+
+namespace kuzbrik {
+namespace {
+
+TEST(Words, CountsBlanksPlusOne) {
+    const std::pair<std::string, int> cases[] = {
+        {"", 1}, {"вверх 2", 2}, {" вверх", 2}, {"a  b", 3}, {"a ", 2}, {"a\tb", 1},
+    };
+    for (const auto& [text, count] : cases) {
+        EXPECT_EQ(wordCount(text), count) << text;
+    }
+}
+
+TEST(Words, TakesTheNthWordOrTheMissingMark) {
+    struct Case {
+        std::string text;
+        int n;
+        std::string word;
+    };
+    const Case cases[] = {
+        {"для i от 1", 3, "от"},
+        {"для i от 1", 4, "1"},
+        {"для i от 1", 5, "!!!"},
+        {"", 1, ""},
+        {"", 2, "!!!"},
+        {"a  b", 2, ""},
+        {"a  b", 3, "b"},
+        {" a", 1, ""},
+        {"a ", 2, ""},
+        {"вверх\t2", 1, "вверх\t2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wordAt(c.text, c.n), c.word) << c.text << " #" << c.n;
+    }
+}
+
+class ExpressionTest : public ::testing::Test {
+protected:
+    // Opens a "для" block with this parameter, as the translator leaves it inside the loop.
+    void openLoop(const std::string& name) {
+        TBlock& block = program_.blockTable[++program_.blockCount];
+        block.blockKind = kForLoop;
+        block.loopName = name;
+        block.startLine = program_.blockCount;
+    }
+    Program program_;
+};
+
+TEST_F(ExpressionTest, AcceptsSignedSumsOfLiterals) {
+    const std::pair<std::string, bool> cases[] = {
+        {"7", true},    {"007", true},   {"-7", true},
+        {"+7", true},   {"2+3-1", true}, {"99999999999999999999", true},
+        {"2+", false},  {"-", false},    {"2--3", false},
+        {"+-2", false}, {"2*3", false},  {"2a", false},
+        {"(2)", false}, {"!!!", false},  {"n", false},
+        {"n+1", false},
+    };
+    for (const auto& [word, expected] : cases) {
+        EXPECT_EQ(isExpression(word, program_), expected) << word;
+    }
+}
+
+TEST_F(ExpressionTest, AcceptsOpenLoopParametersOnly) {
+    openLoop("n");
+    openLoop("k");
+    EXPECT_TRUE(isExpression("n+1", program_));
+    EXPECT_TRUE(isExpression("k-n+10", program_));
+    EXPECT_TRUE(isExpression("-n", program_));
+    EXPECT_FALSE(isExpression("n1", program_)) << "digits are part of the name";
+    EXPECT_FALSE(isExpression("m", program_));
+    program_.blockTable[2].endLine = 9; // the loop of k is closed
+    EXPECT_FALSE(isExpression("k", program_));
+    EXPECT_TRUE(isExpression("n", program_));
+}
+
+} // namespace
+} // namespace kuzbrik

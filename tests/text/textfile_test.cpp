@@ -1,0 +1,67 @@
+#include "text/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kuzbrik {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("kuzbrik-text-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all);
+        fs::remove_all(dir_);
+    }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    fs::path dir_;
+};
+
+TEST_F(TextFileTest, WritesAndReadsBackBothEncodings) {
+    ASSERT_EQ(writeFileAtomic(path("a.txt"), "\xCF\xF0\xE8"), "");
+    EXPECT_EQ(readTextFile(path("a.txt")).text, "При");
+    ASSERT_EQ(writeFileAtomic(path("a.txt"), "Привет"), "");
+    EXPECT_EQ(readTextFile(path("a.txt")).text, "Привет");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+        << "no temporary left";
+}
+
+TEST_F(TextFileTest, MissingFileAndFolderAreNamedInTheMessage) {
+    const FileResult missing = readTextFile(path("nope.prg"));
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("nope.prg"), std::string::npos);
+    EXPECT_NE(missing.error.find("файл не найден"), std::string::npos);
+
+    const FileResult folder = readTextFile(dir_.string());
+    EXPECT_FALSE(folder.ok);
+    EXPECT_NE(folder.error.find("папка"), std::string::npos);
+}
+
+TEST_F(TextFileTest, FailedWriteKeepsTheOldFile) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root ignores folder permissions";
+    }
+    ASSERT_EQ(writeFileAtomic(path("keep.prg"), "old"), "");
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string error = writeFileAtomic(path("keep.prg"), "new");
+    EXPECT_NE(error.find("keep.prg"), std::string::npos);
+    EXPECT_EQ(readTextFile(path("keep.prg")).text, "old");
+}
+
+TEST_F(TextFileTest, WriteIntoMissingFolderFails) {
+    const std::string error = writeFileAtomic(path("no/such/file.prg"), "x");
+    EXPECT_NE(error.find("file.prg"), std::string::npos);
+}
+
+} // namespace
+} // namespace kuzbrik
