@@ -17,7 +17,7 @@ struct TjHandleCloser {
 using TjHandle = std::unique_ptr<void, TjHandleCloser>;
 
 // Pictures larger than this are refused instead of allocating gigabytes for a forged header.
-constexpr int kMaxSide = 8192;
+constexpr int kMaxSide = 4096;
 
 JpegResult failure(const std::string& displayName, const std::string& problem) {
     return {false, {}, "файл " + displayName + " " + problem};
@@ -44,11 +44,16 @@ JpegResult decodeJpegFile(const std::string& path, const std::string& displayNam
     int height = 0;
     int subsampling = 0;
     int colorspace = 0;
-    if (tjDecompressHeader3(handle.get(), data, size, &width, &height, &subsampling, &colorspace) != 0) {
+    // A header cut off right after the start marker reads as a picture of no size.
+    if (tjDecompressHeader3(handle.get(), data, size, &width, &height, &subsampling, &colorspace) != 0 ||
+        width <= 0 || height <= 0) {
         return failure(displayName, "не является рисунком JPEG");
     }
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
-        return failure(displayName, "содержит рисунок недопустимого размера");
+    if (colorspace == TJCS_CMYK || colorspace == TJCS_YCCK) {
+        return failure(displayName, "записан в цветах CMYK, такие рисунки не поддерживаются");
+    }
+    if (width > kMaxSide || height > kMaxSide) {
+        return failure(displayName, "содержит слишком большой рисунок");
     }
     QImage image(width, height, QImage::Format_RGB888);
     if (image.isNull()) {

@@ -1,0 +1,142 @@
+#include "field/field_file.h"
+
+#include "task_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace kuzbrik {
+namespace {
+
+using test::FieldText;
+
+const std::string kName = "usl/T.kzb";
+
+TEST(FieldFile, ReadsEveryGroupOfTheCurrentFormat) {
+    FieldText field;
+    field.set(1, 1, "A00000").set(8, 8, "A00000").set(2, 3, "9x1234").set(5, 4, "7q0000").set(3, 6, "B?9870");
+    const FieldFileResult result = parseFieldFile(field.text(), kName);
+    ASSERT_TRUE(result.ok) << result.error;
+    const Grid& cells = result.field.cells;
+    EXPECT_EQ(result.field.startCount, 2);
+    EXPECT_FALSE(result.field.oldFormat);
+    EXPECT_EQ(cells[1][1].kind, kStart);
+    EXPECT_EQ(cells[8][8].kind, kStart);
+    EXPECT_EQ(cells[2][3].kind, kUnknownColour);
+    EXPECT_EQ(cells[2][3].letter, "x");
+    EXPECT_EQ(cells[2][3].colors, (std::array<int, 5>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(cells[5][4].kind, kWall);
+    // A code outside the table is kept as it is.
+    EXPECT_EQ(cells[3][6].kind, U'B');
+    EXPECT_EQ(cells[3][6].colors, (std::array<int, 5>{0, 9, 8, 7, 0}));
+    EXPECT_EQ(cells[4][4].kind, kFree);
+    EXPECT_EQ(cells[4][4].letter, "q");
+    // The border is never written.
+    EXPECT_EQ(cells[0][1].kind, 0u);
+    EXPECT_EQ(cells[9][9].kind, 0u);
+    EXPECT_EQ(cells[1][0].letter, "");
+}
+
+TEST(FieldFile, CountsCharactersNotBytesAndIgnoresTextAfterTheRow) {
+    // Cyrillic letters are two bytes in UTF-8 but one character, so the groups after them stay in place.
+    FieldText field;
+    field.rows[0] = "5Ж0000" + field.rows[0].substr(6) + "лишнее";
+    field.rows[1] = "A00000" + field.rows[1].substr(6, 36) + "5ё0000";
+    const FieldFileResult result = parseFieldFile(field.text("\r\nеще строка\r\n"), kName);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.field.cells[1][1].kind, kLetterCube);
+    EXPECT_EQ(result.field.cells[1][1].letter, "Ж");
+    EXPECT_EQ(result.field.cells[2][1].kind, kFree);
+    EXPECT_EQ(result.field.cells[8][2].letter, "ё");
+    EXPECT_EQ(result.field.startCount, 1);
+}
+
+TEST(FieldFile, OldFormatTakesTheStartFromLinesNineAndTen) {
+    struct Case {
+        const char* extra;
+        int x;
+        int y;
+    };
+    for (const Case& c :
+         {Case{"3\r\n5\r\n", 3, 5}, Case{" 8\n+1", 8, 1}, Case{"1\r\n8\r\nignored\r\n", 1, 8}}) {
+        const FieldFileResult result = parseFieldFile(FieldText().text(c.extra), kName);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_TRUE(result.field.oldFormat);
+        EXPECT_EQ(result.field.startCount, 1);
+        EXPECT_EQ(result.field.cells[c.x][c.y].kind, kStart) << c.extra;
+    }
+}
+
+TEST(FieldFile, RefusesMalformedFilesNamingFileAndLine) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string error;
+    };
+    FieldText shortRow;
+    shortRow.rows[2].pop_back();
+    FieldText fiveRows;
+    std::string fiveRowsText;
+    for (int y = 0; y < 5; ++y) {
+        fiveRowsText += fiveRows.rows[y] + "\n";
+    }
+    const std::string base = "в файле usl/T.kzb ";
+    const std::string withStart = FieldText().set(1, 1, "A00000").text();
+    const Case cases[] = {
+        {"short line", shortRow.text(), base + "строка 3 короче 48 символов"},
+        {"missing line", fiveRowsText, base + "нет строки 6"},
+        {"empty file", "", base + "нет строки 1"},
+        {"letter in a colour digit", FieldText().set(3, 2, "1q00x0").text(),
+         base + "в строке 2 символ 17 («x») не цифра"},
+        {"blank in a colour digit", FieldText().set(1, 1, "A0 000").text(),
+         base + "в строке 1 символ 3 (« ») не цифра"},
+        {"old format without line 9", FieldText().text(), base + "нет клетки старта: нет строки 9"},
+        {"old format without line 10", FieldText().text("4\r\n"), base + "нет клетки старта: нет строки 10"},
+        {"old format column not a number", FieldText().text("abc\r\n2\r\n"),
+         base + "в строке 9 вместо номера столбца старта стоит «abc»"},
+        {"old format row empty", FieldText().text("2\r\n\r\n"),
+         base + "в строке 10 вместо номера строки старта стоит «»"},
+        {"old format column 0", FieldText().text("0\r\n2\r\n"),
+         base + "в строке 9 номер столбца старта 0 вне пределов 1..8"},
+        {"old format row 9", FieldText().text("2\r\n9\r\n"),
+         base + "в строке 10 номер строки старта 9 вне пределов 1..8"},
+        {"old format negative", FieldText().text("-1\r\n2\r\n"),
+         base + "в строке 9 номер столбца старта -1 вне пределов 1..8"},
+        {"old format huge", FieldText().text("99999999999999999999\r\n2\r\n"),
+         base + "в строке 9 номер столбца старта 99999999999999999999 вне пределов 1..8"},
+        {"unknown colour naming only grays", FieldText().set(1, 1, "A00000").set(4, 2, "9x5656").text(),
+         base + "в строке 2 у кубика неизвестного цвета в столбце 4 нет ни одного из цветов 1..4"},
+        {"unknown colour with a 0", FieldText().set(1, 1, "A00000").set(4, 2, "9x1024").text(),
+         base + "в строке 2 у кубика неизвестного цвета в столбце 4 цвет 0 вне пределов 1..6"},
+        {"unknown colour with a 7", FieldText().set(1, 1, "A00000").set(8, 8, "9x1117").text(),
+         base + "в строке 8 у кубика неизвестного цвета в столбце 8 цвет 7 вне пределов 1..6"},
+        {"marked hidden code", FieldText().set(1, 1, "A00000").set(2, 1, "/00000").text(),
+         base + "в строке 1 символ 7 («/») не может быть кодом клетки"},
+        {"marked wall code", FieldText().set(1, 1, "A00000").set(1, 5, "s00000").text(),
+         base + "в строке 5 символ 1 («s») не может быть кодом клетки"},
+    };
+    EXPECT_TRUE(parseFieldFile(withStart, kName).ok);
+    for (const Case& c : cases) {
+        const FieldFileResult result = parseFieldFile(c.text, kName);
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_EQ(result.error, c.error) << c.what;
+    }
+}
+
+TEST(FieldFile, ReadsWindows1251FilesAndNamesAMissingOne) {
+    test::TempFolder folder;
+    FieldText field;
+    field.rows[0] = "A00000" + field.rows[0].substr(6, 36) +
+                    "5\xC6"
+                    "0000"; // 'Ж' in Windows-1251
+    const std::string path = folder.write("T.kzb", field.text());
+    const FieldFileResult result = readFieldFile(path, kName);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.field.cells[8][1].letter, "Ж");
+
+    const FieldFileResult missing = readFieldFile((folder.path() / "none.kzb").string(), kName);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.error, "файл usl/T.kzb не найден");
+}
+
+} // namespace
+} // namespace kuzbrik

@@ -1,0 +1,64 @@
+#include "field/jpeg.h"
+
+#include "task_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace kuzbrik {
+namespace {
+
+TEST(Jpeg, DecodesSizeAndColour) {
+    test::TempFolder folder;
+    const std::string path = folder.write("a.jpg", test::jpegBytes(40, 30, QColor(200, 40, 40)));
+    const JpegResult result = decodeJpegFile(path, "usl/T.bgd");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.image.size(), QSize(40, 30));
+    const QColor pixel = result.image.pixelColor(20, 15);
+    EXPECT_NEAR(pixel.red(), 200, 4);
+    EXPECT_NEAR(pixel.green(), 40, 4);
+    EXPECT_NEAR(pixel.blue(), 40, 4);
+}
+
+TEST(Jpeg, BrokenInputGivesAnErrorNamingTheFile) {
+    test::TempFolder folder;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"empty file", "", "файл usl/T.pic пуст"},
+        {"text", "это не картинка", "файл usl/T.pic не является рисунком JPEG"},
+        {"only the start marker", "\xFF\xD8", "файл usl/T.pic не является рисунком JPEG"},
+        {"a PNG signature", "\x89PNG\r\n\x1A\n0000", "файл usl/T.pic не является рисунком JPEG"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder.write("bad.pic", c.bytes);
+        const JpegResult result = decodeJpegFile(path, "usl/T.pic");
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_EQ(result.error, c.error) << c.what;
+        EXPECT_TRUE(result.image.isNull()) << c.what;
+    }
+    const JpegResult missing = decodeJpegFile((folder.path() / "none.pic").string(), "usl/T.pic");
+    EXPECT_EQ(missing.error, "файл usl/T.pic не найден");
+}
+
+TEST(Jpeg, CutOrDamagedPicturesNeverCrash) {
+    test::TempFolder folder;
+    const std::string jpeg = test::jpegBytes(64, 64, Qt::green);
+    // Every prefix length and a few damaged copies: the outcome may be an image or an error, never a crash.
+    for (std::size_t length = 0; length < jpeg.size(); length += 7) {
+        const std::string path = folder.write("cut.jpg", jpeg.substr(0, length));
+        const JpegResult result = decodeJpegFile(path, "x.jpg");
+        EXPECT_EQ(result.ok, result.error.empty());
+    }
+    for (std::size_t at = 2; at < jpeg.size(); at += 13) {
+        std::string damaged = jpeg;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x5A);
+        const JpegResult result = decodeJpegFile(folder.write("damaged.jpg", damaged), "x.jpg");
+        EXPECT_EQ(result.ok, !result.image.isNull());
+    }
+}
+
+} // namespace
+} // namespace kuzbrik
