@@ -1,0 +1,130 @@
+#include "field/canvas.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+namespace kuzbrik {
+
+namespace {
+
+constexpr QRgb kTransparentWhite = qRgb(255, 255, 255);
+
+QImage& asRgb32(QImage& image) {
+    if (image.format() != QImage::Format_RGB32) {
+        image = image.convertToFormat(QImage::Format_RGB32);
+    }
+    return image;
+}
+
+} // namespace
+
+void registerFontSubstitutions() {
+    QFont::insertSubstitution(QStringLiteral("Times new roman CYR"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+Canvas::Canvas(QImage& target) : target_(asRgb32(target)), metrics_(font_, &target_) {}
+
+void Canvas::setFont(const QFont& font, QRgb colour) {
+    font_ = font;
+    fontColour_ = colour;
+    metrics_ = QFontMetrics(font_, &target_);
+}
+
+// Fills x1..x2-1, y1..y2-1, clipped to the image.
+void Canvas::fill(int x1, int y1, int x2, int y2, QRgb colour) {
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, target_.width());
+    y2 = std::min(y2, target_.height());
+    for (int y = y1; y < y2; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(target_.scanLine(y));
+        std::fill(row + x1, row + std::max(x1, x2), colour);
+    }
+}
+
+// One point of a line: a square of the pen's width around (x, y).
+void Canvas::plotPen(int x, int y) {
+    const int left = x - penWidth_ / 2;
+    const int top = y - penWidth_ / 2;
+    fill(left, top, left + penWidth_, top + penWidth_, penColour_);
+}
+
+void Canvas::draw(int x, int y, const QImage& picture) {
+    QPainter painter(&target_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(x, y, picture);
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) {
+        std::swap(x1, x2);
+    }
+    if (y2 < y1) {
+        std::swap(y1, y2);
+    }
+    fill(x1, y1, x2, y2, brushColour_);
+    const int w = penWidth_;
+    fill(x1, y1, x2, std::min(y1 + w, y2), penColour_);
+    fill(x1, std::max(y2 - w, y1), x2, y2, penColour_);
+    fill(x1, y1, std::min(x1 + w, x2), y2, penColour_);
+    fill(std::max(x2 - w, x1), y1, x2, y2, penColour_);
+}
+
+// Bresenham's walk from the start point; the end point itself is not plotted.
+void Canvas::line(int x1, int y1, int x2, int y2) {
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    while (x1 != x2 || y1 != y2) {
+        plotPen(x1, y1);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x1 += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y1 += sy;
+        }
+    }
+}
+
+void Canvas::drawSprite(int x, int y, const QImage& sprite) {
+    const QImage source =
+        sprite.format() == QImage::Format_RGB32 ? sprite : sprite.convertToFormat(QImage::Format_RGB32);
+    const int left = std::max(x, 0);
+    const int right = std::min(x + source.width(), target_.width());
+    for (int ty = std::max(y, 0); ty < std::min(y + source.height(), target_.height()); ++ty) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - y));
+        auto* to = reinterpret_cast<QRgb*>(target_.scanLine(ty));
+        for (int tx = left; tx < right; ++tx) {
+            const QRgb pixel = from[tx - x] | 0xff000000u;
+            if (pixel != kTransparentWhite) {
+                to[tx] = pixel;
+            }
+        }
+    }
+}
+
+void Canvas::textOut(int x, int y, const QString& text) {
+    fill(x, y, x + textWidth(text), y + textHeight(text), brushColour_);
+    QPainter painter(&target_);
+    painter.setFont(font_);
+    painter.setPen(QColor::fromRgb(fontColour_));
+    painter.drawText(x, y + metrics_.ascent(), text);
+}
+
+int Canvas::textWidth(const QString& text) const {
+    return metrics_.horizontalAdvance(text);
+}
+
+int Canvas::textHeight(const QString&) const {
+    return metrics_.height();
+}
+
+} // namespace kuzbrik

@@ -1,0 +1,46 @@
+// The executor's pictures (pics/kz1.bmp .. pics/kz5.bmp) and the grid picture setka.bmp, read from
+// the data folder at start-up.
+#pragma once
+
+#include <QImage>
+#include <array>
+#include <string>
+
+namespace kuzbrik {
+
+inline constexpr int kSpriteSize = 35;
+
+// Sprite indexes: the executor facing up, right, down, left, and the mark of a possible start place.
+inline constexpr int kSpriteUp = 0;
+inline constexpr int kSpriteRight = 1;
+inline constexpr int kSpriteDown = 2;
+inline constexpr int kSpriteLeft = 3;
+inline constexpr int kSpriteStartMark = 4;
+inline constexpr int kSpriteCount = 5;
+
+// The five 35 x 35 sprites; white is their transparent colour.
+struct Sprites {
+    std::array<QImage, kSpriteCount> images;
+};
+
+struct SpritesResult {
+    bool ok = false;
+    Sprites sprites;
+    std::string error; // names the file and the reason, in Russian
+};
+
+struct PictureResult {
+    bool ok = false;
+    QImage image;
+    std::string error;
+};
+
+// Reads pics/kz1.bmp .. pics/kz5.bmp under `dataDir` (folder and file names matched ignoring case).
+// Each must be a BMP picture of 35 x 35 pixels.
+SpritesResult loadSprites(const std::string& dataDir);
+
+// Reads setka.bmp under `dataDir` into a 280 x 280 picture: the file is placed unscaled at the top
+// left corner, and a smaller file leaves the rest white.
+PictureResult loadGridPicture(const std::string& dataDir);
+
+} // namespace kuzbrik
