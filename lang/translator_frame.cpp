@@ -47,7 +47,7 @@ void TranslatorPass::programEnd(std::string_view line) {
         return;
     }
     program_.programEndLine = index_;
-    diagnostic_ = " "; // ends the pass without a fault
+    diagnostic_.assign(1, ' '); // ends the pass without a fault
     state_ = TranslatorState::Done;
 }
 
