@@ -39,6 +39,11 @@ std::string foldCase(const std::string& text) {
 
 std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& fileName) {
     namespace fs = std::filesystem;
+    // Only a plain name in this very folder: a separator or ".." would reach files outside it.
+    if (fileName.empty() || fileName == "." || fileName == ".." ||
+        fileName.find_first_of(std::string("/\0", 2)) != std::string::npos) {
+        return std::nullopt;
+    }
     std::error_code ec;
     const fs::path exact = fs::path(folder) / fileName;
     if (fs::exists(exact, ec)) {

@@ -8,7 +8,8 @@
 namespace kuzbrik {
 
 // The full path of the entry in `folder` whose name equals `fileName` ignoring case (ASCII and
-// Cyrillic); an exact match wins. Nothing when the folder or the entry does not exist.
+// Cyrillic); an exact match wins. Nothing when the folder or the entry does not exist, or when
+// `fileName` is not a plain name (empty, ".", "..", or holding '/' or NUL).
 std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& fileName);
 
 // A phrase for a failed readFileBytes/readTextFile that names the file by `displayName` (the way the

@@ -27,6 +27,12 @@ TEST(TaskFiles, FindsFilesWithoutRegardToCase) {
         {usl, "задача2.kzb", std::nullopt},
         {root + "/usl2", "PLAIN.BGD", root + "/usl2/plain.bgd"},
         {root + "/nowhere", "plain.bgd", std::nullopt},
+        // Only plain names: nothing outside the folder is reachable.
+        {root, "USL/Задача1.KZB", std::nullopt},
+        {usl, "../usl2/plain.bgd", std::nullopt},
+        {usl, "..", std::nullopt},
+        {usl, "", std::nullopt},
+        {usl, std::string("Задача1.KZB\0x", sizeof("Задача1.KZB\0x") - 1), std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(findFileIgnoringCase(c.folder, c.name), c.found) << c.folder << " " << c.name;

@@ -140,6 +140,17 @@ TEST_F(TaskLoader, MissingTaskFolderIsNamed) {
     EXPECT_EQ(result.error, "Не удалось загрузить задачу: не найдена папка usl");
 }
 
+TEST_F(TaskLoader, TaskNameCannotReachOutsideTheTaskFolder) {
+    TaskFiles files;
+    files.writeTo(folder, "inner");
+    // usl/inner/../inner.* would be the real files; a name with a separator is not a task name.
+    std::filesystem::create_directories(folder.path() / "usl" / "inner");
+    const TaskLoad result = load("inner/../inner");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "Не удалось загрузить задачу: файл usl/inner/../inner.bgd не найден");
+    EXPECT_TRUE(assets.name.empty());
+}
+
 TEST_F(TaskLoader, LoadsAWindowsFolderWithUpperCaseNamesAndWindows1251Text) {
     folder.write("USL/ЗАДАЧА.BGD", test::jpegBytes(280, 280, Qt::gray));
     folder.write("USL/ЗАДАЧА.PIC", test::jpegBytes(16, 16, Qt::green));
