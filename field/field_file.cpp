@@ -20,7 +20,7 @@ struct LineReader {
     std::vector<std::string> lines;
     const std::string& file;
 
-    // A missing line reads as empty, as a short one.
+    // The characters of a line; a line past the end has none.
     std::vector<std::string> characters(int lineNumber) const {
         const auto index = static_cast<std::size_t>(lineNumber - 1);
         return index < lines.size() ? splitCharacters(lines[index]) : std::vector<std::string>{};

@@ -7,16 +7,19 @@
 namespace kuzbrik {
 namespace {
 
-TEST(Jpeg, DecodesSizeAndColour) {
+TEST(Jpeg, DecodesSizeAndColourWithPaddedRows) {
+    // 41 RGB pixels make 123 bytes a row, which the image pads to 124: the decoder must respect the pitch.
     test::TempFolder folder;
-    const std::string path = folder.write("a.jpg", test::jpegBytes(40, 30, QColor(200, 40, 40)));
+    const std::string path = folder.write("a.jpg", test::jpegBytes(41, 30, QColor(200, 40, 40)));
     const JpegResult result = decodeJpegFile(path, "usl/T.bgd");
     ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.image.size(), QSize(40, 30));
-    const QColor pixel = result.image.pixelColor(20, 15);
-    EXPECT_NEAR(pixel.red(), 200, 4);
-    EXPECT_NEAR(pixel.green(), 40, 4);
-    EXPECT_NEAR(pixel.blue(), 40, 4);
+    EXPECT_EQ(result.image.size(), QSize(41, 30));
+    for (const QPoint point : {QPoint(0, 0), QPoint(40, 0), QPoint(20, 15), QPoint(40, 29)}) {
+        const QColor pixel = result.image.pixelColor(point);
+        EXPECT_NEAR(pixel.red(), 200, 4) << point.x() << "," << point.y();
+        EXPECT_NEAR(pixel.green(), 40, 4) << point.x() << "," << point.y();
+        EXPECT_NEAR(pixel.blue(), 40, 4) << point.x() << "," << point.y();
+    }
 }
 
 TEST(Jpeg, BrokenInputGivesAnErrorNamingTheFile) {
