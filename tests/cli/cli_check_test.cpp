@@ -1,0 +1,107 @@
+#include "cli_process.h"
+#include "diagnostic_cases.h"
+#include "text/encoding.h"
+#include "text/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace kuzbrik {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CliResult;
+using testing::runCli;
+
+class CliCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = fs::temp_directory_path() / ("kuzbrik-cli-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+    // Writes the program (lines joined with CR LF) in the given bytes and checks it.
+    CliResult check(const std::string& bytes, const std::vector<std::string>& flags = {}) {
+        const std::string file = (dir_ / "program.prg").string();
+        EXPECT_EQ(writeFileAtomic(file, bytes), "");
+        std::vector<std::string> args{"check"};
+        args.insert(args.end(), flags.begin(), flags.end());
+        args.push_back(file);
+        return runCli(args, (dir_ / "stderr.txt").string());
+    }
+    static std::string withCrLf(const std::string& text) {
+        std::string result;
+        for (char c : text) {
+            result += (c == '\n') ? std::string("\r\n") : std::string(1, c);
+        }
+        return result;
+    }
+    static fs::path dir_;
+};
+
+fs::path CliCheck::dir_;
+
+// Every diagnostic the translator can show, through the tool, in both encodings a program file may have.
+TEST_F(CliCheck, PrintsEveryDiagnosticWithItsLine) {
+    for (const auto& c : testing::kEveryDiagnostic) {
+        SCOPED_TRACE(c.name);
+        const std::string utf8 = withCrLf(c.program);
+        const CliResult fromUtf8 = check(utf8);
+        EXPECT_EQ(fromUtf8.out, c.expected + "\n");
+        EXPECT_EQ(fromUtf8.exitCode, 1);
+        const CliResult fromCp1251 = check(encodeFileText(utf8));
+        EXPECT_EQ(fromCp1251.out, c.expected + "\n");
+    }
+}
+
+TEST_F(CliCheck, ExitCodesForGoodEmptyAndDebugPrograms) {
+    const CliResult good = check("начало\r\nвверх 1\r\nконец\r\n");
+    EXPECT_EQ(good.out, "ok\n");
+    EXPECT_EQ(good.exitCode, 0);
+
+    const CliResult empty = check("");
+    EXPECT_EQ(empty.out, "empty\n");
+    EXPECT_EQ(empty.exitCode, 4);
+
+    EXPECT_EQ(check("начало\nвверх 1").out, "2: Отсутствует конец программы\n");
+    const CliResult debug = check("начало\nвверх 1", {"--debug"});
+    EXPECT_EQ(debug.out, "ok\n");
+    EXPECT_EQ(debug.exitCode, 0);
+}
+
+TEST_F(CliCheck, UnusableArgumentsAndFilesGiveAMessageAndExitTwo) {
+    const std::string err = (dir_ / "stderr.txt").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string inMessage;
+    };
+    const Case cases[] = {
+        {{"check"}, "ровно один файл"},
+        {{"check", "a.prg", "b.prg"}, "ровно один файл"},
+        {{"check", "--fast", "a.prg"}, "--fast"},
+        {{"check", (dir_ / "missing.prg").string()}, "missing.prg"},
+        {{"check", dir_.string()}, "папка"},
+        {{"jump"}, "jump"},
+        {{}, "Использование"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = runCli(c.args, err);
+        EXPECT_EQ(r.exitCode, 2) << c.inMessage;
+        EXPECT_EQ(r.out, "") << c.inMessage;
+        EXPECT_NE(r.err.find(c.inMessage), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(CliCheck, HelpExplainsTheTool) {
+    const CliResult r = runCli({"--help"}, (dir_ / "stderr.txt").string());
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* word : {"check", "run", "render", "--debug", "--seed", "--max-lines"}) {
+        EXPECT_NE(r.out.find(word), std::string::npos) << word;
+    }
+}
+
+} // namespace
+} // namespace kuzbrik
