@@ -1,11 +1,137 @@
+// kuzbrik-cli render: draws a task's board the way the window shows it and writes it as PNG.
 #include "cli/commands.h"
 
 #include "cli/arguments.h"
+#include "field/canvas.h"
+#include "field/field_ops.h"
+#include "field/random.h"
+#include "field/showpole.h"
+#include "field/sprites.h"
+#include "field/task_loader.h"
+#include "text/textfile.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <optional>
 
 namespace kuzbrik::cli {
 
-int renderCommand(const std::vector<std::string>&) {
-    return usageError("команда render пока не готова");
+namespace {
+
+struct RenderRequest {
+    std::string dataDir;
+    std::string task;
+    std::string out;
+    std::optional<std::uint64_t> seed;
+};
+
+// The request, or an error message in `error`.
+std::optional<RenderRequest> readRequest(const std::vector<std::string>& args, std::string& error) {
+    const ParsedArguments parsed = parseArguments(args, {"--data", "--task", "--seed", "--out"}, {});
+    if (!parsed.error.empty()) {
+        error = parsed.error;
+        return std::nullopt;
+    }
+    if (!parsed.positional.empty() || !parsed.options.count("--data") || !parsed.options.count("--task") ||
+        !parsed.options.count("--out")) {
+        error = "команде render нужны --data ПАПКА, --task ЗАДАЧА и --out ФАЙЛ.png";
+        return std::nullopt;
+    }
+    RenderRequest request{parsed.options.at("--data"), parsed.options.at("--task"),
+                          parsed.options.at("--out"), std::nullopt};
+    if (parsed.options.count("--seed")) {
+        const auto seed = parseInteger(parsed.options.at("--seed"), 0, std::numeric_limits<long long>::max());
+        if (!seed) {
+            error = "после --seed нужно целое неотрицательное число";
+            return std::nullopt;
+        }
+        request.seed = static_cast<std::uint64_t>(*seed);
+    }
+    return request;
+}
+
+// The board after loading the task, reset or instantiated; the background in `assets`.
+std::string prepareBoard(const RenderRequest& request, Board& board, TaskAssets& assets) {
+    startupField(board);
+    const PictureResult grid = loadGridPicture(request.dataDir);
+    if (!grid.ok) {
+        return grid.error;
+    }
+    assets.background = grid.image;
+    const TaskLoad load = loadTask(request.dataDir, request.task, board, assets);
+    if (!load.ok) {
+        return load.error;
+    }
+    if (request.seed) {
+        Random random(*request.seed);
+        instantiateField(board, random);
+    }
+    return {};
+}
+
+std::string writePng(const QImage& picture, const std::string& path) {
+    // Without this check a missing folder would be reported as a missing file.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        return "Не удалось записать файл " + path + ": папка " + folder.string() + " не найдена";
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) {
+        return "Не удалось записать файл " + path + ": рисунок не сохраняется в PNG";
+    }
+    return writeFileAtomic(path, std::string_view(bytes.constData(), bytes.size()));
+}
+
+int render(const RenderRequest& request) {
+    const SpritesResult sprites = loadSprites(request.dataDir);
+    if (!sprites.ok) {
+        return usageError(sprites.error);
+    }
+    Board board;
+    TaskAssets assets;
+    if (const std::string error = prepareBoard(request, board, assets); !error.empty()) {
+        return usageError(error);
+    }
+    QImage fieldPic;
+    showpole(fieldPic, board, board.heading, assets.background, sprites.sprites);
+    if (const std::string error = writePng(fieldPic, request.out); !error.empty()) {
+        return usageError(error);
+    }
+    return kExitOk;
+}
+
+// Qt's own notices (such as a missing runtime folder) are noise on a tool's stderr.
+void dropQtNotices(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
+} // namespace
+
+int renderCommand(const std::vector<std::string>& args) {
+    std::string error;
+    const std::optional<RenderRequest> request = readRequest(args, error);
+    if (!request) {
+        return usageError(error);
+    }
+    // Text on the board needs the application's fonts; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qInstallMessageHandler(dropQtNotices);
+    int argc = 1;
+    char name[] = "kuzbrik-cli";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    registerFontSubstitutions();
+    return render(*request);
 }
 
 } // namespace kuzbrik::cli
