@@ -27,10 +27,27 @@ void registerFontSubstitutions() {
 
 Canvas::Canvas(QImage& target) : target_(asRgb32(target)), metrics_(font_, &target_) {}
 
+Canvas::~Canvas() = default;
+
 void Canvas::setFont(const QFont& font, QRgb colour) {
     font_ = font;
     fontColour_ = colour;
     metrics_ = QFontMetrics(font_, &target_);
+    if (textPainter_) {
+        textPainter_->setFont(font_);
+        textPainter_->setPen(QColor::fromRgb(fontColour_));
+    }
+}
+
+// The painter only ever draws text; everything else writes the pixels directly, which the raster
+// painter does as well, so the two never hold different copies of the picture.
+QPainter& Canvas::textPainter() {
+    if (!textPainter_) {
+        textPainter_ = std::make_unique<QPainter>(&target_);
+        textPainter_->setFont(font_);
+        textPainter_->setPen(QColor::fromRgb(fontColour_));
+    }
+    return *textPainter_;
 }
 
 // Fills x1..x2-1, y1..y2-1, clipped to the image.
@@ -53,9 +70,18 @@ void Canvas::plotPen(int x, int y) {
 }
 
 void Canvas::draw(int x, int y, const QImage& picture) {
-    QPainter painter(&target_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(x, y, picture);
+    const QImage source =
+        picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    const int left = std::max(x, 0);
+    const int right = std::min(x + source.width(), target_.width());
+    if (left >= right) {
+        return;
+    }
+    for (int ty = std::max(y, 0); ty < std::min(y + source.height(), target_.height()); ++ty) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - y));
+        auto* to = reinterpret_cast<QRgb*>(target_.scanLine(ty));
+        std::copy(from + (left - x), from + (right - x), to + left);
+    }
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
@@ -73,8 +99,22 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     fill(std::max(x2 - w, x1), y1, x2, y2, penColour_);
 }
 
-// Bresenham's walk from the start point; the end point itself is not plotted.
+// Bresenham's walk from the start point; the end point itself is not plotted. Level and upright
+// lines, the grid's, are filled as one strip.
 void Canvas::line(int x1, int y1, int x2, int y2) {
+    const int half = penWidth_ / 2;
+    if (y1 == y2 && x1 != x2) {
+        const int from = x1 < x2 ? x1 : x2 + 1;
+        fill(from - half, y1 - half, from + std::abs(x2 - x1) - half + penWidth_ - 1, y1 - half + penWidth_,
+             penColour_);
+        return;
+    }
+    if (x1 == x2 && y1 != y2) {
+        const int from = y1 < y2 ? y1 : y2 + 1;
+        fill(x1 - half, from - half, x1 - half + penWidth_, from + std::abs(y2 - y1) - half + penWidth_ - 1,
+             penColour_);
+        return;
+    }
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
@@ -113,10 +153,7 @@ void Canvas::drawSprite(int x, int y, const QImage& sprite) {
 
 void Canvas::textOut(int x, int y, const QString& text) {
     fill(x, y, x + textWidth(text), y + textHeight(text), brushColour_);
-    QPainter painter(&target_);
-    painter.setFont(font_);
-    painter.setPen(QColor::fromRgb(fontColour_));
-    painter.drawText(x, y + metrics_.ascent(), text);
+    textPainter().drawText(x, y + metrics_.ascent(), text);
 }
 
 int Canvas::textWidth(const QString& text) const {

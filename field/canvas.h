@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QRgb>
 #include <QString>
+#include <memory>
+
+class QPainter;
 
 namespace kuzbrik {
 
@@ -20,6 +23,9 @@ class Canvas {
 public:
     // Draws on `target`, which is converted to 32-bit RGB when it has another format.
     explicit Canvas(QImage& target);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     void setPenColour(QRgb colour) { penColour_ = colour; }
     void setPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
@@ -45,6 +51,7 @@ public:
 private:
     void fill(int x1, int y1, int x2, int y2, QRgb colour);
     void plotPen(int x, int y);
+    QPainter& textPainter();
 
     QImage& target_;
     QRgb penColour_ = qRgb(0, 0, 0);
@@ -53,6 +60,8 @@ private:
     QFont font_;
     QRgb fontColour_ = qRgb(0, 0, 0);
     QFontMetrics metrics_;
+    // Opened at the first text and kept, since opening a painter costs more than drawing a letter.
+    std::unique_ptr<QPainter> textPainter_;
 };
 
 } // namespace kuzbrik
