@@ -1,0 +1,104 @@
+// The board is redrawn whole for every animation frame, so a full showpole is measured against
+// the least any redraw must do: copying a 280 x 280 picture.
+#include "field/canvas.h"
+#include "field/showpole.h"
+#include "ratios.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+
+namespace {
+
+using namespace kuzbrik;
+
+QImage solidPicture(QRgb colour) {
+    QImage image(280, 280, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+Sprites plainSprites() {
+    Sprites sprites;
+    for (QImage& image : sprites.images) {
+        image = QImage(35, 35, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int i = 5; i < 30; ++i) {
+            image.setPixel(i, i, qRgb(120, 60, 200));
+            image.setPixel(34 - i, i, qRgb(120, 60, 200));
+        }
+    }
+    return sprites;
+}
+
+// A busy task board: walls, hidden cells, cubes of every kind, lettered cubes and unknown colours.
+Board busyBoard() {
+    const char* rows[kFieldSize] = {"70005007", "01230000", "78880456", "00900000",
+                                    "70505007", "00006000", "09001200", "77700777"};
+    Board board;
+    for (int y = 1; y <= kFieldSize; ++y) {
+        for (int x = 1; x <= kFieldSize; ++x) {
+            TCell& cell = board.pole[x][y];
+            cell.kind = char32_t(rows[y - 1][x - 1]);
+            cell.letter = "К";
+            cell.colors = {0, 1, 2, 3, 4};
+        }
+    }
+    board.posX = 4;
+    board.posY = 6;
+    return board;
+}
+
+void BM_CopyPicture(benchmark::State& state) {
+    const QImage back = solidPicture(qRgb(240, 240, 250));
+    QImage field = solidPicture(qRgb(0, 0, 0));
+    for (auto _ : state) {
+        for (int y = 0; y < back.height(); ++y) {
+            const auto* from = back.constScanLine(y);
+            std::copy(from, from + back.bytesPerLine(), field.scanLine(y));
+        }
+        benchmark::DoNotOptimize(field.constBits());
+    }
+}
+BENCHMARK(BM_CopyPicture);
+
+void BM_ShowpoleBusyBoard(benchmark::State& state) {
+    const QImage back = solidPicture(qRgb(240, 240, 250));
+    const Sprites sprites = plainSprites();
+    const Board board = busyBoard();
+    QImage field;
+    for (auto _ : state) {
+        showpole(field, board, 'r', back, sprites);
+        benchmark::DoNotOptimize(field.constBits());
+    }
+}
+BENCHMARK(BM_ShowpoleBusyBoard);
+
+void BM_ShowpoleEmptyBoard(benchmark::State& state) {
+    const QImage back = solidPicture(qRgb(240, 240, 250));
+    const Sprites sprites = plainSprites();
+    Board board = busyBoard();
+    for (int x = 1; x <= kFieldSize; ++x) {
+        for (int y = 1; y <= kFieldSize; ++y) {
+            board.pole[x][y].kind = kFree;
+        }
+    }
+    QImage field;
+    for (auto _ : state) {
+        showpole(field, board, 'u', back, sprites);
+        benchmark::DoNotOptimize(field.constBits());
+    }
+}
+BENCHMARK(BM_ShowpoleEmptyBoard);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    registerFontSubstitutions();
+    return kuzbrik::bench::runWithRatios(
+        argc, argv,
+        {{"BM_ShowpoleBusyBoard", "BM_CopyPicture"}, {"BM_ShowpoleEmptyBoard", "BM_CopyPicture"}});
+}
