@@ -1,0 +1,36 @@
+// Conditions about the executor's surroundings and the values of expression words.
+#pragma once
+
+#include "exec/run_context.h"
+
+#include <optional>
+#include <string_view>
+
+namespace kuzbrik {
+
+enum class LookOutcome { Found, NoneSeen, SeveralSeen };
+
+struct LookResult {
+    LookOutcome outcome = LookOutcome::NoneSeen;
+    int colour = 0; // 1 green, 2 blue, 3 red, 4 yellow when Found
+};
+
+// The one coloured cube among the four side neighbours of the executor, looked at up, right,
+// down, left. Two coloured cubes are "several" even when they have the same colour.
+LookResult lookAround(const Board& board);
+
+// Condition code 1..16 against the working field. A cube condition with no single coloured cube
+// beside the executor ends the run with a red message and counts as true. Code 0 and unknown
+// codes are false.
+bool testCondition(RunContext& run, int code);
+
+// The condition of an "если" or "пока" block: connective 0 one condition, 1 "и", 2 "или". The
+// second condition is tested only when the first does not already decide.
+bool testCompound(RunContext& run, int cond1, int connective, int cond2);
+
+// The value of an expression word at listing line `line`, added up from left to right. A term is
+// the parameter of the first "для" block (in table order) whose body holds the line, otherwise a
+// decimal number. Nothing when a number or a sum leaves the signed 32-bit range.
+std::optional<int> evalExpression(const Program& program, std::string_view text, int line);
+
+} // namespace kuzbrik

@@ -1,0 +1,26 @@
+// What each line of a translated program is to the executor, worked out once before the run, so
+// that a statement does not scan the tables every time it is met.
+#pragma once
+
+#include "lang/program.h"
+
+#include <vector>
+
+namespace kuzbrik {
+
+enum class Statement { None, Move, Call, Repeat, While, For, If, Choice };
+
+struct LineEntry {
+    Statement statement = Statement::None; // by word 1; None for lines the executor passes over
+    char direction = 0;                    // a move: 'u', 'd', 'l' or 'r'
+    int block = 0;     // a block header: the first blockTable entry that starts here; 0 none
+    int procedure = 0; // "исполнить": the first procTable entry named by word 2; 0 none
+};
+
+struct ProgramIndex {
+    std::vector<LineEntry> lines; // one per run-listing line
+};
+
+ProgramIndex buildProgramIndex(const Program& program);
+
+} // namespace kuzbrik

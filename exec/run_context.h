@@ -1,0 +1,37 @@
+// Everything one run works on, passed by reference through the executor, the conditions and the
+// moves.
+#pragma once
+
+#include "exec/program_index.h"
+#include "exec/run_host.h"
+#include "exec/run_state.h"
+#include "field/board.h"
+#include "lang/program.h"
+
+#include <string_view>
+
+namespace kuzbrik {
+
+// Nesting of ranges (loop passes, branches, procedure calls) deeper than this ends the run with a
+// message instead of overflowing the call stack. A pupil's recursion over the 8 x 8 field stays far
+// below it; an endless self-call reaches it at once. At this depth the executor uses about 4 MB of
+// stack in a sanitizer build and well under 1 MB in a release build, leaving room in the usual
+// 8 MB for the window's handlers that run inside the deepest level.
+inline constexpr int kMaxNesting = 5000;
+
+struct RunContext {
+    // The program must be translated: the index is built from its tables here.
+    RunContext(Board& board, Program& program, RunState& state, RunHost& host);
+
+    Board& board;
+    Program& program;
+    RunState& state;
+    RunHost& host;
+    ProgramIndex index;
+    int depth = 0; // runRange calls now active
+};
+
+// A failure of the run: the message in red in the status line, and the run ends.
+void endRunWithMessage(RunContext& run, std::string_view message);
+
+} // namespace kuzbrik

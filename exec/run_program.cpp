@@ -1,0 +1,96 @@
+#include "exec/run_program.h"
+
+#include "exec/executor.h"
+#include "exec/messages.h"
+#include "field/field_ops.h"
+
+namespace kuzbrik {
+namespace {
+
+std::string startMessage(const RunState& state, RunMode mode) {
+    if (mode == RunMode::Debug) {
+        return std::string(kDebugMessage);
+    }
+    return std::string(state.hintDemo ? kHintDemoMessage : kRunningMessage);
+}
+
+bool isStartMessage(const std::string& text) {
+    return text == kRunningMessage || text == kDebugMessage || text == kHintDemoMessage;
+}
+
+void prepareBoard(Board& board, RunState& state, RunHost& host, Random& random) {
+    instantiateField(board, random);
+    state.skipNextWait = false;
+    board.posDX = 0;
+    board.posDY = 0;
+    host.clearLoopTrace();
+    host.redraw(board.heading);
+}
+
+void showTranslationFailure(RunHost& host, const Translation& translation) {
+    host.selectLine(translation.offendingLine);
+    host.setStatus(translation.diagnostic, StatusColour::Red);
+}
+
+void execute(Board& board, Program& program, RunState& state, RunHost& host, RunMode mode) {
+    host.setStatus(startMessage(state, mode), StatusColour::Teal);
+    host.processPendingMessages();
+    RunContext run(board, program, state, host);
+    runRange(run, program.programStartLine, program.programEndLine);
+}
+
+// A run that ended without a message of its own leaves the status line empty; any message of a
+// hint demonstration becomes the one hint failure text.
+void finish(RunState& state, RunHost& host) {
+    state.runActive = false;
+    if (isStartMessage(host.statusText())) {
+        host.setStatus("", StatusColour::Black);
+    } else if (state.hintDemo) {
+        host.setStatus(std::string(kHintFailedMessage), StatusColour::Red);
+    }
+    state.hintDemo = false;
+    state.debugStep = kNoDebug;
+}
+
+} // namespace
+
+RunOutcome runProgram(Board& board, Program& program, RunState& state, RunHost& host, Random& random,
+                      const std::vector<std::string>& lines, RunMode mode) {
+    RunOutcome outcome;
+    if (state.runActive) {
+        if (mode == RunMode::Debug) {
+            state.debugStep = kDebugMayRun;
+        }
+        outcome.end = RunEnd::AlreadyRunning;
+        return outcome;
+    }
+    board.heading = 'u';
+    resetTables(program);
+    if (lines.empty() && !state.hintDemo) {
+        return outcome;
+    }
+    prepareBoard(board, state, host, random);
+    if (mode == RunMode::Debug) {
+        state.debugStep = kDebugMayRun;
+    }
+    state.runActive = true;
+    if (lines.empty()) {
+        return outcome; // an empty hint: its window's "Закрыть" ends the run
+    }
+    host.selectLine(static_cast<int>(lines.size()) - 1);
+    host.selectLine(0);
+    host.setStatus("", StatusColour::Black);
+    outcome.translation = translateLines(program, lines, mode == RunMode::Debug);
+    if (!outcome.translation.ok) {
+        showTranslationFailure(host, outcome.translation);
+    }
+    host.processPendingMessages();
+    if (outcome.translation.ok) {
+        execute(board, program, state, host, mode);
+    }
+    outcome.end = outcome.translation.ok ? RunEnd::Finished : RunEnd::TranslationFailed;
+    finish(state, host);
+    return outcome;
+}
+
+} // namespace kuzbrik

@@ -1,0 +1,37 @@
+// The steps of a run that need no window: a fresh variant of the task, the translation, the
+// executor on the main program, and the final status line.
+#pragma once
+
+#include "exec/run_host.h"
+#include "exec/run_state.h"
+#include "field/board.h"
+#include "field/random.h"
+#include "lang/program.h"
+#include "lang/translator.h"
+
+#include <string>
+#include <vector>
+
+namespace kuzbrik {
+
+enum class RunMode { Normal, Debug };
+
+enum class RunEnd {
+    AlreadyRunning,    // nothing started; a debug press released the running one's next line
+    Empty,             // no lines: nothing was run
+    TranslationFailed, // the diagnostic is in the status line in red, its line selected
+    Finished,          // the executor ran and returned
+};
+
+struct RunOutcome {
+    RunEnd end = RunEnd::Empty;
+    Translation translation;
+};
+
+// Runs the lines as a program on a fresh variant of the board's task. The window's own steps
+// (buttons, the program view's items, hiding the editor) are the caller's; hintDemo is read from
+// the state as the hint demonstration set it.
+RunOutcome runProgram(Board& board, Program& program, RunState& state, RunHost& host, Random& random,
+                      const std::vector<std::string>& lines, RunMode mode);
+
+} // namespace kuzbrik

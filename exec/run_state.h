@@ -1,0 +1,32 @@
+// The run flags and speed settings that the run entry, the executor, the moves and the run
+// control buttons share.
+#pragma once
+
+namespace kuzbrik {
+
+inline constexpr int kDefaultMoveSpeed = 4;       // "Нормально": 4 pixels per frame
+inline constexpr int kDefaultExecSpeed = 8000000; // "Нормально"; kept for the options file only
+
+// debugStep values.
+inline constexpr int kNoDebug = 0;
+inline constexpr int kDebugMayRun = 1; // the next waiting line may run
+inline constexpr int kDebugWaiting = 2;
+
+struct RunState {
+    bool runActive = false; // every check point of the executor returns when it is clear
+    int debugStep = kNoDebug;
+    bool hintDemo = false;     // a hint demonstration: no loop trace
+    bool skipNextWait = false; // the next line fetched is not waited on in a debug run
+    int currentLine = 0;       // the run-listing index the executor is at
+    int moveSpeed = kDefaultMoveSpeed;
+    int execSpeed = kDefaultExecSpeed;
+};
+
+// What the "Стоп" button does: the run ends at the executor's next check point.
+inline void pressStop(RunState& state) {
+    state.runActive = false;
+    state.debugStep = kNoDebug;
+    state.hintDemo = false;
+}
+
+} // namespace kuzbrik
