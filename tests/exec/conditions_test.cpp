@@ -1,0 +1,197 @@
+#include "exec/conditions.h"
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+namespace kuzbrik::test {
+namespace {
+
+struct LookCase {
+    const char* name;
+    Rows rows;
+    LookOutcome outcome;
+    int colour;
+};
+
+class LookAround : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(LookAround, FindsTheOneColouredCubeBesideTheExecutor) {
+    const LookResult result = lookAround(boardFrom(GetParam().rows));
+    EXPECT_EQ(result.outcome, GetParam().outcome);
+    EXPECT_EQ(result.colour, GetParam().colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LookAround,
+                         ::testing::Values(LookCase{"RedOnTheLeft",
+                                                    {"00000000", "00000000", "0003A000", "00000000",
+                                                     "00000000", "00000000", "00000000", "00000000"},
+                                                    LookOutcome::Found,
+                                                    3},
+                                           LookCase{"YellowBelow",
+                                                    {"00000000", "00000000", "0000A000", "00004000",
+                                                     "00000000", "00000000", "00000000", "00000000"},
+                                                    LookOutcome::Found,
+                                                    4},
+                                           LookCase{"SameColourTwiceIsSeveral",
+                                                    {"00000000", "00003000", "0000A000", "00003000",
+                                                     "00000000", "00000000", "00000000", "00000000"},
+                                                    LookOutcome::SeveralSeen,
+                                                    0},
+                                           LookCase{"GrayAndDiagonalOnly",
+                                                    {"00000000", "00010000", "0006A500", "00020000",
+                                                     "00000000", "00000000", "00000000", "00000000"},
+                                                    LookOutcome::NoneSeen,
+                                                    0},
+                                           LookCase{"InTheCornerWithNothing", emptyRows(1, 1),
+                                                    LookOutcome::NoneSeen, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The executor in row 1 with the way right open and a red cube on its left.
+const Rows kRedOnTheLeft{"003A0000", "00000000", "00000000", "00000000",
+                         "00000000", "00000000", "00000000", "00000000"};
+
+struct ConditionCase {
+    int code;
+    bool expected;
+};
+
+class TestCondition : public ::testing::TestWithParam<ConditionCase> {};
+
+TEST_P(TestCondition, DecidesEveryCodeAgainstTheField) {
+    Harness h(kRedOnTheLeft);
+    h.state.runActive = true;
+    RunContext run(h.board, h.program, h.state, h.host);
+    EXPECT_EQ(testCondition(run, GetParam().code), GetParam().expected) << "code " << GetParam().code;
+    EXPECT_TRUE(h.state.runActive);
+    EXPECT_EQ(h.host.statusText(), "");
+}
+
+// Left is "можно": the red cube can be pushed into the free cells behind it.
+INSTANTIATE_TEST_SUITE_P(
+    Codes, TestCondition,
+    ::testing::Values(ConditionCase{1, false}, ConditionCase{2, true}, ConditionCase{3, true},
+                      ConditionCase{4, true}, ConditionCase{5, true}, ConditionCase{6, false},
+                      ConditionCase{7, false}, ConditionCase{8, false}, ConditionCase{9, false},
+                      ConditionCase{10, false}, ConditionCase{11, false}, ConditionCase{12, true},
+                      ConditionCase{13, true}, ConditionCase{14, true}, ConditionCase{15, true},
+                      ConditionCase{16, false}, ConditionCase{0, false}, ConditionCase{17, false}));
+
+TEST(TestCondition, WallOnTheRightMakesOnlyRightImpossible) {
+    Harness h(
+        {"00A70000", "00000000", "00000000", "00000000", "00000000", "00000000", "00000000", "00000000"});
+    RunContext run(h.board, h.program, h.state, h.host);
+    EXPECT_TRUE(testCondition(run, 7));  // "вправо нельзя"
+    EXPECT_FALSE(testCondition(run, 8)); // "влево нельзя"
+    EXPECT_FALSE(testCondition(run, 4));
+    EXPECT_TRUE(testCondition(run, 3));
+}
+
+struct FailedLookCase {
+    Rows rows;
+    const char* message;
+};
+
+class FailedLook : public ::testing::TestWithParam<FailedLookCase> {};
+
+TEST_P(FailedLook, EveryCubeConditionEndsTheRunAndCountsAsTrue) {
+    for (int code = 9; code <= 16; ++code) {
+        Harness h(GetParam().rows);
+        h.state.runActive = true;
+        RunContext run(h.board, h.program, h.state, h.host);
+        EXPECT_TRUE(testCondition(run, code));
+        EXPECT_FALSE(h.state.runActive);
+        EXPECT_EQ(h.host.statusText(), GetParam().message);
+        EXPECT_EQ(h.host.statusColour(), StatusColour::Red);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedLook,
+                         ::testing::Values(FailedLookCase{emptyRows(4, 4),
+                                                          "Не вижу цветных кубиков поблизости"},
+                                           FailedLookCase{{"00000000", "00030000", "000A0000", "00030000",
+                                                           "00000000", "00000000", "00000000", "00000000"},
+                                                          "Рядом несколько цветных кубиков"}));
+
+struct CompoundCase {
+    const char* name;
+    int cond1;
+    int connective;
+    int cond2;
+    bool expected;
+    bool lookedAround; // the cube condition ran and, with no cube nearby, ended the run
+};
+
+class TestCompound : public ::testing::TestWithParam<CompoundCase> {};
+
+// Way up open, no coloured cube nearby: a cube condition that is evaluated fails the run.
+TEST_P(TestCompound, SecondConditionOnlyWhenTheFirstDoesNotDecide) {
+    Harness h(emptyRows(4, 4));
+    h.state.runActive = true;
+    RunContext run(h.board, h.program, h.state, h.host);
+    const CompoundCase& c = GetParam();
+    EXPECT_EQ(testCompound(run, c.cond1, c.connective, c.cond2), c.expected);
+    EXPECT_EQ(!h.state.runActive, c.lookedAround);
+    EXPECT_EQ(h.host.statusText(), c.lookedAround ? "Не вижу цветных кубиков поблизости" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TestCompound,
+                         ::testing::Values(CompoundCase{"AndStopsAtFalse", 5, 1, 12, false, false},
+                                           CompoundCase{"AndGoesOnAtTrue", 1, 1, 12, true, true},
+                                           CompoundCase{"AndBothDirections", 1, 1, 2, true, false},
+                                           CompoundCase{"OrStopsAtTrue", 1, 2, 12, true, false},
+                                           CompoundCase{"OrGoesOnAtFalse", 5, 2, 12, true, true},
+                                           CompoundCase{"OrBothFalse", 5, 2, 6, false, false},
+                                           CompoundCase{"SingleIgnoresTheSecond", 5, 0, 12, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Loops of a hand-made table: k on lines 1..20, n on 2..19, an outer i on 3..10 with an inner i on
+// 4..9, and a later i on 12..15.
+Program programWithLoops() {
+    Program program;
+    program.listing.assign(21, "");
+    const auto addLoop = [&program](const char* name, int start, int end, int value) {
+        TBlock& block = program.blockTable[++program.blockCount];
+        block.blockKind = kForLoop;
+        block.loopName = name;
+        block.startLine = start;
+        block.endLine = end;
+        block.loopValue = value;
+    };
+    addLoop("k", 1, 20, 2);
+    addLoop("n", 2, 19, 5);
+    addLoop("i", 3, 10, 4);
+    addLoop("i", 4, 9, 40);
+    addLoop("i", 12, 15, 1);
+    return program;
+}
+
+struct ExpressionCase {
+    const char* text;
+    int line;
+    std::optional<int> expected;
+};
+
+class EvalExpression : public ::testing::TestWithParam<ExpressionCase> {};
+
+TEST_P(EvalExpression, AddsUpFromLeftToRight) {
+    const Program program = programWithLoops();
+    EXPECT_EQ(evalExpression(program, GetParam().text, GetParam().line), GetParam().expected)
+        << GetParam().text << " at line " << GetParam().line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EvalExpression,
+    ::testing::Values(ExpressionCase{"-3", 5, -3}, ExpressionCase{"007", 5, 7}, ExpressionCase{"+4", 5, 4},
+                      ExpressionCase{"k-n+10", 11, 7}, ExpressionCase{"10-k-n", 11, 3},
+                      ExpressionCase{"i", 5, 4},  // nested loops with one name: the outer one
+                      ExpressionCase{"i", 13, 1}, // a later loop of the same name
+                      ExpressionCase{"k+n", 18, 7}, ExpressionCase{"2147483647", 5, 2147483647},
+                      ExpressionCase{"-2147483647-1", 5, -2147483647 - 1},
+                      ExpressionCase{"2147483648", 5, std::nullopt},
+                      ExpressionCase{"99999999999999999999", 5, std::nullopt},
+                      ExpressionCase{"2147483647+1", 5, std::nullopt},
+                      ExpressionCase{"-2147483647-2", 5, std::nullopt},
+                      ExpressionCase{"2147483647+1-5", 5, std::nullopt}));
+
+} // namespace
+} // namespace kuzbrik::test

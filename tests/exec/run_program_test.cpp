@@ -1,0 +1,152 @@
+#include "exec/headless_host.h"
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+namespace kuzbrik::test {
+namespace {
+
+struct StatusCase {
+    const char* name;
+    std::vector<std::string> program;
+    bool hintDemo;
+    const char* status;
+    StatusColour colour;
+};
+
+class FinalStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(FinalStatus, KeepsOnlyAMessageOfTheRunsOwn) {
+    Harness h(emptyRows(1, 1));
+    h.state.hintDemo = GetParam().hintDemo;
+    h.run(GetParam().program);
+    EXPECT_EQ(h.host.statusText(), GetParam().status);
+    if (*GetParam().status != '\0') {
+        EXPECT_EQ(h.host.statusColour(), GetParam().colour);
+    }
+    EXPECT_FALSE(h.state.runActive);
+    EXPECT_FALSE(h.state.hintDemo);
+    EXPECT_EQ(h.state.debugStep, kNoDebug);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FinalStatus,
+    ::testing::Values(
+        StatusCase{"Success", {"начало", "вправо 2", "конец"}, false, "", StatusColour::Black},
+        StatusCase{"MoveFailure",
+                   {"начало", "вверх 1", "конец"},
+                   false,
+                   "Не могу выполнить команду \"ВВЕРХ 1\"",
+                   StatusColour::Red},
+        StatusCase{
+            "Diagnostic", {"начало", "прыгнуть", "конец"}, false, "Неизвестная команда", StatusColour::Red},
+        StatusCase{"HintSuccess", {"начало", "вправо 2", "конец"}, true, "", StatusColour::Black},
+        StatusCase{
+            "HintFailure", {"начало", "вверх 1", "конец"}, true, "Ошибка в подсказке!", StatusColour::Red},
+        StatusCase{"HintDiagnostic",
+                   {"начало", "прыгнуть", "конец"},
+                   true,
+                   "Ошибка в подсказке!",
+                   StatusColour::Red}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunProgram, StartMessageIsShownInTealWhileTheProgramRuns) {
+    for (RunMode mode : {RunMode::Normal, RunMode::Debug}) {
+        Harness h(emptyRows(1, 1));
+        h.host.presses.assign(5, Press::Step);
+        h.run({"начало", "конец"}, mode);
+        const std::string expected =
+            mode == RunMode::Debug ? "teal Запущен режим отладки" : "teal Исполняю программу";
+        EXPECT_EQ(h.host.eventsOf("status").at(1), expected);
+    }
+}
+
+TEST(RunProgram, FailedTranslationSelectsTheOffendingLineAndRunsNothing) {
+    Harness h(emptyRows(1, 1));
+    const RunOutcome outcome = h.run({"начало", "вправо 1", "вверх", "конец"});
+    EXPECT_EQ(outcome.end, RunEnd::TranslationFailed);
+    EXPECT_EQ(h.host.eventsOf("select"), (std::vector<std::string>{"3", "0", "2"}));
+    EXPECT_EQ(h.board.posX, 1);
+}
+
+TEST(RunProgram, PrepareAFreshVariantFacingUp) {
+    Harness h(
+        {"00000000", "00000000", "00000000", "000A0000", "00000000", "00000000", "00000000", "00000000"});
+    h.board.heading = 'l';
+    h.board.pole[1][1].kind = kWall; // left over from an earlier run
+    h.board.posDX = 7;
+    h.run({"начало", "конец"});
+    EXPECT_EQ(h.board.heading, 'u');
+    EXPECT_EQ(h.board.posX, 4);
+    EXPECT_EQ(h.board.posY, 4);
+    EXPECT_EQ(h.board.pole[1][1].kind, kFree);
+    EXPECT_EQ(h.board.posDX, 0);
+    EXPECT_EQ(h.host.events.front(), "trace-clear");
+}
+
+TEST(RunProgram, EmptyProgramDoesNothing) {
+    Harness h(emptyRows(1, 1));
+    const RunOutcome outcome = h.run({});
+    EXPECT_EQ(outcome.end, RunEnd::Empty);
+    EXPECT_TRUE(h.host.events.empty());
+    EXPECT_FALSE(h.state.runActive);
+}
+
+TEST(RunProgram, PressDuringARunOnlyReleasesTheNextDebugLine) {
+    Harness h(emptyRows(1, 1));
+    h.state.runActive = true;
+    h.state.debugStep = kDebugWaiting;
+    EXPECT_EQ(h.run({"начало", "конец"}, RunMode::Debug).end, RunEnd::AlreadyRunning);
+    EXPECT_EQ(h.state.debugStep, kDebugMayRun);
+    h.state.debugStep = kDebugWaiting;
+    h.run({"начало", "конец"}, RunMode::Normal);
+    EXPECT_EQ(h.state.debugStep, kDebugWaiting);
+    EXPECT_TRUE(h.host.events.empty());
+}
+
+struct LimitCase {
+    const char* name;
+    std::vector<std::string> program;
+};
+
+class LineLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(LineLimit, StopsEndlessProgramsWithoutAMessage) {
+    Board board = boardFrom(emptyRows(1, 1));
+    Program program;
+    RunState state;
+    HeadlessHost host(state, 1000);
+    Random random(1);
+    runProgram(board, program, state, host, random, GetParam().program, RunMode::Normal);
+    EXPECT_TRUE(host.lineLimitReached());
+    EXPECT_EQ(host.statusText(), "");
+    EXPECT_FALSE(state.runActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineLimit,
+    ::testing::Values(LimitCase{"EmptyWhileBody", {"начало", "пока вверх нельзя повторять", "кц", "конец"}},
+                      LimitCase{
+                          "MovesBackAndForth",
+                          {"начало", "пока вверх нельзя повторять", "вправо 1", "влево 1", "кц", "конец"}},
+                      LimitCase{"HugeRepeat", {"начало", "повторить 2000000000 раз", "кц", "конец"}},
+                      LimitCase{"ZeroStep", {"начало", "для i от 1 до 1 шаг 0 делать", "кц", "конец"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeadlessHost, LimitCountsStatementsAndPasses) {
+    // Three passes and three statements in them make six steps; the whole run is seven.
+    const std::vector<std::string> program{"начало", "повторить 3 раз", "вправо 1", "кц", "конец"};
+    for (long long limit : {6LL, 7LL}) {
+        Board board = boardFrom(emptyRows(1, 1));
+        Program translated;
+        RunState state;
+        HeadlessHost host(state, limit);
+        Random random(1);
+        runProgram(board, translated, state, host, random, program, RunMode::Normal);
+        EXPECT_EQ(host.lineLimitReached(), limit < 7) << limit;
+        EXPECT_EQ(board.posX, limit < 7 ? 3 : 4) << limit;
+    }
+}
+
+} // namespace
+} // namespace kuzbrik::test
