@@ -1,11 +1,135 @@
 #include "cli/commands.h"
 
 #include "cli/arguments.h"
+#include "exec/headless_host.h"
+#include "exec/run_program.h"
+#include "field/field_file.h"
+#include "field/random.h"
+#include "text/lines.h"
+#include "text/textfile.h"
+
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <string>
 
 namespace kuzbrik::cli {
+namespace {
 
-int runCommand(const std::vector<std::string>&) {
-    return usageError("команда run пока не готова");
+struct RunArguments {
+    std::string boardPath;
+    std::string programPath;
+    std::uint64_t seed = 0;
+    long long lineLimit = kDefaultLineLimit;
+};
+
+// The arguments, or nothing after a usage error was reported.
+std::optional<RunArguments> readRunArguments(const std::vector<std::string>& args) {
+    const ParsedArguments parsed = parseArguments(args, {"--board", "--seed", "--max-lines"}, {});
+    if (!parsed.error.empty()) {
+        usageError(parsed.error);
+        return std::nullopt;
+    }
+    if (parsed.positional.size() != 1 || !parsed.options.count("--board")) {
+        usageError("команде run нужны --board ПОЛЕ.kzb и ровно один файл программы");
+        return std::nullopt;
+    }
+    RunArguments run{parsed.options.at("--board"), parsed.positional.front(), seedFromClock()};
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    if (parsed.options.count("--seed")) {
+        const std::optional<long long> seed = parseInteger(parsed.options.at("--seed"), 0, kMax);
+        if (!seed) {
+            usageError("--seed: нужно целое число от 0");
+            return std::nullopt;
+        }
+        run.seed = static_cast<std::uint64_t>(*seed);
+    }
+    if (parsed.options.count("--max-lines")) {
+        const std::optional<long long> limit = parseInteger(parsed.options.at("--max-lines"), 0, kMax);
+        if (!limit) {
+            usageError("--max-lines: нужно целое число от 0");
+            return std::nullopt;
+        }
+        run.lineLimit = *limit;
+    }
+    return run;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+void printReport(const Board& board, const HeadlessHost& host) {
+    const std::string status = host.statusText();
+    std::cout << "status:" << (status.empty() ? "" : " ") << status << "\n";
+    std::cout << "line: " << host.selectedLine() + 1 << "\n";
+    std::cout << "executor: " << board.posX << " " << board.posY << " " << board.heading << "\n";
+    std::cout << "trace:";
+    for (const std::string& entry : host.loopTrace()) {
+        std::cout << " " << entry;
+    }
+    std::cout << "\n";
+    for (int y = 1; y <= kFieldSize; ++y) {
+        std::string row;
+        for (int x = 1; x <= kFieldSize; ++x) {
+            appendUtf8(row, board.pole[x][y].kind);
+        }
+        std::cout << row << "\n";
+    }
+}
+
+int exitCodeOf(const HeadlessHost& host) {
+    if (host.lineLimitReached()) {
+        return kExitLineLimit;
+    }
+    return host.statusText().empty() ? kExitOk : kExitFailed;
+}
+
+} // namespace
+
+int runCommand(const std::vector<std::string>& args) {
+    const std::optional<RunArguments> arguments = readRunArguments(args);
+    if (!arguments) {
+        return kExitUsage;
+    }
+    const FieldFileResult field = readFieldFile(arguments->boardPath, arguments->boardPath);
+    if (!field.ok) {
+        return usageError("не удалось загрузить поле: " + field.error);
+    }
+    const FileResult file = readTextFile(arguments->programPath);
+    if (!file.ok) {
+        return usageError(file.error);
+    }
+    const std::vector<std::string> lines = splitLines(file.text);
+    if (lines.empty()) {
+        std::cout << "empty\n";
+        return kExitEmpty;
+    }
+    Board board;
+    board.taskPole = field.field.cells;
+    board.startCount = field.field.startCount;
+    Program program;
+    RunState state;
+    HeadlessHost host(state, arguments->lineLimit);
+    Random random(arguments->seed);
+    runProgram(board, program, state, host, random, lines, RunMode::Normal);
+    printReport(board, host);
+    return exitCodeOf(host);
 }
 
 } // namespace kuzbrik::cli
