@@ -1,0 +1,121 @@
+#include "field/sprites.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTransform>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace kuzbrik {
+namespace {
+
+QImage solid(int width, int height, QRgb colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A data folder with five good sprites (sprite i filled with grey level 10 * i) and a grid picture.
+class SpriteFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkdir("pics");
+        for (int i = 1; i <= 5; ++i) {
+            writeSprite(QString("pics/kz%1.bmp").arg(i), solid(35, 35, qRgb(10 * i, 10 * i, 10 * i)));
+        }
+        ASSERT_TRUE(solid(280, 280, qRgb(1, 2, 3)).save(path("setka.bmp"), "BMP"));
+    }
+    QString path(const QString& name) const { return dir.path() + "/" + name; }
+    void writeSprite(const QString& name, const QImage& image) { ASSERT_TRUE(image.save(path(name), "BMP")); }
+    std::string root() const { return dir.path().toStdString(); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SpriteFolder, LoadsTheFiveSpritesInOrder) {
+    const SpritesResult result = loadSprites(root());
+    ASSERT_TRUE(result.ok) << result.error;
+    for (int i = 0; i < kSpriteCount; ++i) {
+        EXPECT_EQ(result.sprites.images[i].size(), QSize(35, 35));
+        EXPECT_EQ(result.sprites.images[i].pixel(3, 3), qRgb(10 * (i + 1), 10 * (i + 1), 10 * (i + 1)));
+    }
+}
+
+TEST_F(SpriteFolder, FindsFolderAndFilesWhateverTheirCase) {
+    QDir(dir.path()).rename("pics", "PICS");
+    QFile::rename(path("PICS/kz2.bmp"), path("PICS/KZ2.BMP"));
+    QFile::rename(path("setka.bmp"), path("Setka.Bmp"));
+    const SpritesResult sprites = loadSprites(root());
+    EXPECT_TRUE(sprites.ok) << sprites.error;
+    EXPECT_EQ(sprites.sprites.images[1].pixel(0, 0), qRgb(20, 20, 20));
+    EXPECT_TRUE(loadGridPicture(root()).ok);
+}
+
+TEST_F(SpriteFolder, BadSpriteFileIsNamedInTheMessage) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [&] { QFile::remove(path("pics/kz3.bmp")); },
+         "Не удалось загрузить рисунок: файл pics/kz3.bmp не найден"},
+        {"not a picture",
+         [&] {
+             QFile file(path("pics/kz3.bmp"));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("not a bitmap at all");
+         },
+         "Не удалось загрузить рисунок: файл pics/kz3.bmp не является рисунком BMP"},
+        {"wrong size", [&] { writeSprite("pics/kz3.bmp", solid(40, 30, qRgb(0, 0, 0))); },
+         "Не удалось загрузить рисунок: в файле pics/kz3.bmp рисунок 40 x 30 точек, а нужен 35 x 35"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.spoil();
+        const SpritesResult result = loadSprites(root());
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_EQ(result.error, c.message) << c.name;
+    }
+}
+
+TEST_F(SpriteFolder, GridPictureIsAlways280Square) {
+    PictureResult grid = loadGridPicture(root());
+    ASSERT_TRUE(grid.ok) << grid.error;
+    EXPECT_EQ(grid.image.pixel(279, 279), qRgb(1, 2, 3));
+
+    ASSERT_TRUE(solid(100, 50, qRgb(1, 2, 3)).save(path("setka.bmp"), "BMP"));
+    grid = loadGridPicture(root());
+    ASSERT_TRUE(grid.ok) << grid.error;
+    EXPECT_EQ(grid.image.size(), QSize(280, 280));
+    EXPECT_EQ(grid.image.pixel(99, 49), qRgb(1, 2, 3));
+    EXPECT_EQ(grid.image.pixel(100, 49), qRgb(255, 255, 255));
+
+    QFile::remove(path("setka.bmp"));
+    grid = loadGridPicture(root());
+    EXPECT_FALSE(grid.ok);
+    EXPECT_EQ(grid.error, "Не удалось загрузить рисунок: файл setka.bmp не найден");
+}
+
+// The bundled pictures: the facings are one figure turned, so each direction reads the same way.
+TEST(BundledSprites, FacingsAreOneFigureTurnedAndWhiteSurroundsThem) {
+    const SpritesResult result = loadSprites(KUZBRIK_DATA_DIR);
+    ASSERT_TRUE(result.ok) << result.error;
+    const QImage& up = result.sprites.images[kSpriteUp];
+    for (int i : {kSpriteRight, kSpriteDown, kSpriteLeft}) {
+        const QImage turned =
+            up.transformed(QTransform().rotate(90 * i)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(turned, result.sprites.images[i]) << "sprite " << i;
+    }
+    EXPECT_NE(up, result.sprites.images[kSpriteRight]);
+    for (const QImage& sprite : result.sprites.images) {
+        EXPECT_EQ(sprite.pixel(0, 0), qRgb(255, 255, 255));
+        EXPECT_NE(sprite.pixel(17, 17), qRgb(255, 255, 255));
+    }
+    EXPECT_TRUE(loadGridPicture(KUZBRIK_DATA_DIR).ok);
+}
+
+} // namespace
+} // namespace kuzbrik
