@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace kuzbrik::test {
+namespace {
+
+const std::string kSourceDir = KUZBRIK_SOURCE_DIR;
+const std::string kCli = KUZBRIK_CLI;
+
+struct CliResult {
+    std::string out;
+    int exitCode = -1;
+};
+
+std::string quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+CliResult runCli(const std::string& arguments) {
+    CliResult result;
+    FILE* pipe = popen((quoted(kCli) + " run " + arguments + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        result.out.append(buffer, n);
+    }
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string task(const std::string& name) {
+    return quoted(kSourceDir + "/data/usl/" + name + ".kzb");
+}
+
+std::string solution(const std::string& name) {
+    return quoted(kSourceDir + "/tests/solutions/" + name + ".prg");
+}
+
+// A program file of the given text in a fresh temporary folder.
+class CliRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("kuzbrik-cli-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string program(const std::string& text) {
+        const std::filesystem::path path = folder_ / "program.prg";
+        std::ofstream(path, std::ios::binary) << text;
+        return quoted(path.string());
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+struct ReportCase {
+    const char* name;
+    const char* task;
+    int seed;
+    const char* report;
+};
+
+class BundledReport : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(BundledReport, PrintsTheFinalStateOfTheRun) {
+    const ReportCase& c = GetParam();
+    const CliResult result =
+        runCli("--board " + task(c.task) + " --seed " + std::to_string(c.seed) + " " + solution(c.task));
+    EXPECT_EQ(result.out, c.report);
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, BundledReport,
+                         ::testing::Values(ReportCase{"Path", "Дорожка", 1,
+                                                      "status:\n"
+                                                      "line: 8\n"
+                                                      "executor: 8 1 u\n"
+                                                      "trace:\n"
+                                                      "00000700\n"
+                                                      "07770700\n"
+                                                      "07000700\n"
+                                                      "07070000\n"
+                                                      "07077770\n"
+                                                      "07000007\n"
+                                                      "07777070\n"
+                                                      "00000070\n"},
+                                           ReportCase{"Snail", "Улитка", 3,
+                                                      "status:\n"
+                                                      "line: 10\n"
+                                                      "executor: 4 5 r\n"
+                                                      "trace: k=7 k=3\n"
+                                                      "00000000\n"
+                                                      "77777770\n"
+                                                      "00000070\n"
+                                                      "07777070\n"
+                                                      "07007070\n"
+                                                      "07000070\n"
+                                                      "07777770\n"
+                                                      "00000000\n"},
+                                           ReportCase{"ColoursBlueVariant", "Цвета", 5,
+                                                      "status:\n"
+                                                      "line: 20\n"
+                                                      "executor: 7 4 r\n"
+                                                      "trace:\n"
+                                                      "70000007\n"
+                                                      "00000000\n"
+                                                      "00000000\n"
+                                                      "00000002\n"
+                                                      "00000000\n"
+                                                      "00000000\n"
+                                                      "00000000\n"
+                                                      "70000007\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliRun, BlockedMoveReportsItsMessageAndExits1) {
+    const CliResult result =
+        runCli("--board " + task("Дорожка") + " --seed 1 " + program("начало\nвправо 9\nконец\n"));
+    EXPECT_EQ(result.out, "status: Не могу выполнить команду \"ВПРАВО 9\"\n"
+                          "line: 2\n"
+                          "executor: 6 8 r\n"
+                          "trace:\n"
+                          "00000700\n"
+                          "07770700\n"
+                          "07000700\n"
+                          "07070000\n"
+                          "07077770\n"
+                          "07000007\n"
+                          "07777070\n"
+                          "00000070\n");
+    EXPECT_EQ(result.exitCode, 1);
+}
+
+TEST_F(CliRun, FaultyProgramReportsTheDiagnosticAndItsLine) {
+    const CliResult result =
+        runCli("--board " + task("Дорожка") + " --seed 1 " + program("начало\r\nпрыгнуть\r\nконец\r\n"));
+    EXPECT_EQ(result.out.substr(0, result.out.find("executor")), "status: Неизвестная команда\nline: 2\n");
+    EXPECT_EQ(result.exitCode, 1);
+}
+
+// The "пока" and 16 passes of three steps each make 49 steps, the 17th pass the 50th; its "вверх 1"
+// would be the 51st and is stopped.
+TEST_F(CliRun, LineLimitStopsAnEndlessProgramAndExits3) {
+    const CliResult result =
+        runCli("--board " + task("Дорожка") + " --seed 1 --max-lines 50 " +
+               program("начало\nпока вверх можно повторять\nвверх 1\nвниз 1\nкц\nконец\n"));
+    EXPECT_EQ(result.out.substr(0, result.out.find("trace")), "status:\nline: 3\nexecutor: 1 8 d\n");
+    EXPECT_EQ(result.exitCode, 3);
+}
+
+TEST_F(CliRun, EmptyProgramExits4) {
+    const CliResult result = runCli("--board " + task("Дорожка") + " " + program(""));
+    EXPECT_EQ(result.out, "empty\n");
+    EXPECT_EQ(result.exitCode, 4);
+}
+
+TEST_F(CliRun, UnusableArgumentsExit2) {
+    const std::string good = program("начало\nконец\n");
+    for (const std::string& arguments :
+         {good, "--board " + task("Дорожка"), "--board " + task("Дорожка") + " --seed -1 " + good,
+          "--board " + task("Дорожка") + " --max-lines x " + good, "--board /nonexistent/T.kzb " + good,
+          "--board " + task("Дорожка") + " /nonexistent/P.prg",
+          "--board " + task("Дорожка") + " --fast " + good}) {
+        const CliResult result = runCli(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments;
+        EXPECT_EQ(result.out, "") << arguments;
+    }
+}
+
+} // namespace
+} // namespace kuzbrik::test
