@@ -1,6 +1,7 @@
 #include "field/showpole.h"
 
 #include "field/canvas.h"
+#include "field/field_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,14 @@ TEST_F(ShowpoleTest, SeveralStartCellsShowTheStartMarkOnEach) {
     EXPECT_EQ(at(70 + 17, 70 + 17), spriteColour(kSpriteStartMark));
     EXPECT_EQ(at(140 + 17, 175 + 17), spriteColour(kSpriteStartMark));
     EXPECT_EQ(at(175 + 17, 175 + 17), kBack);
+}
+
+TEST_F(ShowpoleTest, StartUpBoardShowsTheExecutorFacingUpInTheTopLeftCell) {
+    startupField(board);
+    draw(board.heading);
+    EXPECT_EQ(at(17, 17), spriteColour(kSpriteUp));
+    EXPECT_EQ(at(35 + 17, 17), kBack);
+    EXPECT_EQ(at(35, 17), kNavy);
 }
 
 TEST_F(ShowpoleTest, UnknownCellCodeDrawsNothing) {
