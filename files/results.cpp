@@ -1,0 +1,31 @@
+#include "files/results.h"
+
+#include "files/paths.h"
+#include "text/lines.h"
+#include "text/textfile.h"
+
+#include <cerrno>
+#include <filesystem>
+
+namespace kuzbrik {
+
+LinesResult readLinesResult(const std::string& path) {
+    const FileResult file = readTextFile(path);
+    if (!file.ok) {
+        return {false, {}, file.error};
+    }
+    return {true, splitLines(file.text), {}};
+}
+
+WriteResult writeFileResult(const std::string& path, const std::string& bytes) {
+    WriteResult result;
+    result.error = writeFileAtomic(path, bytes);
+    result.ok = result.error.empty();
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (!result.ok && !folder.empty() && isMissing(folder)) {
+        result.error = "Не удалось записать файл " + path + ": " + describeFileError(ENOTDIR);
+    }
+    return result;
+}
+
+} // namespace kuzbrik
