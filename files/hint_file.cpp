@@ -1,0 +1,53 @@
+#include "files/hint_file.h"
+
+#include "files/paths.h"
+#include "text/encoding.h"
+#include "text/shift.h"
+#include "text/textfile.h"
+
+namespace kuzbrik {
+namespace {
+
+// Splits at every CR; what follows the last CR belongs to no line.
+std::vector<std::string> linesEndedByCr(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\r'); end != std::string_view::npos; end = text.find('\r', start)) {
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+std::optional<std::string> hintFilePath(const std::string& dataDir, const std::string& taskName) {
+    if (taskName.empty()) {
+        return std::nullopt;
+    }
+    return dataPath(dataDir, {"podskazki", taskName + ".pds"});
+}
+
+LinesResult readHintFile(const std::string& path) {
+    const FileResult file = readFileBytes(path);
+    if (!file.ok) {
+        return {false, {}, file.error};
+    }
+    const std::string bytes = unshiftBytes(file.text, kHintShift);
+    // The encoding is judged on the lines only: the dropped tail may be a cut-off character.
+    const std::size_t lastCr = bytes.rfind('\r');
+    const std::size_t keptSize = lastCr == std::string::npos ? 0 : lastCr + 1;
+    const std::string_view kept = std::string_view(bytes).substr(0, keptSize);
+    return {true, linesEndedByCr(decodeFileText(kept)), {}};
+}
+
+WriteResult writeHintFile(const std::string& path, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\r';
+    }
+    return writeFileResult(path, shiftBytes(encodeFileText(text), kHintShift));
+}
+
+} // namespace kuzbrik
