@@ -1,0 +1,68 @@
+// The hint password and its file podskazki/3-2-1.pds. Only the first line of the file counts. This
+// system writes a salted Argon2id hash there (a PHC string, "$argon2id$..."); older files hold the
+// password itself, every byte moved up by kTextShift, which is still read and replaced by a hash the
+// first time the password is used.
+#pragma once
+
+#include "files/results.h"
+
+#include <string>
+
+namespace kuzbrik {
+
+struct StoredPassword {
+    enum Form {
+        Missing, // no password file: no password is set yet, only the empty entry passes
+        Shifted, // the old form; value holds the password's characters
+        Hashed,  // value holds the PHC string
+    };
+    Form form = Missing;
+    std::string value;
+};
+
+// podskazki/3-2-1.pds in the data folder, the folder and the file matched ignoring case.
+std::string passwordFilePath(const std::string& dataDir);
+
+struct PasswordFileResult {
+    bool ok = false;
+    StoredPassword stored;
+    std::string error;
+};
+
+// A missing file gives Missing without an error. A file that is there but cannot be read gives an
+// error and a stored password that nothing matches: a broken file must not let every entry through.
+PasswordFileResult readPasswordFile(const std::string& path);
+
+// True when the typed characters are the password. Shifted and Missing compare the characters;
+// Hashed verifies the typed characters, taken as Windows-1251 bytes, against the PHC string.
+bool checkPassword(const std::string& typedUtf8, const StoredPassword& stored);
+
+struct HashResult {
+    bool ok = false;
+    std::string phc;
+    std::string error;
+};
+
+// A new salted hash of the typed characters (Argon2id with libsodium's interactive limits, fresh
+// random salt) as a PHC string.
+HashResult hashPassword(const std::string& typedUtf8);
+
+// Writes the PHC string as the file's one line. The old file stays whole when the write fails.
+WriteResult writePasswordFile(const std::string& path, const std::string& phc);
+
+struct PasswordCheck {
+    bool accepted = false;
+    std::string error; // the file could not be rewritten with the hash (the password was still right)
+};
+
+// checkPassword, and when a password in the old shifted form was right, the file is rewritten at
+// once with its hash and `stored` becomes that hash; if the rewrite fails, `stored` and the file stay
+// as they were and `error` says why.
+PasswordCheck checkAndUpgradePassword(const std::string& path, const std::string& typedUtf8,
+                                      StoredPassword& stored);
+
+// Makes `stored` the hash of the new password and writes it to the file. `stored` holds the new
+// password even when the write fails, so it works until the program ends.
+WriteResult changePassword(const std::string& path, const std::string& newUtf8, StoredPassword& stored);
+
+} // namespace kuzbrik

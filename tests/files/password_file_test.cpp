@@ -1,0 +1,175 @@
+#include "files/password_file.h"
+
+#include "files/paths.h"
+#include "temp_folder.h"
+#include "text/encoding.h"
+#include "text/shift.h"
+
+#include <gtest/gtest.h>
+#include <sodium.h>
+
+namespace kuzbrik {
+namespace {
+
+// "Ключ7" as Windows-1251 bytes, and the same moved up by the text shift: the old file form.
+const std::string kKeyCp1251 = "\xCA\xEB\xFE\xF7"
+                               "7";
+const std::string kKey = "Ключ7";
+
+std::string shiftedForm(const std::string& cp1251) {
+    std::string bytes = cp1251;
+    for (char& c : bytes) {
+        c = static_cast<char>((static_cast<unsigned char>(c) + kTextShift) % 256);
+    }
+    return bytes;
+}
+
+bool holds(const std::string& haystack, const std::string& needle) {
+    return haystack.find(needle) != std::string::npos;
+}
+
+TEST(PasswordFile, ReadsTheFormOfTheFirstLine) {
+    const std::string phc = "$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHQ$aGFzaGhhc2g";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        StoredPassword::Form form;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"shifted, no line end", shiftedForm(kKeyCp1251), StoredPassword::Shifted, kKey},
+        {"shifted, further lines ignored", shiftedForm(kKeyCp1251) + "\r\nxyz", StoredPassword::Shifted,
+         kKey},
+        {"empty file: the empty password", "", StoredPassword::Shifted, ""},
+        {"argon2id", phc + "\r\n", StoredPassword::Hashed, phc},
+        {"argon2i", "$argon2i$v=19$m=4096,t=3,p=1$c2FsdA$aGFzaA", StoredPassword::Hashed,
+         "$argon2i$v=19$m=4096,t=3,p=1$c2FsdA$aGFzaA"},
+        {"an unknown hash is the old form", "$md5$x", StoredPassword::Shifted,
+         cp1251ToUtf8(unshiftText("$md5$x"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        const PasswordFileResult read = readPasswordFile(folder.write("3-2-1.pds", c.bytes));
+        ASSERT_TRUE(read.ok) << read.error;
+        EXPECT_EQ(read.stored.form, c.form);
+        EXPECT_EQ(read.stored.value, c.value);
+    }
+}
+
+TEST(PasswordFile, MissingFileMeansNoPasswordYet) {
+    test::TempFolder folder;
+    const std::string path = passwordFilePath(folder.path());
+    EXPECT_EQ(path, folder.at("podskazki/3-2-1.pds"));
+    const PasswordFileResult read = readPasswordFile(path);
+    EXPECT_TRUE(read.ok);
+    EXPECT_TRUE(read.error.empty());
+    EXPECT_EQ(read.stored.form, StoredPassword::Missing);
+    EXPECT_TRUE(checkPassword("", read.stored));
+    EXPECT_FALSE(checkPassword("a", read.stored));
+
+    StoredPassword stored = read.stored;
+    const PasswordCheck check = checkAndUpgradePassword(path, "", stored);
+    EXPECT_TRUE(check.accepted);
+    EXPECT_EQ(stored.form, StoredPassword::Missing);
+    EXPECT_TRUE(isMissing(path)) << "no file is made for a password nobody set";
+}
+
+TEST(PasswordFile, UnreadableFileLetsNothingThrough) {
+    test::TempFolder folder;
+    folder.write("podskazki/3-2-1.pds/inside", "x");
+    const PasswordFileResult read = readPasswordFile(passwordFilePath(folder.path()));
+    EXPECT_FALSE(read.ok);
+    EXPECT_TRUE(holds(read.error, "3-2-1.pds")) << read.error;
+    EXPECT_FALSE(checkPassword("", read.stored));
+    EXPECT_FALSE(checkPassword(kKey, read.stored));
+}
+
+TEST(PasswordFile, ShiftedFormComparesCharactersExactly) {
+    const StoredPassword stored{StoredPassword::Shifted, kKey};
+    const std::pair<std::string, bool> cases[] = {
+        {kKey, true}, {"ключ7", false}, {"Ключ", false}, {"Ключ77", false}, {"", false},
+    };
+    for (const auto& [typed, accepted] : cases) {
+        EXPECT_EQ(checkPassword(typed, stored), accepted) << typed;
+    }
+}
+
+TEST(PasswordFile, HashIsArgon2idOverWindows1251Bytes) {
+    const HashResult hash = hashPassword(kKey);
+    ASSERT_TRUE(hash.ok) << hash.error;
+    EXPECT_TRUE(hash.phc.starts_with("$argon2id$")) << hash.phc;
+    EXPECT_FALSE(holds(hash.phc, kKey));
+    EXPECT_EQ(crypto_pwhash_str_verify(hash.phc.c_str(), kKeyCp1251.data(), kKeyCp1251.size()), 0)
+        << "the typed characters are hashed as their Windows-1251 bytes";
+
+    const StoredPassword stored{StoredPassword::Hashed, hash.phc};
+    EXPECT_TRUE(checkPassword(kKey, stored));
+    EXPECT_FALSE(checkPassword("ключ7", stored));
+    EXPECT_FALSE(checkPassword("", stored));
+    EXPECT_NE(hashPassword(kKey).phc, hash.phc) << "every hash has a fresh salt";
+}
+
+TEST(PasswordFile, ShiftedPasswordIsReplacedByItsHashOnFirstUse) {
+    test::TempFolder folder;
+    const std::string path = folder.write("podskazki/3-2-1.pds", shiftedForm(kKeyCp1251));
+    StoredPassword stored = readPasswordFile(path).stored;
+    ASSERT_EQ(stored.form, StoredPassword::Shifted);
+
+    EXPECT_FALSE(checkAndUpgradePassword(path, "ключ7", stored).accepted);
+    EXPECT_EQ(test::TempFolder::read(path), shiftedForm(kKeyCp1251)) << "a wrong entry changes nothing";
+
+    const PasswordCheck check = checkAndUpgradePassword(path, kKey, stored);
+    EXPECT_TRUE(check.accepted);
+    EXPECT_TRUE(check.error.empty()) << check.error;
+    EXPECT_EQ(stored.form, StoredPassword::Hashed);
+
+    const std::string file = test::TempFolder::read(path);
+    EXPECT_TRUE(file.starts_with("$argon2id$")) << file;
+    EXPECT_EQ(file, stored.value + "\r\n") << "one line, the hash";
+    for (const std::string& secret : {kKey, kKeyCp1251, shiftedForm(kKeyCp1251)}) {
+        EXPECT_FALSE(holds(file, secret));
+    }
+    EXPECT_EQ(folder.entryCount("podskazki"), 1u) << "no temporary left behind";
+
+    const PasswordFileResult reread = readPasswordFile(path);
+    EXPECT_EQ(reread.stored.form, StoredPassword::Hashed);
+    EXPECT_TRUE(checkPassword(kKey, reread.stored)) << "the password still passes after a restart";
+
+    EXPECT_TRUE(checkAndUpgradePassword(path, kKey, stored).accepted);
+    EXPECT_EQ(test::TempFolder::read(path), file) << "a hashed password is not rewritten";
+}
+
+TEST(PasswordFile, FailedRehashKeepsTheOldFormAndHidesThePassword) {
+    test::TempFolder folder;
+    folder.write("taken/inside", "x");
+    StoredPassword stored{StoredPassword::Shifted, kKey};
+    const PasswordCheck check = checkAndUpgradePassword(folder.at("taken"), kKey, stored);
+    EXPECT_TRUE(check.accepted) << "the password was right";
+    EXPECT_TRUE(holds(check.error, "taken")) << check.error;
+    EXPECT_FALSE(holds(check.error, kKey));
+    EXPECT_EQ(stored.form, StoredPassword::Shifted);
+    EXPECT_EQ(stored.value, kKey);
+}
+
+TEST(PasswordFile, ChangeWritesTheNewHash) {
+    test::TempFolder folder;
+    const std::string path = passwordFilePath(folder.path());
+    std::filesystem::create_directories(folder.at("podskazki"));
+    StoredPassword stored;
+    ASSERT_TRUE(changePassword(path, "Новый1", stored).ok);
+    EXPECT_EQ(stored.form, StoredPassword::Hashed);
+    const PasswordFileResult read = readPasswordFile(path);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.stored.value, stored.value);
+    EXPECT_TRUE(checkPassword("Новый1", read.stored));
+    EXPECT_FALSE(checkPassword("", read.stored));
+
+    const WriteResult failed = changePassword(folder.at("missing/3-2-1.pds"), "Другой2", stored);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_FALSE(holds(failed.error, "Другой2"));
+    EXPECT_TRUE(checkPassword("Другой2", stored)) << "the new password works until the program ends";
+}
+
+} // namespace
+} // namespace kuzbrik
