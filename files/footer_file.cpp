@@ -1,0 +1,23 @@
+#include "files/footer_file.h"
+
+#include "files/first_line.h"
+#include "files/paths.h"
+#include "text/encoding.h"
+#include "text/shift.h"
+
+namespace kuzbrik {
+
+std::string footerFilePath(const std::string& dataDir) {
+    return *dataPath(dataDir, {"podskazki", "2-3-1.pds"});
+}
+
+FileResult readFooter(const std::string& path) {
+    const FileResult file = readFileBytes(path);
+    if (!file.ok) {
+        const bool missing = isMissing(path);
+        return {missing, {}, missing ? std::string() : file.error};
+    }
+    return {true, decodeFileText(unshiftText(firstLine(file.text))), {}};
+}
+
+} // namespace kuzbrik

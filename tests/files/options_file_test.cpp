@@ -1,0 +1,85 @@
+#include "files/options_file.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace kuzbrik {
+namespace {
+
+TEST(OptionsFile, TakesOnlyOfferedValuesAndFallsBackPerSetting) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int moveSpeed;
+        int execSpeed;
+    };
+    const Case cases[] = {
+        {"as shipped", "4\r\n8000000\r\n", 4, 8000000},
+        {"LF, no final break", "35\n10000", 35, 10000},
+        {"other offered values", "1\r\n35000000\r\n", 1, 35000000},
+        {"text after the number", " 7 fast\r\n\t15000000x\r\n", 7, 15000000},
+        {"not offered: 3", "3\r\n4000000\r\n", 4, 4000000},
+        {"zero would never animate", "0\r\n0\r\n", 4, 8000000},
+        {"negative", "-4\r\n-8000000\r\n", 4, 8000000},
+        {"values in the wrong lines", "8000000\r\n4\r\n", 4, 8000000},
+        {"too large for an integer", "99999999999999999999\r\n", 4, 8000000},
+        {"no numbers", "быстро\r\n\r\n", 4, 8000000},
+        {"second line missing", "2\r\n", 2, 8000000},
+        {"empty file", "", 4, 8000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        const OptionsResult read = readOptionsFile(folder.write("kuzbrik.opt", c.bytes));
+        EXPECT_TRUE(read.ok);
+        EXPECT_TRUE(read.error.empty()) << read.error;
+        EXPECT_EQ(read.options.moveSpeed, c.moveSpeed);
+        EXPECT_EQ(read.options.execSpeed, c.execSpeed);
+    }
+}
+
+TEST(OptionsFile, MissingFileGivesDefaultsSilentlyUnreadableOneSaysWhy) {
+    test::TempFolder folder;
+    const OptionsResult missing = readOptionsFile(optionsFilePath(folder.path()));
+    EXPECT_TRUE(missing.ok);
+    EXPECT_TRUE(missing.error.empty());
+    EXPECT_EQ(missing.options.moveSpeed, 4);
+    EXPECT_EQ(missing.options.execSpeed, 8000000);
+
+    folder.write("kuzbrik.opt/inside", "x");
+    const OptionsResult unreadable = readOptionsFile(folder.at("kuzbrik.opt"));
+    EXPECT_FALSE(unreadable.ok);
+    EXPECT_NE(unreadable.error.find("kuzbrik.opt"), std::string::npos);
+    EXPECT_EQ(unreadable.options.moveSpeed, 4);
+    EXPECT_EQ(unreadable.options.execSpeed, 8000000);
+}
+
+TEST(OptionsFile, WritesTwoCrLfLinesAndReadsEveryChoiceBack) {
+    test::TempFolder folder;
+    const std::string path = folder.at("kuzbrik.opt");
+    ASSERT_TRUE(writeOptionsFile(path, {35, 8000000}).ok);
+    EXPECT_EQ(test::TempFolder::read(path), "35\r\n8000000\r\n");
+    for (std::size_t i = 0; i < kMoveSpeeds.size(); ++i) {
+        SCOPED_TRACE(kSpeedCaptions[i]);
+        ASSERT_TRUE(writeOptionsFile(path, {kMoveSpeeds[i], kExecSpeeds[i]}).ok);
+        const OptionsResult read = readOptionsFile(path);
+        EXPECT_EQ(read.options.moveSpeed, kMoveSpeeds[i]);
+        EXPECT_EQ(read.options.execSpeed, kExecSpeeds[i]);
+    }
+    EXPECT_EQ(folder.entryCount(), 1u) << "no temporary left behind";
+
+    const WriteResult failed = writeOptionsFile(folder.at("missing/kuzbrik.opt"), {});
+    EXPECT_FALSE(failed.ok);
+    EXPECT_NE(failed.error.find("kuzbrik.opt"), std::string::npos);
+}
+
+TEST(OptionsFile, PathIsFoundIgnoringCase) {
+    test::TempFolder folder;
+    EXPECT_EQ(optionsFilePath(folder.path()), folder.at("kuzbrik.opt"));
+    folder.write("KUZBRIK.OPT", "7\r\n");
+    EXPECT_EQ(optionsFilePath(folder.path()), folder.at("KUZBRIK.OPT"));
+}
+
+} // namespace
+} // namespace kuzbrik
