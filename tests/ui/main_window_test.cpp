@@ -1,0 +1,111 @@
+#include "ui_fixture.h"
+
+#include "ui/Unit7.h"
+#include "ui/windows.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace kuzbrik::testing {
+namespace {
+
+class MainWindow : public UiTest {};
+
+TEST_F(MainWindow, StartsWithTheEmptyBoardAndTheDesignedControls) {
+    TForm1& w = form1();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Исполнитель Кузябрик 4.0"));
+    struct Control {
+        const char* name;
+        QRect place;
+        const char* caption;
+    };
+    const Control controls[] = {
+        {"SpeedButton1", {440, 137, 65, 32}, "Пуск"},  {"SpeedButton2", {504, 137, 65, 32}, "Стоп"},
+        {"BitBtn5", {440, 98, 129, 31}, "Отладка"},    {"BitBtn1", {440, 34, 129, 31}, "Задача"},
+        {"BitBtn4", {440, 66, 129, 31}, "Управление"}, {"BitBtn7", {442, 313, 127, 32}, "Сказка"},
+        {"BitBtn3", {441, 346, 128, 31}, "Помошь"},    {"BitBtn2", {440, 378, 129, 31}, "Настройки"},
+        {"BitBtn6", {336, 2, 97, 23}, "Подсказка"},
+    };
+    for (const Control& c : controls) {
+        auto* button = child<QAbstractButton>(&w, c.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->geometry(), c.place) << c.name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(c.caption)) << c.name;
+    }
+    EXPECT_EQ(child<QLabel>(&w, "Image1")->geometry(), QRect(31, 29, 400, 400));
+    EXPECT_EQ(child<QListWidget>(&w, "ListBox2")->geometry(), QRect(445, 200, 124, 97));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("Задача не загружена"));
+    EXPECT_TRUE(w.SpeedButton2->isChecked());
+    EXPECT_FALSE(w.SpeedButton1->isChecked());
+    EXPECT_EQ(w.Label5->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w.Label41->text().isEmpty()) << "the footer file's credit line";
+    // The start-up board: one start cell at the top left, the executor drawn there facing up.
+    EXPECT_EQ(w.board().pole[1][1].kind, kStart);
+    EXPECT_EQ(w.board().startCount, 1);
+    EXPECT_FALSE(w.Image1->pixmap().isNull());
+}
+
+TEST_F(MainWindow, PlacesTitleButtonsEditorAndClockForTheScreen) {
+    TForm1& w = form1();
+    w.placeForScreen(1024, 768);
+    EXPECT_EQ(w.BitBtn8->x(), 999);
+    EXPECT_EQ(w.SpeedButton4->x(), 977);
+    EXPECT_EQ(w.SpeedButton3->x(), 955);
+    EXPECT_EQ(w.BitBtn8->y(), 0);
+    EXPECT_EQ(w.Label4->pos(), QPoint(934, 723));
+    EXPECT_EQ(w.Memo1->geometry(), QRect(576, 32, 1024 - 576 - 5, 768 - 32 - 50));
+    EXPECT_EQ(w.ListBox1->geometry(), w.Memo1->geometry());
+    EXPECT_FALSE(w.Label4->text().isEmpty()) << "the clock shows the time";
+}
+
+TEST_F(MainWindow, ACloseRequestStopsTheRunAndAsksFirst) {
+    TForm1& w = form1();
+    w.runState().runActive = true;
+    w.close();
+    EXPECT_TRUE(w.isVisible()) << "the request is refused";
+    EXPECT_FALSE(w.runState().runActive);
+    EXPECT_FALSE(w.isEnabled());
+    TForm7* question = windows().form7;
+    EXPECT_TRUE(question->isVisible());
+    EXPECT_EQ(question->Label1->text(), QStringLiteral("Вы действительно хотите выйти?"));
+    question->close(); // its own close box acts as "Нет"
+    EXPECT_FALSE(question->isVisible());
+    EXPECT_TRUE(w.isEnabled());
+
+    QTest::mouseClick(w.BitBtn8, Qt::LeftButton);
+    EXPECT_TRUE(question->isVisible());
+    QTest::mouseClick(question->BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(w.isEnabled());
+}
+
+TEST_F(MainWindow, LoadedTaskShowsItsNameTextAndPicture) {
+    loadTask("Светофор");
+    TForm1& w = form1();
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("Светофор"));
+    EXPECT_FALSE(w.Memo2->toPlainText().isEmpty());
+    EXPECT_FALSE(w.Image2->pixmap().isNull());
+}
+
+// Saves what a pupil sees into KUZBRIK_SCREENSHOTS, when that folder is given.
+TEST_F(MainWindow, Screenshot) {
+    const QByteArray folder = qgetenv("KUZBRIK_SCREENSHOTS");
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "set KUZBRIK_SCREENSHOTS to a folder to save screenshots";
+    }
+    TForm1& w = form1();
+    w.resize(1280, 800);
+    w.placeForScreen(1280, 800);
+    loadTask("Поезд");
+    setProgram("программа Поезд\nначало\n  вправо 3\nконец");
+    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    w.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/main-window.png"));
+}
+
+} // namespace
+} // namespace kuzbrik::testing

@@ -1,0 +1,93 @@
+#include "ui_fixture.h"
+
+#include "files/options_file.h"
+#include "text/textfile.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/windows.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <filesystem>
+
+namespace kuzbrik::testing {
+namespace {
+
+class SmallWindows : public UiTest {};
+
+TEST_F(SmallWindows, SettingsSaveTheChosenSpeedAndCancelKeepsIt) {
+    TForm1& w = form1();
+    TForm3* settings = windows().form3;
+    w.runState().moveSpeed = 4;
+    QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+    ASSERT_TRUE(settings->isVisible());
+    EXPECT_FALSE(w.isEnabled());
+    EXPECT_TRUE(settings->moveButtons[2]->isChecked()) << "\"Нормально\"";
+    EXPECT_EQ(settings->moveButtons[4]->text(), QStringLiteral("Очень быстро"));
+    EXPECT_FALSE(settings->GroupBox2->isVisible());
+
+    settings->moveButtons[4]->setChecked(true);
+    QTest::mouseClick(settings->BitBtn1, Qt::LeftButton);
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(w.runState().moveSpeed, 35);
+    EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt").text, "35\r\n8000000\r\n");
+
+    QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(settings->moveButtons[4]->isChecked());
+    settings->moveButtons[0]->setChecked(true);
+    QTest::mouseClick(settings->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(w.runState().moveSpeed, 35);
+    EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt").text, "35\r\n8000000\r\n");
+
+    // A speed that no button offers leaves the buttons as they were last left.
+    w.runState().moveSpeed = 3;
+    QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(settings->moveButtons[0]->isChecked());
+    settings->close();
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_FALSE(settings->isVisible());
+}
+
+TEST_F(SmallWindows, SplashGoesOnWithClickSpaceOrEnterOnly) {
+    int opened = 0;
+    TForm4 splash([&] { ++opened; });
+    splash.show();
+    QTest::keyClick(&splash, Qt::Key_A);
+    QTest::keyClick(&splash, Qt::Key_Escape);
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(splash.isVisible());
+    QTest::keyClick(&splash, Qt::Key_Space);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(splash.isVisible());
+
+    TForm4 second([&] { ++opened; });
+    second.show();
+    QTest::keyClick(&second, Qt::Key_Return);
+    EXPECT_EQ(opened, 2);
+    TForm4 third([&] { ++opened; });
+    third.show();
+    QTest::mouseClick(third.Image1, Qt::LeftButton);
+    EXPECT_EQ(opened, 3);
+    EXPECT_FALSE(third.Image1->pixmap().isNull()) << "the splash picture is bundled";
+}
+
+TEST_F(SmallWindows, MissingSpriteStopsStartUpWithItsName) {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(dataDir()).string() + "-nosprite";
+    fs::remove_all(copy);
+    fs::copy(dataDir(), copy, fs::copy_options::recursive);
+    fs::remove(copy / "pics" / "kz3.bmp");
+    Windows others;
+    TForm1 broken(copy.string(), others);
+    EXPECT_NE(broken.startupError().find("kz3.bmp"), std::string::npos) << broken.startupError();
+    fs::remove_all(copy);
+}
+
+} // namespace
+} // namespace kuzbrik::testing

@@ -1,0 +1,156 @@
+// The main window: the field, the program editor and view, the run buttons, and the doors to every dialog.
+#pragma once
+
+#include "exec/run_state.h"
+#include "field/board.h"
+#include "field/random.h"
+#include "field/sprites.h"
+#include "field/task_loader.h"
+#include "lang/program.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+namespace kuzbrik {
+
+class QtRunHost;
+struct Windows;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window and runs its start-up; check startupError() before showing it.
+    TForm1(const std::string& dataDir, Windows& windows, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Empty when start-up went well; otherwise the message that names the file that could not be read.
+    const std::string& startupError() const { return startupError_; }
+
+    // The shared state of the environment.
+    Board& board() { return board_; }
+    Program& program() { return program_; }
+    RunState& runState() { return runState_; }
+    Random& random() { return random_; }
+    TaskAssets& assets() { return assets_; }
+    const std::string& dataDir() const { return dataDir_; }
+    const QImage& fieldPicture() const { return fieldPic_; }
+
+    // The name of the loaded task as the task label shows it.
+    std::string taskName() const;
+    void showLoadedTask(bool oldFormat);
+
+    // The places that depend on the screen's size (start-up calls it with the real screen).
+    void placeForScreen(int screenWidth, int screenHeight);
+
+    // Operations other windows use.
+    void resetField();          // puts the task back, unless a run is active
+    void showpole(char facing); // redraws the field picture
+    void setStatus(const QString& text, const QColor& colour);
+    std::vector<std::string> editorLines() const;
+    void setEditorLines(const std::vector<std::string>& lines);
+    void runHint(const std::vector<std::string>& lines); // the hint demonstration's run
+    void setMainEnabled(bool enabled);
+
+    // Handlers with the names the windows' designer gave them.
+    void SpeedButton1Click(QObject* sender);
+    void SpeedButton2Click();
+    void BitBtn1Click();      // "Задача"
+    void BitBtn2Click();      // "Настройки"
+    void BitBtn3Click();      // "Помошь"
+    void BitBtn4Click();      // "Управление"
+    void BitBtn6Click();      // "Подсказка"
+    void BitBtn7Click();      // "Сказка"
+    void SpeedButton3Click(); // "?"
+    void SpeedButton4Click(); // "_"
+    void Timer1Timer();
+
+    // Controls, named as designed.
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
+    QLabel* Image5 = nullptr;
+    QFrame* Bevel3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label41 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QListWidget* ListBox2 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    QPushButton* BitBtn7 = nullptr;
+    QPushButton* BitBtn8 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createButtons(QWidget* client);
+    void createMenus();
+    void startup();
+    bool loadStartupPictures();
+    void connectHandlers();
+
+    // Run entry pieces.
+    void setRunButtons(bool debug);
+    void restoreRunButtons();
+
+    void ListBox1MouseDown();
+    void ListBox1MouseUp();
+    void FormCloseQuery();
+
+    std::string dataDir_;
+    Windows& windows_;
+    std::string startupError_;
+    Board board_;
+    Program program_;
+    RunState runState_;
+    Random random_;
+    TaskAssets assets_;
+    Sprites sprites_;
+    QImage backPic_;
+    QImage fieldPic_;
+    QButtonGroup* runGroup_ = nullptr;
+    std::unique_ptr<QtRunHost> host_;
+    int hintCount_ = 0;
+    bool inMouseRelease_ = false;
+};
+
+} // namespace kuzbrik

@@ -1,0 +1,88 @@
+// The main window's buttons: which handler each one calls, and the doors to the other windows.
+#include "ui/Unit1.h"
+#include "ui/Unit10.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/Unit9.h"
+#include "ui/windows.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace kuzbrik {
+
+void TForm1::connectHandlers() {
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { SpeedButton1Click(BitBtn5); });
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &TForm1::BitBtn6Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &TForm1::BitBtn7Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &TForm1::close);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    ListBox1->viewport()->installEventFilter(this);
+    ListBox1->installEventFilter(this);
+}
+
+// The program view: a press resets the field (not during a run), a release selects the executor's
+// line again, and typed keys are ignored.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBox1 && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        return true;
+    }
+    if (watched != ListBox1->viewport()) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        ListBox1MouseDown();
+    } else if (event->type() == QEvent::MouseButtonRelease && !inMouseRelease_) {
+        inMouseRelease_ = true;
+        QCoreApplication::sendEvent(watched, event); // the list's own handling first
+        inMouseRelease_ = false;
+        ListBox1MouseUp();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::BitBtn1Click() {
+    runState_.runActive = false;
+    windows_.form2->open();
+}
+
+void TForm1::BitBtn2Click() {
+    runState_.runActive = false;
+    setMainEnabled(false);
+    windows_.form3->showCentred();
+}
+
+void TForm1::BitBtn3Click() {
+    runState_.runActive = false;
+    windows_.form5->open();
+}
+
+void TForm1::BitBtn4Click() {
+    windows_.form6->open();
+}
+
+void TForm1::BitBtn6Click() {
+    windows_.form9->open();
+}
+
+void TForm1::BitBtn7Click() {
+    windows_.form10->open();
+}
+
+} // namespace kuzbrik

@@ -1,0 +1,48 @@
+// The main window's menus: the program file commands and the keyword menus.
+#include "ui/Unit1.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+namespace kuzbrik {
+namespace {
+
+QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+} // namespace
+
+void TForm1::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* algorithm = addMenu(bar, "N56", QStringLiteral("Алгоритм"));
+    addItem(algorithm, "N57", QStringLiteral("Новый"));
+    addItem(algorithm, "N58", QStringLiteral("Открыть..."));
+    addItem(algorithm, "N59", QStringLiteral("Сохранить..."));
+    addItem(algorithm, "N60", QStringLiteral("______________________"))->setEnabled(false);
+    addItem(algorithm, "N61", QStringLiteral("Сохранить как подсказку..."));
+    for (const char* caption : {"Движения", "Ветвления", "Циклы", "Условия", "Разное"}) {
+        addMenu(bar, "", QString::fromUtf8(caption));
+    }
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    addItem(PopupMenu1, "N3", QStringLiteral("Новый"));
+    addItem(PopupMenu1, "N1", QStringLiteral("Открыть..."));
+    addItem(PopupMenu1, "N2", QStringLiteral("Сохранить..."));
+    PopupMenu1->addSeparator();
+    connect(Memo1, &QPlainTextEdit::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(Memo1->mapToGlobal(at)); });
+}
+
+} // namespace kuzbrik

@@ -1,0 +1,195 @@
+// The main window's start-up, its clock and title buttons, and the way out through the exit question.
+#include "field/field_ops.h"
+#include "field/showpole.h"
+#include "files/footer_file.h"
+#include "files/options_file.h"
+#include "text/lines.h"
+#include "ui/Unit1.h"
+#include "ui/Unit12.h"
+#include "ui/Unit7.h"
+#include "ui/qt_run_host.h"
+#include "ui/windows.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTime>
+#include <QTimer>
+#include <QToolButton>
+
+namespace kuzbrik {
+namespace {
+
+const QString kNotLoaded = QStringLiteral("Задача не загружена");
+
+// The user's long time format without the time zone, which Qt's long format adds.
+QString clockText() {
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return QLocale::system().toString(QTime::currentTime(), format.trimmed());
+}
+
+} // namespace
+
+TForm1::TForm1(const std::string& dataDir, Windows& windows, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint), dataDir_(dataDir), windows_(windows),
+      random_(seedFromClock()) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Исполнитель Кузябрик 4.0"));
+    createControls();
+    host_ = std::make_unique<QtRunHost>(*this);
+    connectHandlers();
+    startup();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::startup() {
+    Label41->setText(QString::fromStdString(readFooter(footerFilePath(dataDir_)).text));
+    Label41->adjustSize();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const SpeedOptions options = readOptionsFile(optionsFilePath(dataDir_)).options;
+    runState_.moveSpeed = options.moveSpeed;
+    runState_.execSpeed = options.execSpeed;
+    placeForScreen(screen.width(), screen.height());
+    board_.heading = 'u';
+    resetTables(program_);
+    if (!loadStartupPictures()) {
+        return;
+    }
+    Label1->clear();
+    startupField(board_);
+    Label2->setText(kNotLoaded);
+    Label2->adjustSize();
+    resetField();
+    Timer1Timer();
+    Timer1->start();
+}
+
+// The executor's pictures and the grid picture; without them nothing can be drawn.
+bool TForm1::loadStartupPictures() {
+    const SpritesResult sprites = loadSprites(dataDir_);
+    if (!sprites.ok) {
+        startupError_ = sprites.error;
+        return false;
+    }
+    sprites_ = sprites.sprites;
+    Image5->setPixmap(QPixmap::fromImage(sprites_.images[kSpriteUp]));
+    const PictureResult grid = loadGridPicture(dataDir_);
+    if (!grid.ok) {
+        startupError_ = grid.error;
+        return false;
+    }
+    backPic_ = grid.image;
+    fieldPic_ = QImage(kFieldPixels, kFieldPixels, QImage::Format_RGB32);
+    return true;
+}
+
+// The places that depend on the screen: the title buttons at its top right corner, the editor
+// reaching to the right and bottom edges, the program view under it, and the clock.
+void TForm1::placeForScreen(int screenWidth, int screenHeight) {
+    const int w = BitBtn8->width();
+    BitBtn8->move(screenWidth - w - 3, 0);
+    SpeedButton4->move(screenWidth - 2 * w - 3, 0);
+    SpeedButton3->move(screenWidth - 3 * w - 3, 0);
+    Memo1->resize(screenWidth - Memo1->x() - 5, screenHeight - Memo1->y() - 50);
+    Label4->move(screenWidth - 90, screenHeight - 45);
+    ListBox1->setFont(Memo1->font());
+    ListBox1->setGeometry(Memo1->geometry());
+    ListBox1->lower();
+}
+
+void TForm1::Timer1Timer() {
+    Label4->setText(clockText());
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        Timer1Timer();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+// Every close request becomes the exit question; a run in progress is stopped first.
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    FormCloseQuery();
+}
+
+void TForm1::FormCloseQuery() {
+    runState_.runActive = false;
+    setMainEnabled(false);
+    windows_.form7->showCentred();
+}
+
+void TForm1::SpeedButton3Click() {
+    windows_.form12->showCentred();
+}
+
+void TForm1::SpeedButton4Click() {
+    showMinimized();
+}
+
+void TForm1::setMainEnabled(bool enabled) {
+    setEnabled(enabled);
+}
+
+std::string TForm1::taskName() const {
+    return Label2->text().toStdString();
+}
+
+void TForm1::showLoadedTask(bool oldFormat) {
+    Label2->setText(QString::fromStdString(assets_.name));
+    Label2->adjustSize();
+    QStringList lines;
+    for (const std::string& line : assets_.statement) {
+        lines.push_back(QString::fromStdString(line));
+    }
+    Memo2->setPlainText(lines.join(QLatin1Char('\n')));
+    Image2->setPixmap(QPixmap::fromImage(assets_.picture));
+    backPic_ = assets_.background;
+    if (oldFormat) {
+        host_->messageBox("Задача от старой версии Кузябрика.Выполнено преобразование формата.");
+    }
+    resetField();
+}
+
+void TForm1::showpole(char facing) {
+    kuzbrik::showpole(fieldPic_, board_, facing, backPic_, sprites_);
+    Image1->setPixmap(QPixmap::fromImage(fieldPic_));
+}
+
+// Puts the task back on the board and the editor back over the program view; refused during a run.
+void TForm1::resetField() {
+    if (runState_.runActive) {
+        return;
+    }
+    kuzbrik::resetField(board_);
+    Memo1->show();
+    Memo1->raise();
+    ListBox2->clear();
+    Label1->clear();
+    board_.heading = 'u';
+    showpole('u');
+}
+
+// The pupil's lines: a final line break starts no further line, as in a program file.
+std::vector<std::string> TForm1::editorLines() const {
+    return splitLines(Memo1->toPlainText().toStdString());
+}
+
+void TForm1::setEditorLines(const std::vector<std::string>& lines) {
+    QStringList text;
+    for (const std::string& line : lines) {
+        text.push_back(QString::fromStdString(line));
+    }
+    Memo1->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+} // namespace kuzbrik

@@ -1,0 +1,104 @@
+#include "ui/Unit3.h"
+
+#include "files/options_file.h"
+#include "ui/Unit1.h"
+#include "ui/dialogs.h"
+#include "ui/windows.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kuzbrik {
+namespace {
+
+constexpr int kNormal = 2;
+
+// A group of five speed buttons under its label, "Нормально" pressed.
+QButtonGroup* makeSpeedGroup(QWidget* parent, std::array<QRadioButton*, 5>& buttons, const char* namePrefix,
+                             int top) {
+    auto* group = new QButtonGroup(parent);
+    for (int i = 0; i < 5; ++i) {
+        auto* button = new QRadioButton(QString::fromUtf8(kSpeedCaptions[static_cast<size_t>(i)]), parent);
+        button->setObjectName(QString::fromLatin1(namePrefix) + QString::number(i + 1));
+        button->setGeometry(24, top + i * 24, 200, 22);
+        group->addButton(button, i);
+        buttons[static_cast<size_t>(i)] = button;
+    }
+    buttons[kNormal]->setChecked(true);
+    return group;
+}
+
+void pressMatching(const std::array<QRadioButton*, 5>& buttons, const std::array<int, 5>& values, int value) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i] == value) {
+            buttons[i]->setChecked(true);
+        }
+    }
+}
+
+} // namespace
+
+TForm3::TForm3(Windows& windows) : DialogWindow(QStringLiteral("Настройки")), windows_(windows) {
+    setObjectName(QStringLiteral("Form3"));
+    setFixedSize(260, 220);
+    auto* label = new QLabel(QStringLiteral("Скорость движения Кузябрика"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->move(16, 10);
+    moveGroup_ = makeSpeedGroup(this, moveButtons, "RadioButton", 34);
+
+    // The execution speed is only kept and written back; its group is never shown.
+    GroupBox2 = new QGroupBox(QStringLiteral("Скорость исполнения программы"), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(0, 0, 240, 150);
+    execGroup_ = makeSpeedGroup(GroupBox2, execButtons, "RadioButton1", 20);
+    GroupBox2->hide();
+
+    BitBtn1 = new QPushButton(QStringLiteral("Да"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(24, 170, 90, 30);
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(QStringLiteral("Отмена"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(140, 170, 90, 30);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    FormActivate();
+    DialogWindow::showEvent(event);
+}
+
+// A speed that matches no button leaves the group as it was last left.
+void TForm3::FormActivate() {
+    const RunState& state = windows_.form1->runState();
+    pressMatching(moveButtons, kMoveSpeeds, state.moveSpeed);
+    pressMatching(execButtons, kExecSpeeds, state.execSpeed);
+}
+
+void TForm3::leave() {
+    hide();
+    windows_.form1->setMainEnabled(true);
+}
+
+// The new speeds take effect at once, also when the options file cannot be written.
+void TForm3::BitBtn1Click() {
+    leave();
+    RunState& state = windows_.form1->runState();
+    state.moveSpeed = kMoveSpeeds[static_cast<size_t>(moveGroup_->checkedId())];
+    state.execSpeed = kExecSpeeds[static_cast<size_t>(execGroup_->checkedId())];
+    const WriteResult written = writeOptionsFile(optionsFilePath(windows_.form1->dataDir()),
+                                                 SpeedOptions{state.moveSpeed, state.execSpeed});
+    if (!written.ok) {
+        dialogs::message(windows_.form1, QString::fromStdString(written.error));
+    }
+}
+
+void TForm3::BitBtn2Click() {
+    leave();
+}
+
+} // namespace kuzbrik

@@ -1,0 +1,68 @@
+#include "ui/application.h"
+
+#include "ui/Unit1.h"
+#include "ui/Unit10.h"
+#include "ui/Unit12.h"
+#include "ui/Unit13.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/Unit7.h"
+#include "ui/Unit8.h"
+#include "ui/Unit9.h"
+#include "ui/dialogs.h"
+
+#include <QApplication>
+
+namespace kuzbrik {
+
+Application::Application(const std::string& dataDir) : dataDir_(dataDir) {
+    windows_.form4 = new TForm4([this] {
+        if (!openMainWindow()) {
+            QApplication::exit(1);
+        }
+    });
+    windows_.form5 = new TForm5(windows_);
+    windows_.form6 = new TForm6(windows_);
+    windows_.form7 = new TForm7(windows_);
+    windows_.form8 = new TForm8(windows_);
+    windows_.form9 = new TForm9(windows_);
+    windows_.form10 = new TForm10(windows_);
+    windows_.form12 = new TForm12(windows_);
+    windows_.form13 = new TForm13(windows_);
+}
+
+Application::~Application() {
+    delete windows_.form1;
+    delete windows_.form2;
+    delete windows_.form3;
+    delete windows_.form4;
+    delete windows_.form5;
+    delete windows_.form6;
+    delete windows_.form7;
+    delete windows_.form8;
+    delete windows_.form9;
+    delete windows_.form10;
+    delete windows_.form12;
+    delete windows_.form13;
+}
+
+void Application::showSplash() {
+    windows_.form4->show();
+}
+
+bool Application::openMainWindow() {
+    windows_.form2 = new TForm2(windows_);
+    windows_.form3 = new TForm3(windows_);
+    windows_.form1 = new TForm1(dataDir_, windows_);
+    if (!windows_.form1->startupError().empty()) {
+        dialogs::message(nullptr, QString::fromStdString(windows_.form1->startupError()));
+        return false;
+    }
+    windows_.form1->showMaximized();
+    return true;
+}
+
+} // namespace kuzbrik

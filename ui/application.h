@@ -1,0 +1,29 @@
+// Creating the environment's windows in their order and opening the main window from the splash.
+#pragma once
+
+#include "ui/windows.h"
+
+#include <memory>
+#include <string>
+
+namespace kuzbrik {
+
+class Application {
+public:
+    explicit Application(const std::string& dataDir);
+    ~Application();
+
+    // Shows the splash; the main window follows on a click, Space or Enter.
+    void showSplash();
+    // What the splash does when the user goes on: the chooser, the settings and the main window.
+    // Returns false when the main window could not start (its message has been shown).
+    bool openMainWindow();
+
+    Windows& windows() { return windows_; }
+
+private:
+    std::string dataDir_;
+    Windows windows_;
+};
+
+} // namespace kuzbrik

@@ -1,0 +1,27 @@
+// The common manner of the environment's small windows: shown without being modal, kept on top,
+// centred on the screen; a close request is refused and turned into the window's own button.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+namespace kuzbrik {
+
+class DialogWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogWindow(const QString& caption, QWidget* parent = nullptr);
+
+    // Shows the window centred on the screen and brings it to the front.
+    void showCentred();
+
+protected:
+    // What the close box does; the default lets the window close.
+    virtual void closeRequested() { hide(); }
+    void closeEvent(QCloseEvent* event) override;
+    // Escape and Enter reach the window's buttons, never QDialog's own reject() and accept().
+    void reject() override { closeRequested(); }
+};
+
+} // namespace kuzbrik

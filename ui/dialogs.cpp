@@ -1,0 +1,80 @@
+#include "ui/dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace kuzbrik::dialogs {
+namespace {
+
+const QString kTitle = QStringLiteral("Кузябрик 4.0");
+
+// A file dialog that leaves the working folder alone: Qt's dialogs never change it, and the folder
+// is passed as a path, not made current.
+QString chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& folder,
+                   const QString& filter) {
+    QFileDialog dialog(parent, title, folder, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().front();
+}
+
+QString nextFileName() {
+    TestHooks& hooks = testHooks();
+    if (hooks.fileNames.empty()) {
+        return {};
+    }
+    QString name = hooks.fileNames.front();
+    hooks.fileNames.pop_front();
+    return name;
+}
+
+} // namespace
+
+TestHooks& testHooks() {
+    static TestHooks hooks;
+    return hooks;
+}
+
+void message(QWidget* parent, const QString& text) {
+    if (testHooks().active) {
+        testHooks().messages.push_back(text);
+        return;
+    }
+    QMessageBox::information(parent, kTitle, text);
+}
+
+bool confirm(QWidget* parent, const QString& title, const QString& text) {
+    TestHooks& hooks = testHooks();
+    if (hooks.active) {
+        hooks.messages.push_back(text);
+        const bool answer = !hooks.confirmations.empty() && hooks.confirmations.front();
+        if (!hooks.confirmations.empty()) {
+            hooks.confirmations.pop_front();
+        }
+        return answer;
+    }
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter) {
+    if (testHooks().active) {
+        return nextFileName();
+    }
+    return chooseFile(parent, QFileDialog::AcceptOpen, title, folder, filter);
+}
+
+QString saveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter) {
+    if (testHooks().active) {
+        return nextFileName();
+    }
+    return chooseFile(parent, QFileDialog::AcceptSave, title, folder, filter);
+}
+
+} // namespace kuzbrik::dialogs

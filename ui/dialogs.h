@@ -1,0 +1,31 @@
+// Message boxes, confirmations and file dialogs, all through one door so that tests can answer them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+
+class QWidget;
+
+namespace kuzbrik::dialogs {
+
+void message(QWidget* parent, const QString& text);
+// A yes/no question; true for "Да".
+bool confirm(QWidget* parent, const QString& title, const QString& text);
+// The chosen file, or an empty text when the user cancelled.
+QString openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
+QString saveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
+
+// Test hooks: while answers are queued, the dialogs show nothing and return them in order; every
+// message text is recorded.
+struct TestHooks {
+    bool active = false;
+    std::deque<bool> confirmations;
+    std::deque<QString> fileNames;
+    QStringList messages;
+};
+TestHooks& testHooks();
+
+} // namespace kuzbrik::dialogs
