@@ -74,6 +74,10 @@ public:
     void BitBtn4Click();      // "Управление"
     void BitBtn6Click();      // "Подсказка"
     void BitBtn7Click();      // "Сказка"
+    // Editor aids and program files (Unit1Editor.cpp, Unit1Files.cpp).
+
+    // Hints and tales (Unit1Hints.cpp).
+
     void SpeedButton3Click(); // "?"
     void SpeedButton4Click(); // "_"
     void Timer1Timer();
