@@ -148,15 +148,19 @@ std::string readOldFormatStart(const LineReader& reader, FieldFile& field) {
     return {};
 }
 
+// Built field by field: clang 14 crashes on a braced initialiser of this nested aggregate.
 FieldFileResult failed(std::string error) {
-    return {false, {}, std::move(error)};
+    FieldFileResult result;
+    result.error = std::move(error);
+    return result;
 }
 
 } // namespace
 
 FieldFileResult parseFieldFile(std::string_view text, const std::string& displayName) {
     const LineReader reader{splitLines(text), displayName};
-    FieldFileResult result{true, {}, {}};
+    FieldFileResult result;
+    result.ok = true;
     for (int y = 1; y <= kFieldSize; ++y) {
         if (std::string error = readRow(reader, y, result.field); !error.empty()) {
             return failed(std::move(error));
