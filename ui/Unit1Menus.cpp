@@ -31,9 +31,7 @@ void TForm1::createMenus() {
     addItem(algorithm, "N59", QStringLiteral("Сохранить..."));
     addItem(algorithm, "N60", QStringLiteral("______________________"))->setEnabled(false);
     addItem(algorithm, "N61", QStringLiteral("Сохранить как подсказку..."));
-    for (const char* caption : {"Движения", "Ветвления", "Циклы", "Условия", "Разное"}) {
-        addMenu(bar, "", QString::fromUtf8(caption));
-    }
+    createEditorAids();
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -41,6 +39,7 @@ void TForm1::createMenus() {
     addItem(PopupMenu1, "N1", QStringLiteral("Открыть..."));
     addItem(PopupMenu1, "N2", QStringLiteral("Сохранить..."));
     PopupMenu1->addSeparator();
+    connectFileCommands();
     connect(Memo1, &QPlainTextEdit::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(Memo1->mapToGlobal(at)); });
 }

@@ -1,35 +1,218 @@
 #include "ui/Unit2.h"
 
+#include "field/jpeg.h"
+#include "field/task_loader.h"
+#include "files/paths.h"
 #include "ui/Unit1.h"
+#include "ui/dialogs.h"
+#include "ui/task_list.h"
 #include "ui/windows.h"
 
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace kuzbrik {
+namespace {
 
-TForm2::TForm2(Windows& windows) : DialogWindow(QStringLiteral("Выбор задачи")), windows_(windows) {
+constexpr int kItemHeight = 20;
+
+QFont arial(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// What the preview shows until the first task is looked at.
+QPixmap startPicture() {
+    QPixmap picture(130, 121);
+    picture.fill(QColor(224, 236, 244));
+    QPainter painter(&picture);
+    painter.setPen(QColor(0, 128, 128));
+    painter.setFont(arial(72, true));
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    return picture;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, QRect place, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setFont(arial(14, true));
+    return button;
+}
+
+} // namespace
+
+TForm2::TForm2(Windows& windows) : DialogWindow(QStringLiteral("Выберите задачу")), windows_(windows) {
     setObjectName(QStringLiteral("Form2"));
-    auto* layout = new QVBoxLayout(this);
-    auto* button = new QPushButton(QStringLiteral("Закрыть"), this);
-    button->setObjectName(QStringLiteral("BitBtn1"));
-    layout->addWidget(button);
-    connect(button, &QPushButton::clicked, this, &TForm2::closeRequested);
-    resize(240, 80);
+    setFixedSize(438, 325);
+    createControls();
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm2::Edit1Change);
+    connect(ListBox1, &QListWidget::itemPressed, this, &TForm2::preview);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TForm2::BitBtn2Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+    ListBox1->installEventFilter(this);
+}
+
+void TForm2::createControls() {
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(8, 7, 261, 274);
+    ListBox1->setFont(arial(16));
+    Label1 = new QLabel(QStringLiteral("Поиск:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(arial(16, true));
+    Label1->move(24, 296);
+    Label1->adjustSize();
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(88, 288, 181, 32);
+    Edit1->setFont(arial(16));
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(275, 13, 156, 308);
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(288, 20, 130, 121);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(startPicture());
+    BitBtn2 = makeButton(this, "BitBtn2", {288, 256, 137, 26}, QStringLiteral("Загрузить"));
+    BitBtn2->setDefault(true);
+    BitBtn1 = makeButton(this, "BitBtn1", {288, 288, 137, 26}, QStringLiteral("Отмена"));
+    BitBtn1->setAutoDefault(false);
+    FileListBox1 = new QListWidget(this);
+    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    FileListBox1->hide();
 }
 
 void TForm2::open() {
-    if (windows_.form1 != nullptr) {
-        windows_.form1->setMainEnabled(false);
+    TForm1& main = *windows_.form1;
+    main.runState().runActive = false;
+    FileListBox1->clear();
+    FileListBox1->addItems(taskFileNames(main.dataDir()));
+    if (FileListBox1->count() == 0) {
+        dialogs::message(&main, QStringLiteral("Нет ни одной задачи."));
+        return;
     }
+    main.setMainEnabled(false);
     showCentred();
+    FormActivate();
+    Edit1->setFocus();
 }
 
-void TForm2::closeRequested() {
-    hide();
-    if (windows_.form1 != nullptr) {
-        windows_.form1->setMainEnabled(true);
+// Scrolled to the end first and then back, so that the remembered task stands low in the view.
+void TForm2::FormActivate() {
+    ListBox1->clear();
+    for (int i = 0; i < FileListBox1->count(); ++i) {
+        auto* item = new QListWidgetItem(taskNameOf(FileListBox1->item(i)->text()), ListBox1);
+        item->setSizeHint(QSize(0, kItemHeight));
     }
+    selectRow(ListBox1->count() - 1);
+    selectRow(remembered_);
+    setWindowTitle(QStringLiteral("Выберите задачу   (Число задач:%1)").arg(ListBox1->count()));
+    Edit1Change();
+}
+
+void TForm2::FormDeactivate() {
+    remembered_ = selectedRow();
+}
+
+// The first task, in list order, that begins with the search text, letter case significant; no
+// match and an empty text leave the selection as it is.
+void TForm2::Edit1Change() {
+    const QString wanted = Edit1->text();
+    for (int i = 0; !wanted.isEmpty() && i < ListBox1->count(); ++i) {
+        if (ListBox1->item(i)->text().startsWith(wanted, Qt::CaseSensitive)) {
+            selectRow(i);
+            break;
+        }
+    }
+    preview();
+}
+
+// A picture that cannot be shown leaves the previous one; the task can still be chosen.
+void TForm2::preview() {
+    const int row = selectedRow();
+    if (row < 0) {
+        return;
+    }
+    const std::string task = ListBox1->item(row)->text().toStdString();
+    const std::string displayName = "usl/" + task + ".pic";
+    const std::optional<std::string> path = dataPath(windows_.form1->dataDir(), {"usl", task + ".pic"});
+    const JpegResult picture = path ? decodeJpegFile(*path, displayName) : JpegResult{false, {}, ""};
+    if (!picture.ok) {
+        const std::string reason = path ? picture.error : "файл " + displayName + " не найден";
+        dialogs::message(this, QString::fromStdString("Не удалось показать рисунок задачи: " + reason));
+        return;
+    }
+    Image1->setPixmap(QPixmap::fromImage(picture.image));
+}
+
+// A task that fails to load changes nothing: the pupil's program stays in the editor.
+void TForm2::BitBtn2Click() {
+    const int row = selectedRow();
+    if (row < 0 || ListBox1->item(row)->text().isEmpty()) {
+        return;
+    }
+    const std::string task = ListBox1->item(row)->text().toStdString();
+    leave();
+    TForm1& main = *windows_.form1;
+    const TaskLoad load = loadTask(main.dataDir(), task, main.board(), main.assets());
+    if (!load.ok) {
+        dialogs::message(&main, QString::fromStdString(load.error));
+        return;
+    }
+    main.showLoadedTask(load.oldFormat);
+    main.BitBtn6->setEnabled(true);
+    main.Loadtale(task);
+    main.Memo1->clear();
+}
+
+void TForm2::BitBtn1Click() {
+    leave();
+}
+
+void TForm2::leave() {
+    hide();
+    windows_.form1->setMainEnabled(true);
+}
+
+void TForm2::hideEvent(QHideEvent* event) {
+    FormDeactivate();
+    DialogWindow::hideEvent(event);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBox1 && event->type() == QEvent::KeyRelease) {
+        preview();
+    }
+    return DialogWindow::eventFilter(watched, event);
+}
+
+int TForm2::selectedRow() const {
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    return selected.isEmpty() ? -1 : ListBox1->row(selected.front());
+}
+
+// A row outside the list leaves nothing selected.
+void TForm2::selectRow(int row) {
+    if (row < 0 || row >= ListBox1->count()) {
+        ListBox1->clearSelection();
+        ListBox1->setCurrentRow(-1);
+        return;
+    }
+    ListBox1->setCurrentRow(row);
+    ListBox1->scrollToItem(ListBox1->item(row));
 }
 
 } // namespace kuzbrik

@@ -3,33 +3,64 @@
 #include "ui/Unit1.h"
 #include "ui/windows.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace kuzbrik {
+namespace {
+
+QFont arial(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
 
 TForm8::TForm8(Windows& windows) : DialogWindow(QStringLiteral("Кузябрик 4.0")), windows_(windows) {
     setObjectName(QStringLiteral("Form8"));
-    auto* layout = new QVBoxLayout(this);
-    auto* button = new QPushButton(QStringLiteral("Закрыть"), this);
-    button->setObjectName(QStringLiteral("BitBtn1"));
-    layout->addWidget(button);
-    connect(button, &QPushButton::clicked, this, &TForm8::closeRequested);
-    resize(240, 80);
+    setFixedSize(238, 75);
+    Label1 = new QLabel(QStringLiteral("Очистить окно программы?"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(arial(15));
+    QPalette navy = Label1->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    Label1->setPalette(navy);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(0, 10, 238, 20);
+    BitBtn1 = new QPushButton(QStringLiteral("Да"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(24, 40, 75, 25);
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(QStringLiteral("Нет"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(139, 40, 75, 25);
+    BitBtn2->setAutoDefault(false);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm8::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm8::BitBtn2Click);
 }
 
 void TForm8::open() {
-    if (windows_.form1 != nullptr) {
-        windows_.form1->setMainEnabled(false);
-    }
+    windows_.form1->setMainEnabled(false);
     showCentred();
+    BitBtn1->setFocus();
 }
 
-void TForm8::closeRequested() {
+// A run in progress goes on: it executes its own copy of the program.
+void TForm8::BitBtn1Click() {
+    windows_.form1->Memo1->clear();
+    leave();
+}
+
+void TForm8::BitBtn2Click() {
+    leave();
+}
+
+void TForm8::leave() {
+    windows_.form1->setMainEnabled(true);
     hide();
-    if (windows_.form1 != nullptr) {
-        windows_.form1->setMainEnabled(true);
-    }
 }
 
 } // namespace kuzbrik
