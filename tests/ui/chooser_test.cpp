@@ -1,0 +1,304 @@
+#include "ui_fixture.h"
+
+#include "ui/Unit2.h"
+#include "ui/dialogs.h"
+#include "ui/windows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+namespace kuzbrik::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QStringList kBundled = {"Бумеранг", "Дорожка", "Лабиринт", "Лесенка", "Обход", "Поезд", "Светофор",
+                              "Слово",    "Тайник",  "Толкаю",   "Улитка",  "Цвета", "Ягоды"};
+
+class Chooser : public UiTest {
+protected:
+    // Types the text key by key into the search box, as a pupil would (QTest's own typing takes
+    // Latin letters only).
+    static void type(const QString& text) {
+        for (const QChar letter : text) {
+            QTest::sendKeyEvent(QTest::Click, chooser().Edit1, Qt::Key_unknown, QString(letter), {});
+        }
+    }
+    void SetUp() override {
+        UiTest::SetUp();
+        chooser().Edit1->clear();
+    }
+    void TearDown() override {
+        chooser().BitBtn1Click();
+        for (const fs::path& extra : extras_) {
+            fs::remove(extra);
+        }
+        // Later test suites expect the label of a window that has not loaded a task yet.
+        form1().Label2->setText(QStringLiteral("Задача не загружена"));
+        UiTest::TearDown();
+    }
+    static TForm2& chooser() { return *windows().form2; }
+    static fs::path usl() { return fs::path(dataDir()) / "usl"; }
+    QStringList items() const {
+        QStringList names;
+        for (int i = 0; i < chooser().ListBox1->count(); ++i) {
+            names.push_back(chooser().ListBox1->item(i)->text());
+        }
+        return names;
+    }
+    static QString selected() {
+        const auto items = chooser().ListBox1->selectedItems();
+        return items.isEmpty() ? QString() : items.front()->text();
+    }
+    // A file in usl for this test only.
+    void addFile(const std::string& name, const std::string& bytes) {
+        const fs::path path = usl() / fs::u8path(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        extras_.push_back(path);
+    }
+    void copyTask(const std::string& from, const std::string& to, const std::string& extension) {
+        const fs::path path = usl() / fs::u8path(to + extension);
+        fs::copy_file(usl() / fs::u8path(from + extension), path, fs::copy_options::overwrite_existing);
+        extras_.push_back(path);
+    }
+    // Where a pupil clicks to hit the task, once the list has laid out its rows.
+    static QPoint centreOf(const QString& name) {
+        QListWidget* list = chooser().ListBox1;
+        const auto found = list->findItems(name, Qt::MatchExactly);
+        EXPECT_EQ(found.size(), 1) << name.toStdString();
+        list->doItemsLayout();
+        list->scrollToItem(found.front());
+        return list->visualItemRect(found.front()).center();
+    }
+    static void select(const QString& name) {
+        const auto found = chooser().ListBox1->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        chooser().ListBox1->setCurrentItem(found.front());
+    }
+
+private:
+    std::vector<fs::path> extras_;
+};
+
+TEST_F(Chooser, ListsTheFieldFilesSortedWithoutCaseAndCountsThem) {
+    addFile("аист.KZB", "");     // an upper-case extension counts, a small first letter sorts in place
+    addFile("Заметки.txt", "");  // not a field file
+    addFile("Ящик.kzb.bak", ""); // ends otherwise
+    form1().runState().runActive = true;
+    form1().BitBtn1Click();
+    EXPECT_FALSE(form1().runState().runActive) << "opening stops a run";
+    ASSERT_TRUE(chooser().isVisible());
+    EXPECT_FALSE(form1().isEnabled());
+    QStringList expected = kBundled;
+    expected.insert(0, "аист");
+    EXPECT_EQ(items(), expected);
+    EXPECT_EQ(chooser().windowTitle(), QStringLiteral("Выберите задачу   (Число задач:14)"));
+    EXPECT_EQ(chooser().size(), QSize(438, 325));
+    EXPECT_EQ(chooser().BitBtn2->text(), QStringLiteral("Загрузить"));
+    EXPECT_EQ(chooser().BitBtn1->text(), QStringLiteral("Отмена"));
+}
+
+TEST_F(Chooser, EmptyOrMissingTaskFolderSaysSoAndStaysClosed) {
+    const fs::path aside = fs::path(dataDir()) / "usl-aside";
+    fs::rename(usl(), aside);
+    form1().BitBtn1Click();
+    fs::create_directory(usl());
+    addFile("readme.txt", "");
+    form1().BitBtn1Click();
+    fs::remove(usl() / "readme.txt");
+    fs::remove(usl());
+    fs::rename(aside, usl());
+    EXPECT_EQ(dialogs::testHooks().messages, QStringList({"Нет ни одной задачи.", "Нет ни одной задачи."}));
+    EXPECT_FALSE(chooser().isVisible());
+    EXPECT_TRUE(form1().isEnabled());
+}
+
+// The search compares letter case; a miss and an empty text keep the selection.
+TEST_F(Chooser, SearchSelectsTheFirstTaskThatBeginsWithTheText) {
+    form1().BitBtn1Click();
+    struct Case {
+        const char* typed;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"Лаб", "Лабиринт"}, {"Л", "Лабиринт"}, {"лес", "Лабиринт"}, {"Лес", "Лесенка"},
+        {"", "Лесенка"},     {"Сл", "Слово"},   {"сл", "Слово"},     {"Ягоды!", "Ягоды"},
+    };
+    for (const Case& c : cases) {
+        chooser().Edit1->clear();
+        type(QString::fromUtf8(c.typed));
+        EXPECT_EQ(selected(), QString::fromUtf8(c.selected)) << c.typed;
+    }
+}
+
+TEST_F(Chooser, PreviewShowsThePictureOfTheSelectedTask) {
+    form1().BitBtn1Click();
+    type(QStringLiteral("Поезд"));
+    const qint64 train = chooser().Image1->pixmap().cacheKey();
+    chooser().Edit1->clear();
+    type(QStringLiteral("Ягоды"));
+    EXPECT_NE(chooser().Image1->pixmap().cacheKey(), train);
+    EXPECT_TRUE(dialogs::testHooks().messages.isEmpty());
+    // A click on the list previews the clicked task.
+    const QImage berries = chooser().Image1->pixmap().toImage();
+    QTest::mouseClick(chooser().ListBox1->viewport(), Qt::LeftButton, {},
+                      centreOf(QStringLiteral("Лесенка")));
+    EXPECT_EQ(selected(), QStringLiteral("Лесенка"));
+    EXPECT_NE(chooser().Image1->pixmap().toImage(), berries);
+}
+
+TEST_F(Chooser, ABrokenPictureSaysSoAndKeepsThePreviousPreview) {
+    addFile("Битая.kzb", "");
+    addFile("Битая.pic", "not a picture");
+    form1().BitBtn1Click();
+    chooser().Edit1->setText(QStringLiteral("Поезд"));
+    dialogs::testHooks().messages.clear();
+    const QImage train = chooser().Image1->pixmap().toImage();
+    chooser().Edit1->setText(QStringLiteral("Битая"));
+    EXPECT_EQ(selected(), QStringLiteral("Битая"));
+    EXPECT_EQ(chooser().Image1->pixmap().toImage(), train);
+    ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
+    EXPECT_TRUE(dialogs::testHooks().messages.front().contains(QStringLiteral("usl/Битая.pic")));
+}
+
+TEST_F(Chooser, ReopeningSelectsTheRememberedTaskAndKeepsTheSearchText) {
+    form1().BitBtn1Click();
+    type(QStringLiteral("Ла"));
+    select(QStringLiteral("Обход")); // the fifth task
+    QTest::keyClick(chooser().ListBox1, Qt::Key_Escape);
+    EXPECT_FALSE(chooser().isVisible());
+    EXPECT_TRUE(form1().isEnabled());
+    EXPECT_EQ(chooser().rememberedPosition(), 4);
+    chooser().Edit1->clear(); // the search would otherwise move the selection to "Лабиринт"
+    form1().BitBtn1Click();
+    EXPECT_EQ(selected(), QStringLiteral("Обход"));
+    type(QStringLiteral("Ла"));
+    chooser().BitBtn1Click();
+    form1().BitBtn1Click();
+    EXPECT_EQ(chooser().Edit1->text(), QStringLiteral("Ла"));
+    EXPECT_EQ(selected(), QStringLiteral("Лабиринт")) << "the kept search text runs again";
+}
+
+// A remembered position past a list that shrank: nothing selected, no preview, "Загрузить" ignored.
+TEST_F(Chooser, WithNothingSelectedThereIsNoPreviewAndLoadDoesNothing) {
+    addFile("Яя.kzb", "");
+    form1().BitBtn1Click();
+    select(QStringLiteral("Яя"));
+    chooser().BitBtn1Click();
+    ASSERT_EQ(chooser().rememberedPosition(), 13);
+    fs::remove(usl() / fs::u8path("Яя.kzb"));
+    setProgram("начало\nконец");
+    form1().BitBtn1Click();
+    EXPECT_EQ(selected(), QString());
+    QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(chooser().isVisible());
+    EXPECT_TRUE(dialogs::testHooks().messages.isEmpty());
+    EXPECT_EQ(form1().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
+    chooser().BitBtn1Click();
+    EXPECT_EQ(chooser().rememberedPosition(), -1);
+}
+
+TEST_F(Chooser, LoadingATaskClearsTheProgramEachTime) {
+    for (int round = 0; round < 2; ++round) {
+        setProgram("начало\n  вправо 3\nконец");
+        form1().BitBtn6->setEnabled(false);
+        form1().BitBtn1Click();
+        type(QStringLiteral("Поезд"));
+        QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
+        EXPECT_FALSE(chooser().isVisible());
+        EXPECT_TRUE(form1().isEnabled());
+        EXPECT_EQ(form1().Label2->text(), QStringLiteral("Поезд"));
+        EXPECT_TRUE(form1().Memo1->toPlainText().isEmpty()) << "round " << round;
+        EXPECT_TRUE(form1().BitBtn6->isEnabled());
+        EXPECT_TRUE(form1().taleAvailable);
+    }
+}
+
+// Enter and a double click load too; a task without a tale clears the flag a tale set before.
+TEST_F(Chooser, EnterAndDoubleClickLoadAndTheTaleFlagFollowsTheTask) {
+    form1().BitBtn1Click();
+    type(QStringLiteral("Поезд"));
+    QTest::keyClick(chooser().Edit1, Qt::Key_Return);
+    EXPECT_EQ(form1().Label2->text(), QStringLiteral("Поезд"));
+    EXPECT_TRUE(form1().taleAvailable);
+    form1().BitBtn1Click();
+    // QTest's double click on a widget sends no press first; a real mouse does.
+    QWidget* rows = chooser().ListBox1->viewport();
+    const QPoint colours = centreOf(QStringLiteral("Цвета"));
+    QTest::mouseClick(rows, Qt::LeftButton, {}, colours);
+    QTest::mouseDClick(rows, Qt::LeftButton, {}, colours);
+    EXPECT_EQ(form1().Label2->text(), QStringLiteral("Цвета"));
+    EXPECT_FALSE(form1().taleAvailable) << "Цвета has no tale";
+}
+
+TEST_F(Chooser, ATaskThatFailsToLoadLeavesTheProgramAndTheTask) {
+    copyTask("Поезд", "Сломанная", ".bgd");
+    copyTask("Поезд", "Сломанная", ".pic");
+    copyTask("Поезд", "Сломанная", ".usl");
+    addFile("Сломанная.kzb", "000000\r\n");
+    loadTask("Поезд");
+    setProgram("начало\nконец");
+    form1().BitBtn1Click();
+    type(QStringLiteral("Сломанная"));
+    QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
+    EXPECT_FALSE(chooser().isVisible());
+    EXPECT_TRUE(form1().isEnabled());
+    ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
+    EXPECT_TRUE(
+        dialogs::testHooks().messages.front().startsWith(QStringLiteral("Не удалось загрузить задачу")));
+    EXPECT_TRUE(dialogs::testHooks().messages.front().contains(QStringLiteral("usl/Сломанная.kzb")));
+    EXPECT_EQ(form1().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
+    EXPECT_EQ(form1().Label2->text(), QStringLiteral("Поезд"));
+}
+
+TEST_F(Chooser, CancelEscapeAndTheCloseBoxLeaveWithoutLoading) {
+    const std::function<void()> leaves[] = {
+        [] { QTest::mouseClick(chooser().BitBtn1, Qt::LeftButton); },
+        [] { QTest::keyClick(chooser().Edit1, Qt::Key_Escape); },
+        [] { chooser().close(); },
+    };
+    loadTask("Цвета");
+    for (const auto& leave : leaves) {
+        setProgram("начало");
+        form1().BitBtn1Click();
+        type(QStringLiteral("Поезд"));
+        leave();
+        EXPECT_FALSE(chooser().isVisible());
+        EXPECT_TRUE(form1().isEnabled());
+        EXPECT_EQ(form1().Label2->text(), QStringLiteral("Цвета"));
+        EXPECT_EQ(form1().Memo1->toPlainText(), QStringLiteral("начало"));
+    }
+}
+
+// Esc on the main window opens the chooser, except in the editor, which keeps the key.
+TEST_F(Chooser, EscapeOnTheMainWindowOpensItOutsideTheEditor) {
+    form1().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));
+    form1().Memo1->setFocus();
+    QTest::keyClick(form1().Memo1, Qt::Key_Escape);
+    EXPECT_FALSE(chooser().isVisible());
+    form1().BitBtn2->setFocus();
+    QTest::keyClick(form1().BitBtn2, Qt::Key_Escape);
+    EXPECT_TRUE(chooser().isVisible());
+}
+
+TEST_F(Chooser, Screenshot) {
+    const QByteArray folder = qgetenv("KUZBRIK_SCREENSHOTS");
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "set KUZBRIK_SCREENSHOTS to a folder to save screenshots";
+    }
+    form1().BitBtn1Click();
+    type(QStringLiteral("Пое"));
+    QTest::qWait(200);
+    chooser().grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/chooser.png"));
+}
+
+} // namespace
+} // namespace kuzbrik::testing

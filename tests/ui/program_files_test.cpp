@@ -1,0 +1,238 @@
+#include "ui_fixture.h"
+
+#include "text/encoding.h"
+#include "ui/Unit8.h"
+#include "ui/dialogs.h"
+#include "ui/program_dialogs.h"
+#include "ui/windows.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace kuzbrik::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramFiles : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        folder_ = fs::temp_directory_path() / ("kuzbrik-prg-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        if (windows().form8->isVisible()) {
+            windows().form8->BitBtn2Click();
+        }
+        fs::remove_all(folder_);
+        UiTest::TearDown();
+    }
+    QString path(const std::string& name) const { return QString::fromStdString((folder_ / name).string()); }
+    static std::string bytesOf(const QString& file) {
+        std::ifstream in(file.toStdString(), std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    void writeBytes(const std::string& name, const std::string& bytes) const {
+        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+    }
+    static void save(const QString& file) {
+        dialogs::testHooks().fileNames.push_back(file);
+        form1().N2Click();
+    }
+    static void open(const QString& file) {
+        dialogs::testHooks().fileNames.push_back(file);
+        form1().N1Click();
+    }
+    static QString text() { return form1().Memo1->toPlainText(); }
+
+private:
+    fs::path folder_;
+};
+
+// Saved with CR LF between lines and none after the last; Windows-1251 unless a character does not
+// fit, then UTF-8; loaded back line for line.
+TEST_F(ProgramFiles, SaveAndLoadRoundTripInBothEncodings) {
+    struct Case {
+        const char* name;
+        const char* program;
+        bool fitsCp1251;
+    };
+    const Case cases[] = {
+        {"Windows-1251", "программа Тест\nначало\n  вправо 3\n\tвниз\nконец", true},
+        {"outside Windows-1251", "программа Стрелка → вправо\nначало\n  вправо 3 字\nконец", false},
+        {"one line", "начало", true},
+        {"empty lines inside", "начало\n\n\nконец", true},
+    };
+    for (const Case& c : cases) {
+        const QString program = QString::fromUtf8(c.program);
+        form1().Memo1->setPlainText(program);
+        save(path("saved.prg"));
+        const std::string utf8 = program.toStdString();
+        std::string crlf;
+        for (char ch : utf8) {
+            crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+        }
+        const std::string bytes = bytesOf(path("saved.prg"));
+        EXPECT_EQ(bytes, c.fitsCp1251 ? *utf8ToCp1251(crlf) : crlf) << c.name;
+        form1().Memo1->setPlainText(QStringLiteral("другое"));
+        open(path("saved.prg"));
+        EXPECT_EQ(text(), program) << c.name;
+        EXPECT_TRUE(dialogs::testHooks().messages.isEmpty()) << c.name;
+    }
+}
+
+TEST_F(ProgramFiles, FilesWrittenElsewhereLoadLineForLine) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"LF, UTF-8", "начало\n  вверх\nконец\n", "начало\n  вверх\nконец"},
+        {"LF, Windows-1251", *utf8ToCp1251("начало\n  вверх\nконец"), "начало\n  вверх\nконец"},
+        {"lone CR", "a\rb\r", "a\nb"},
+        {"mixed", "a\r\nb\nc\rd", "a\nb\nc\nd"},
+        {"empty file", "", ""},
+    };
+    for (const Case& c : cases) {
+        writeBytes("other.prg", c.bytes);
+        form1().Memo1->setPlainText(QStringLiteral("старое"));
+        open(path("other.prg"));
+        EXPECT_EQ(text(), QString::fromUtf8(c.lines)) << c.name;
+    }
+}
+
+TEST_F(ProgramFiles, AnEmptyEditorGivesAnEmptyFileAndANameGetsPrg) {
+    save(path("пустая"));
+    ASSERT_TRUE(fs::exists(fs::u8path(path("пустая.prg").toStdString())));
+    EXPECT_EQ(bytesOf(path("пустая.prg")), "");
+    EXPECT_FALSE(fs::exists(fs::u8path(path("пустая").toStdString())));
+    form1().Memo1->setPlainText(QStringLiteral("начало"));
+    save(path("named.txt")); // a name with its own extension stays as typed
+    EXPECT_EQ(bytesOf(path("named.txt")), *utf8ToCp1251("начало"));
+}
+
+// A failure names the file; the editor keeps its text, and an old file stays whole.
+TEST_F(ProgramFiles, FilesThatCannotBeReadOrWrittenSaySoAndKeepTheText) {
+    writeBytes("file", "x");
+    writeBytes("old.prg", "старый");
+    fs::create_directory(fs::u8path(path("folder.prg").toStdString()));
+    struct Case {
+        const char* name;
+        bool saving;
+        QString file;
+    };
+    const Case cases[] = {
+        {"save into a file taken for a folder", true, path("file") + "/new.prg"},
+        {"save into a missing folder", true, path("missing") + "/new.prg"},
+        {"save over a folder", true, path("folder.prg")},
+        {"open a missing file", false, path("missing.prg")},
+        {"open a folder", false, path("folder.prg")},
+    };
+    for (const Case& c : cases) {
+        dialogs::testHooks().messages.clear();
+        form1().Memo1->setPlainText(QStringLiteral("начало\nконец"));
+        c.saving ? save(c.file) : open(c.file);
+        ASSERT_EQ(dialogs::testHooks().messages.size(), 1) << c.name;
+        EXPECT_TRUE(dialogs::testHooks().messages.front().contains(c.file))
+            << c.name << ": " << dialogs::testHooks().messages.front().toStdString();
+        EXPECT_EQ(text(), QStringLiteral("начало\nконец")) << c.name;
+    }
+    EXPECT_EQ(bytesOf(path("old.prg")), "старый");
+}
+
+TEST_F(ProgramFiles, CancelledDialogsChangeNothing) {
+    form1().Memo1->setPlainText(QStringLiteral("начало"));
+    form1().N1Click();
+    form1().N2Click();
+    EXPECT_EQ(text(), QStringLiteral("начало"));
+    EXPECT_TRUE(dialogs::testHooks().messages.isEmpty());
+    EXPECT_TRUE(fs::is_empty(fs::u8path(path("").toStdString())));
+}
+
+TEST_F(ProgramFiles, DialogsStartInTheProgramsFolderAndLeaveTheWorkingFolder) {
+    const FileDialogSettings opening = openProgramDialog(dataDir());
+    const FileDialogSettings saving = saveProgramDialog(dataDir());
+    EXPECT_EQ(opening.title, QStringLiteral("Загрузка программы"));
+    EXPECT_EQ(saving.title, QStringLiteral("Сохранение программы"));
+    for (const FileDialogSettings& settings : {opening, saving}) {
+        EXPECT_EQ(settings.filter, QStringLiteral("Программы (*.prg)"));
+        EXPECT_EQ(settings.folder.toStdString(), (fs::path(dataDir()) / "programms").string());
+    }
+    const QString working = QDir::currentPath();
+    save(path("a.prg"));
+    open(path("a.prg"));
+    EXPECT_EQ(QDir::currentPath(), working);
+}
+
+// Both copies of each command run the same handler.
+TEST_F(ProgramFiles, BothMenusCarryTheCommands) {
+    for (const char* name : {"N1", "N58"}) {
+        writeBytes("menu.prg", name);
+        form1().Memo1->setPlainText(QStringLiteral("x"));
+        dialogs::testHooks().fileNames.push_back(path("menu.prg"));
+        child<QAction>(&form1(), name)->trigger();
+        EXPECT_EQ(text(), QString::fromLatin1(name));
+    }
+    for (const char* name : {"N2", "N59"}) {
+        form1().Memo1->setPlainText(QString::fromLatin1(name));
+        dialogs::testHooks().fileNames.push_back(path("menu.prg"));
+        child<QAction>(&form1(), name)->trigger();
+        EXPECT_EQ(bytesOf(path("menu.prg")), name);
+    }
+    for (const char* name : {"N3", "N57"}) {
+        child<QAction>(&form1(), name)->trigger();
+        EXPECT_TRUE(windows().form8->isVisible()) << name;
+        windows().form8->BitBtn2Click();
+    }
+}
+
+TEST_F(ProgramFiles, NewAsksAndOnlyYesClears) {
+    TForm8& question = *windows().form8;
+    const std::pair<const char*, std::function<void()>> answers[] = {
+        {"Нет", [&] { QTest::mouseClick(question.BitBtn2, Qt::LeftButton); }},
+        {"Esc", [&] { QTest::keyClick(&question, Qt::Key_Escape); }},
+        {"close box", [&] { question.close(); }},
+        {"Enter", [&] { QTest::keyClick(&question, Qt::Key_Return); }},
+    };
+    for (const auto& [name, answer] : answers) {
+        form1().Memo1->setPlainText(QStringLiteral("начало"));
+        form1().N3Click();
+        EXPECT_TRUE(question.isVisible()) << name;
+        EXPECT_FALSE(form1().isEnabled()) << name;
+        answer();
+        EXPECT_FALSE(question.isVisible()) << name;
+        EXPECT_TRUE(form1().isEnabled()) << name;
+        EXPECT_EQ(text().isEmpty(), std::string(name) == "Enter") << name;
+    }
+    EXPECT_EQ(question.windowTitle(), QStringLiteral("Кузябрик 4.0"));
+    EXPECT_EQ(question.Label1->text(), QStringLiteral("Очистить окно программы?"));
+    EXPECT_EQ(question.size(), QSize(238, 75));
+}
+
+// "Новый" during a run: "Да" empties the hidden editor; the run's own copy is untouched.
+TEST_F(ProgramFiles, NewDuringARunEmptiesTheHiddenEditor) {
+    form1().Memo1->setPlainText(QStringLiteral("начало"));
+    form1().runState().runActive = true;
+    form1().Memo1->hide();
+    form1().N3Click();
+    QTest::mouseClick(windows().form8->BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(text().isEmpty());
+    EXPECT_TRUE(form1().runState().runActive);
+}
+
+} // namespace
+} // namespace kuzbrik::testing
