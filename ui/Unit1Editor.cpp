@@ -127,6 +127,10 @@ void TForm1::createEditorAids() {
         fix->setCheckable(true);
         connect(fix, &QAction::triggered, this, fixHandlers[m]);
         boxes[m]->setTitle(fromView(keywords.title));
+        // The title sits on the frame line, so the first row of words (top 16) stands inside the frame.
+        boxes[m]->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #a0a0a0; margin-top: 8px; }"
+                                               "QGroupBox::title { subcontrol-origin: margin; left: 6px;"
+                                               " padding: 0 2px; }"));
     }
 
     QMenu* templates = bar->addMenu(QStringLiteral("Шаблоны"));
