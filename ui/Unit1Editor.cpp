@@ -30,6 +30,14 @@ QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The palette's words: Arial, 16 pixels. Set on each word, since the boxes' style sheet stops fonts
+// from being inherited.
+QFont paletteFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    return font;
+}
+
 void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -150,6 +158,7 @@ void TForm1::createEditorAids() {
                 [this](QObject* s) { Label6MouseMove(s); }, [this](QObject* s) { Label6MouseLeave(s); });
             label->setObjectName(QStringLiteral("Label%1").arg(labelNumber));
             labelNumber = labelNumber == 40 ? 42 : labelNumber + 1;
+            label->setFont(paletteFont());
             label->move(word.left, word.top);
             label->adjustSize();
             setTextColour(label, Qt::black);
