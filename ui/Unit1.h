@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,28 +76,21 @@ public:
     void BitBtn6Click();      // "Подсказка"
     void BitBtn7Click();      // "Сказка"
     // Editor aids and program files (Unit1Editor.cpp, Unit1Files.cpp).
-    void Memo1KeyUp(int key, bool autoRepeat); // automatic indentation after Enter
-    void N5Click(QObject* sender);             // any keyword item of the five keyword menus
-    void Label6Click(QObject* sender);         // any palette word
-    void Label6MouseMove(QObject* sender);
-    void Label6MouseLeave(QObject* sender);
-    void N63Click(); // "фиксировать" of "Движения" .. "Разное": show or hide the palette box
-    void N65Click();
-    void N67Click();
-    void N69Click();
-    void N71Click();
-    void N50Click(QObject* sender); // any item of the hidden templates menu
-    bool editorVisible() const;
-    void N3Click(); // "Новый"
-    void N1Click(); // "Открыть..."
-    void N2Click(); // "Сохранить..."
-    // Settles at every task load whether the task has a tale; "Сказка" reads taleAvailable.
-    void Loadtale(const std::string& taskName);
-    bool taleAvailable = false;
-    void createEditorAids(); // keyword menus, templates, palette, indentation
-    void connectFileCommands();
 
     // Hints and tales (Unit1Hints.cpp).
+    std::optional<std::vector<std::string>> Loadhint(const std::string& path); // fills ListBox1
+    void Savehint(const std::string& path);
+    void N61Click();     // "Сохранить как подсказку..."
+    void N46Click();     // the password was right: confirm and save the hint
+    void closeHint();    // "Закрыть" of the hint window: stop now, reset once the run has unwound
+    int hintCount() const { return hintCount_; }
+
+private:
+    void finishHint();
+    bool hintRunning_ = false;       // the demonstration's run entry has not returned yet
+    bool closeHintAfterRun_ = false; // "Закрыть" came while it ran
+
+public:
 
     void SpeedButton3Click(); // "?"
     void SpeedButton4Click(); // "_"

@@ -1,21 +1,32 @@
-// The tale of the loaded task.
+// The tale window: the story text that belongs to the loaded task.
 #pragma once
 
 #include "ui/dialog_window.h"
+
+#include <string>
+#include <vector>
+
+class QPlainTextEdit;
+class QPushButton;
 
 namespace kuzbrik {
 
 struct Windows;
 
-// Still a plain window: it opens, and its button or close box leaves it and enables the main window.
 class TForm10 : public DialogWindow {
     Q_OBJECT
 public:
     explicit TForm10(Windows& windows);
-    void open();
+
+    // Disables the main window and shows the tale's lines exactly as written, under the task's name.
+    void showTale(const std::string& taskName, const std::vector<std::string>& lines);
+    void BitBtn1Click(); // "OK"
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
 
 protected:
-    void closeRequested() override;
+    void closeRequested() override { BitBtn1Click(); }
 
 private:
     Windows& windows_;

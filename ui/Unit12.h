@@ -1,24 +1,28 @@
-// The about window.
+// The about window: who made the environment and what it is for, on two pages.
 #pragma once
 
 #include "ui/dialog_window.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
 
 namespace kuzbrik {
 
 struct Windows;
 
-// Still a plain window: it opens, and its button or close box leaves it and enables the main window.
 class TForm12 : public DialogWindow {
     Q_OBJECT
 public:
     explicit TForm12(Windows& windows);
-    void open();
+
+    QTabWidget* PageControl1 = nullptr;
+    QLabel* Image1 = nullptr;        // a drawing of the executor where a portrait would be
+    QPlainTextEdit* Memo1 = nullptr; // "Об авторах"
+    QPlainTextEdit* Memo2 = nullptr; // "О программе"
 
 protected:
-    void closeRequested() override;
-
-private:
-    Windows& windows_;
+    void resizeEvent(QResizeEvent* event) override; // the notebook fills the window
 };
 
 } // namespace kuzbrik

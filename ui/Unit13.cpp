@@ -1,35 +1,174 @@
 #include "ui/Unit13.h"
 
 #include "ui/Unit1.h"
+#include "ui/dialogs.h"
+#include "ui/password_edit.h"
 #include "ui/windows.h"
 
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace kuzbrik {
+namespace {
 
-TForm13::TForm13(Windows& windows) : DialogWindow(QStringLiteral("Пароль")), windows_(windows) {
+constexpr int kWidth = 286;        // the designed 292 less the frame
+constexpr int kEntryHeight = 134;  // the designed 163 less the title bar and frame
+constexpr int kChangeHeight = 320; // the designed 349 likewise
+const QColor kNavy(0, 0, 128);
+const QString kWrongPassword = QStringLiteral("Неверный пароль");
+
+QFont arial(int pixels) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+template <typename T> T* make(QWidget* parent, const char* name, const QRect& place) {
+    auto* widget = new T(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(place);
+    return widget;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, QPoint place, const QString& text, int pixels) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(arial(pixels));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kNavy);
+    label->setPalette(palette);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QRect& place, const QString& caption) {
+    auto* button = make<QPushButton>(parent, name, place);
+    button->setText(caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TForm13::TForm13(Windows& windows) : DialogWindow(QStringLiteral("Ввод пароля")), windows_(windows) {
     setObjectName(QStringLiteral("Form13"));
-    auto* layout = new QVBoxLayout(this);
-    auto* button = new QPushButton(QStringLiteral("Закрыть"), this);
-    button->setObjectName(QStringLiteral("BitBtn1"));
-    layout->addWidget(button);
-    connect(button, &QPushButton::clicked, this, &TForm13::closeRequested);
-    resize(240, 80);
+    createEntry();
+    createChangeGroup();
+    FormShow();
+}
+
+void TForm13::createEntry() {
+    Label1 = makeLabel(this, "Label1", {16, 16}, QStringLiteral("Введите пароль для сохранения:"), 15);
+    Edit1 = make<PasswordEdit>(this, "Edit1", {16, 44, 121, 25});
+    BitBtn3 = makeButton(this, "BitBtn3", {144, 44, 121, 25}, QStringLiteral("Сменить пароль"));
+    BitBtn1 = makeButton(this, "BitBtn1", {16, 84, 121, 25}, QStringLiteral("Сохранить"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = makeButton(this, "BitBtn2", {144, 84, 121, 25}, QStringLiteral("Отмена"));
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm13::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm13::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm13::BitBtn3Click);
+}
+
+void TForm13::createChangeGroup() {
+    GroupBox1 = make<QGroupBox>(this, "GroupBox1", {8, 128, 257, 177});
+    GroupBox1->setTitle(QStringLiteral("Смена пароля"));
+    Label2 = makeLabel(GroupBox1, "Label2", {16, 24}, QStringLiteral("Старый пароль:"), 12);
+    Edit2 = make<PasswordEdit>(GroupBox1, "Edit2", {16, 40, 121, 25});
+    Label3 = makeLabel(GroupBox1, "Label3", {16, 72}, QStringLiteral("Новый пароль:"), 12);
+    Edit3 = make<PasswordEdit>(GroupBox1, "Edit3", {16, 90, 121, 25});
+    Label4 = makeLabel(GroupBox1, "Label4", {16, 120}, QStringLiteral("Новый пароль еще раз:"), 12);
+    Edit4 = make<PasswordEdit>(GroupBox1, "Edit4", {16, 138, 121, 25});
+    BitBtn4 = makeButton(GroupBox1, "BitBtn4", {144, 138, 97, 25}, QStringLiteral("Сменить"));
+    connect(BitBtn4, &QPushButton::clicked, this, &TForm13::BitBtn4Click);
+}
+
+std::string TForm13::path() const {
+    return passwordFilePath(windows_.form1->dataDir());
+}
+
+// A missing file means no password is set yet; a file that cannot be read is reported, and then
+// nothing passes until it can be read.
+void TForm13::FormCreate() {
+    const PasswordFileResult file = readPasswordFile(path());
+    storedPassword_ = file.stored;
+    read_ = true;
+    if (!file.ok) {
+        dialogs::message(this, QString::fromStdString(file.error));
+    }
 }
 
 void TForm13::open() {
-    if (windows_.form1 != nullptr) {
-        windows_.form1->setMainEnabled(false);
+    if (!read_) {
+        FormCreate();
     }
+    FormShow();
     showCentred();
+    Edit1->setFocus();
 }
 
-void TForm13::closeRequested() {
-    hide();
-    if (windows_.form1 != nullptr) {
-        windows_.form1->setMainEnabled(true);
+void TForm13::FormShow() {
+    GroupBox1->hide();
+    setFixedSize(kWidth, kEntryHeight);
+    clearFields();
+    setEntryEnabled(true);
+}
+
+void TForm13::setEntryEnabled(bool enabled) {
+    Edit1->setEnabled(enabled);
+    BitBtn1->setEnabled(enabled);
+    BitBtn2->setEnabled(enabled);
+    BitBtn3->setEnabled(enabled);
+}
+
+void TForm13::clearFields() {
+    for (PasswordEdit* field : {Edit1, Edit2, Edit3, Edit4}) {
+        field->clear();
     }
+}
+
+// A password still in the old shifted form is replaced by its hash the first time it is right.
+void TForm13::BitBtn1Click() {
+    const PasswordCheck check =
+        checkAndUpgradePassword(path(), Edit1->password().toStdString(), storedPassword_);
+    if (!check.error.empty()) {
+        dialogs::message(this, QString::fromStdString(check.error));
+    }
+    if (!check.accepted) {
+        dialogs::message(this, kWrongPassword);
+        return;
+    }
+    windows_.form1->N46Click();
+}
+
+// Leaves no typed characters behind in the hidden window.
+void TForm13::BitBtn2Click() {
+    clearFields();
+    hide();
+}
+
+void TForm13::BitBtn3Click() {
+    setFixedSize(kWidth, kChangeHeight);
+    GroupBox1->show();
+    setEntryEnabled(false);
+    Edit2->setFocus();
+}
+
+void TForm13::BitBtn4Click() {
+    const bool oldRight = checkPassword(Edit2->password().toStdString(), storedPassword_);
+    if (!oldRight || Edit3->password() != Edit4->password()) {
+        dialogs::message(this, kWrongPassword);
+        return;
+    }
+    const WriteResult written = changePassword(path(), Edit3->password().toStdString(), storedPassword_);
+    if (!written.ok) {
+        dialogs::message(this, QString::fromStdString(written.error));
+        return;
+    }
+    dialogs::message(this, QStringLiteral("Смена пароля прошла успешно"));
+    BitBtn2Click();
 }
 
 } // namespace kuzbrik

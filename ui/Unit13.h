@@ -1,24 +1,61 @@
-// The teacher's password for saving hints.
+// The password window: checks the teacher's password before a hint is saved, and changes it.
 #pragma once
 
+#include "files/password_file.h"
 #include "ui/dialog_window.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
 
 namespace kuzbrik {
 
+class PasswordEdit;
 struct Windows;
 
-// Still a plain window: it opens, and its button or close box leaves it and enables the main window.
 class TForm13 : public DialogWindow {
     Q_OBJECT
 public:
     explicit TForm13(Windows& windows);
+
+    // Shows the window in its entry state; the main window stays usable. The password file is read
+    // at the first showing, when the data folder is known.
     void open();
 
+    void FormCreate();   // reads the password file
+    void FormShow();     // the entry state with empty fields
+    void BitBtn1Click(); // "Сохранить"
+    void BitBtn2Click(); // "Отмена"
+    void BitBtn3Click(); // "Сменить пароль"
+    void BitBtn4Click(); // "Сменить"
+
+    QLabel* Label1 = nullptr;
+    PasswordEdit* Edit1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label2 = nullptr;
+    PasswordEdit* Edit2 = nullptr;
+    QLabel* Label3 = nullptr;
+    PasswordEdit* Edit3 = nullptr;
+    QLabel* Label4 = nullptr;
+    PasswordEdit* Edit4 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+
 protected:
-    void closeRequested() override;
+    void closeRequested() override { BitBtn2Click(); }
 
 private:
+    void createEntry();
+    void createChangeGroup();
+    void setEntryEnabled(bool enabled);
+    void clearFields();
+    std::string path() const;
+
     Windows& windows_;
+    bool read_ = false;
+    StoredPassword storedPassword_;
 };
 
 } // namespace kuzbrik

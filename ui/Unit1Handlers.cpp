@@ -77,12 +77,4 @@ void TForm1::BitBtn4Click() {
     windows_.form6->open();
 }
 
-void TForm1::BitBtn6Click() {
-    windows_.form9->open();
-}
-
-void TForm1::BitBtn7Click() {
-    windows_.form10->open();
-}
-
 } // namespace kuzbrik

@@ -30,8 +30,11 @@ void TForm1::createMenus() {
     addItem(algorithm, "N58", QStringLiteral("Открыть..."));
     addItem(algorithm, "N59", QStringLiteral("Сохранить..."));
     addItem(algorithm, "N60", QStringLiteral("______________________"))->setEnabled(false);
-    addItem(algorithm, "N61", QStringLiteral("Сохранить как подсказку..."));
-    createEditorAids();
+    connect(addItem(algorithm, "N61", QStringLiteral("Сохранить как подсказку...")), &QAction::triggered,
+            this, &TForm1::N61Click);
+    for (const char* caption : {"Движения", "Ветвления", "Циклы", "Условия", "Разное"}) {
+        addMenu(bar, "", QString::fromUtf8(caption));
+    }
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -39,7 +42,6 @@ void TForm1::createMenus() {
     addItem(PopupMenu1, "N1", QStringLiteral("Открыть..."));
     addItem(PopupMenu1, "N2", QStringLiteral("Сохранить..."));
     PopupMenu1->addSeparator();
-    connectFileCommands();
     connect(Memo1, &QPlainTextEdit::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(Memo1->mapToGlobal(at)); });
 }

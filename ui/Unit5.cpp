@@ -3,33 +3,122 @@
 #include "ui/Unit1.h"
 #include "ui/windows.h"
 
+#include <QFont>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace kuzbrik {
+namespace {
+
+QFont arial(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+QStringList helpText() {
+    const QString rule = QStringLiteral("__________________");
+    const QString body = QStringLiteral("       ");
+    const QString branch = QStringLiteral("   ");
+    return {
+        rule,
+        QStringLiteral("начало"),
+        body + QStringLiteral("<тело програмы>"),
+        QStringLiteral("конец"),
+        rule,
+        QStringLiteral("процедура <название процедуры>"),
+        body + QStringLiteral("<тело процедуры>"),
+        QStringLiteral("конец процедуры"),
+        rule,
+        QStringLiteral("исполнить <название процедуры>"),
+        rule,
+        QStringLiteral("вверх <выражение>"),
+        rule,
+        QStringLiteral("вниз <выражение>"),
+        rule,
+        QStringLiteral("влево <выражение>"),
+        rule,
+        QStringLiteral("вправо <выражение>"),
+        rule,
+        QStringLiteral("если <условие>  [(и/или ) <условие> ] то"),
+        body + QStringLiteral("<группа операторов>"),
+        QStringLiteral("[иначе"),
+        body + QStringLiteral("<группа операторов>]"),
+        QStringLiteral("все"),
+        rule,
+        QStringLiteral("выбор (цвета/направления)"),
+        branch + QStringLiteral("когда <условие 1>:"),
+        body + QStringLiteral("группа операторов"),
+        QStringLiteral("..."),
+        branch + QStringLiteral("когда <условие N>:"),
+        body + QStringLiteral("группа операторов"),
+        QStringLiteral("[иначе"),
+        body + QStringLiteral("группа операторов]"),
+        QStringLiteral("все"),
+        rule,
+        QStringLiteral("пока <условие>  [(и/или ) <условие> ] повторять"),
+        body + QStringLiteral("<группа операторов>"),
+        QStringLiteral("кц"),
+        rule,
+        QStringLiteral("повторить <выражение> раз"),
+        body + QStringLiteral("<группа операторов>"),
+        QStringLiteral("кц"),
+        rule,
+        QStringLiteral("для <параметр цикла> от <выражение> до <выражение> шаг <выражение> делать"),
+        body + QStringLiteral("<группа операторов>"),
+        QStringLiteral("кц"),
+        rule,
+    };
+}
 
 TForm5::TForm5(Windows& windows) : DialogWindow(QStringLiteral("Помощь")), windows_(windows) {
     setObjectName(QStringLiteral("Form5"));
-    auto* layout = new QVBoxLayout(this);
-    auto* button = new QPushButton(QStringLiteral("Закрыть"), this);
-    button->setObjectName(QStringLiteral("BitBtn1"));
-    layout->addWidget(button);
-    connect(button, &QPushButton::clicked, this, &TForm5::closeRequested);
-    resize(240, 80);
+    setFixedSize(595, 346);
+    Label1 = new QLabel(QStringLiteral("Структуры операторов"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(arial(16, true));
+    Label1->move(8, 8);
+    Label1->adjustSize();
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(0, 33, 585, 272);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setFont(arial(15));
+    setTextColour(Memo1, QPalette::Text, QColor(0, 0, 128));
+    Memo1->setPlainText(helpText().join(QLatin1Char('\n')));
+
+    BitBtn1 = new QPushButton(QStringLiteral("Да"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(531, 315, 62, 26);
+    BitBtn1->setFont(arial(13));
+    setTextColour(BitBtn1, QPalette::ButtonText, QColor(0, 0, 255));
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
 }
 
 void TForm5::open() {
-    if (windows_.form1 != nullptr) {
-        windows_.form1->setMainEnabled(false);
-    }
+    windows_.form1->setMainEnabled(false);
     showCentred();
+    BitBtn1->setFocus();
 }
 
-void TForm5::closeRequested() {
+void TForm5::BitBtn1Click() {
+    windows_.form1->setMainEnabled(true);
     hide();
-    if (windows_.form1 != nullptr) {
-        windows_.form1->setMainEnabled(true);
-    }
 }
 
 } // namespace kuzbrik

@@ -1,21 +1,36 @@
-// The one-page reference of the language.
+// The help window: a one-page reference of the statement forms of the language.
 #pragma once
 
 #include "ui/dialog_window.h"
+
+#include <QStringList>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace kuzbrik {
 
 struct Windows;
 
-// Still a plain window: it opens, and its button or close box leaves it and enables the main window.
+// The reference text, one entry per line of the help.
+QStringList helpText();
+
 class TForm5 : public DialogWindow {
     Q_OBJECT
 public:
     explicit TForm5(Windows& windows);
+
+    // Disables the main window and shows the help.
     void open();
+    void BitBtn1Click(); // "Да"
+
+    QLabel* Label1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
 
 protected:
-    void closeRequested() override;
+    void closeRequested() override { BitBtn1Click(); }
 
 private:
     Windows& windows_;

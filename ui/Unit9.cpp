@@ -3,33 +3,44 @@
 #include "ui/Unit1.h"
 #include "ui/windows.h"
 
+#include <QFont>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace kuzbrik {
+namespace {
+
+constexpr int kWidth = 151;
+constexpr int kHeight = 34;
+const QPoint kPlace(733, 124); // beside the hint button of the main window
+
+} // namespace
 
 TForm9::TForm9(Windows& windows) : DialogWindow(QStringLiteral("Подсказка")), windows_(windows) {
     setObjectName(QStringLiteral("Form9"));
-    auto* layout = new QVBoxLayout(this);
-    auto* button = new QPushButton(QStringLiteral("Закрыть"), this);
-    button->setObjectName(QStringLiteral("BitBtn1"));
-    layout->addWidget(button);
-    connect(button, &QPushButton::clicked, this, &TForm9::closeRequested);
-    resize(240, 80);
+    setFixedSize(kWidth, kHeight);
+    BitBtn1 = new QPushButton(QStringLiteral("Закрыть"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(0, 0, kWidth, kHeight);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    BitBtn1->setFont(font);
+    QPalette palette = BitBtn1->palette();
+    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    BitBtn1->setPalette(palette);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
 }
 
 void TForm9::open() {
-    if (windows_.form1 != nullptr) {
-        windows_.form1->setMainEnabled(false);
-    }
-    showCentred();
+    windows_.form1->setMainEnabled(false);
+    move(kPlace);
+    show();
+    raise();
+    activateWindow();
 }
 
-void TForm9::closeRequested() {
-    hide();
-    if (windows_.form1 != nullptr) {
-        windows_.form1->setMainEnabled(true);
-    }
+void TForm9::BitBtn1Click() {
+    windows_.form1->closeHint();
 }
 
 } // namespace kuzbrik

@@ -1,21 +1,27 @@
-// The hint demonstration's window with its "Закрыть" button.
+// The hint demonstration's window: one button "Закрыть" that ends the demonstration at any moment.
 #pragma once
 
 #include "ui/dialog_window.h"
+
+class QPushButton;
 
 namespace kuzbrik {
 
 struct Windows;
 
-// Still a plain window: it opens, and its button or close box leaves it and enables the main window.
 class TForm9 : public DialogWindow {
     Q_OBJECT
 public:
     explicit TForm9(Windows& windows);
+
+    // Disables the main window and shows this one in its place beside the hint button.
     void open();
+    void BitBtn1Click(); // "Закрыть"
+
+    QPushButton* BitBtn1 = nullptr;
 
 protected:
-    void closeRequested() override;
+    void closeRequested() override { BitBtn1Click(); }
 
 private:
     Windows& windows_;

@@ -1,0 +1,135 @@
+// The main window's hint and tale buttons: the hint demonstration with its counter, saving the
+// editor's program as a hint, and showing the task's tale.
+#include "files/hint_file.h"
+#include "files/paths.h"
+#include "files/tale_file.h"
+#include "ui/Unit1.h"
+#include "ui/Unit10.h"
+#include "ui/Unit13.h"
+#include "ui/Unit9.h"
+#include "ui/dialogs.h"
+#include "ui/windows.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace kuzbrik {
+namespace {
+
+const QString kNoHint = QStringLiteral("К этой задаче нет подсказки.");
+const QString kNoTale = QStringLiteral("Нет сказки для этой задачи.");
+
+} // namespace
+
+// "Подсказка": the hint program runs on a fresh field while the editor keeps showing the pupil's own
+// program; the hint window's "Закрыть" ends it.
+void TForm1::BitBtn6Click() {
+    if (runState_.runActive) {
+        return;
+    }
+    resetField();
+    const std::optional<std::string> path = hintFilePath(dataDir_, taskName());
+    if (!path || !isRegularFile(*path)) {
+        dialogs::message(this, kNoHint);
+        return;
+    }
+    ++hintCount_;
+    Label5->setText(QString::number(hintCount_));
+    Label5->adjustSize();
+    windows_.form9->open();
+    runState_.hintDemo = true;
+    const std::optional<std::vector<std::string>> lines = Loadhint(*path);
+    if (!lines) {
+        runState_.hintDemo = false;
+        return; // the demonstration window stays for "Закрыть", as after any failed hint
+    }
+    hintRunning_ = true;
+    runHint(*lines);
+    hintRunning_ = false;
+    if (closeHintAfterRun_) {
+        finishHint();
+    }
+}
+
+std::optional<std::vector<std::string>> TForm1::Loadhint(const std::string& path) {
+    ListBox1->clear();
+    const LinesResult hint = readHintFile(path);
+    if (!hint.ok) {
+        dialogs::message(this, QString::fromStdString(hint.error));
+        return std::nullopt;
+    }
+    for (const std::string& line : hint.lines) {
+        ListBox1->addItem(QString::fromStdString(line));
+    }
+    return hint.lines;
+}
+
+// Stops at once; the field is rebuilt only when the stopped run has returned to the run entry, so
+// that no step of it lands on the reset field.
+void TForm1::closeHint() {
+    pressStop(runState_);
+    if (hintRunning_) {
+        closeHintAfterRun_ = true;
+        return;
+    }
+    finishHint();
+}
+
+// An empty hint leaves the run marked with the run buttons set for it; closing the hint ends that
+// run, so the buttons come back too.
+void TForm1::finishHint() {
+    closeHintAfterRun_ = false;
+    restoreRunButtons();
+    resetField();
+    setMainEnabled(true);
+    windows_.form9->hide();
+}
+
+// The teacher's door to saving hints; the main window stays usable meanwhile.
+void TForm1::N61Click() {
+    windows_.form13->open();
+}
+
+void TForm1::N46Click() {
+    const std::string name = taskName();
+    const QString question = QStringLiteral("Вы хотите сохранить вашу программу как подсказку к задаче %1?")
+                                 .arg(QString::fromStdString(name));
+    if (!dialogs::confirm(this, QStringLiteral("Подтверждение"), question)) {
+        return;
+    }
+    const std::optional<std::string> path = hintFilePath(dataDir_, name);
+    if (!path) {
+        dialogs::message(
+            this, QStringLiteral("Не удалось сохранить подсказку: у задачи \"%1\" нет имени, годного для "
+                                 "файла")
+                      .arg(QString::fromStdString(name)));
+        return;
+    }
+    Savehint(*path);
+}
+
+void TForm1::Savehint(const std::string& path) {
+    const WriteResult written = writeHintFile(path, editorLinesForHint(Memo1->toPlainText().toStdString()));
+    if (!written.ok) {
+        dialogs::message(this, QString::fromStdString(written.error));
+    }
+}
+
+// "Сказка": the tale of the loaded task, read afresh at every showing. A tale that cannot be read
+// is reported by name before anything changes, so the main window stays usable.
+void TForm1::BitBtn7Click() {
+    const std::optional<std::string> path = talePath(dataDir_, taskName());
+    if (!path || !isRegularFile(*path)) {
+        dialogs::message(this, kNoTale);
+        return;
+    }
+    const LinesResult tale = readTale(*path);
+    if (!tale.ok) {
+        dialogs::message(this, QString::fromStdString(tale.error));
+        return;
+    }
+    windows_.form10->showTale(taskName(), tale.lines);
+}
+
+} // namespace kuzbrik
