@@ -76,6 +76,26 @@ public:
     void BitBtn6Click();      // "Подсказка"
     void BitBtn7Click();      // "Сказка"
     // Editor aids and program files (Unit1Editor.cpp, Unit1Files.cpp).
+    void Memo1KeyUp(int key, bool autoRepeat); // automatic indentation after Enter
+    void N5Click(QObject* sender);             // any keyword item of the five keyword menus
+    void Label6Click(QObject* sender);         // any palette word
+    void Label6MouseMove(QObject* sender);
+    void Label6MouseLeave(QObject* sender);
+    void N63Click(); // "фиксировать" of "Движения" .. "Разное": show or hide the palette box
+    void N65Click();
+    void N67Click();
+    void N69Click();
+    void N71Click();
+    void N50Click(QObject* sender); // any item of the hidden templates menu
+    bool editorVisible() const;
+    void N3Click(); // "Новый"
+    void N1Click(); // "Открыть..."
+    void N2Click(); // "Сохранить..."
+    // Settles at every task load whether the task has a tale; "Сказка" reads taleAvailable.
+    void Loadtale(const std::string& taskName);
+    bool taleAvailable = false;
+    void createEditorAids(); // keyword menus, templates, palette, indentation
+    void connectFileCommands();
 
     // Hints and tales (Unit1Hints.cpp).
     std::optional<std::vector<std::string>> Loadhint(const std::string& path); // fills ListBox1

@@ -32,9 +32,7 @@ void TForm1::createMenus() {
     addItem(algorithm, "N60", QStringLiteral("______________________"))->setEnabled(false);
     connect(addItem(algorithm, "N61", QStringLiteral("Сохранить как подсказку...")), &QAction::triggered,
             this, &TForm1::N61Click);
-    for (const char* caption : {"Движения", "Ветвления", "Циклы", "Условия", "Разное"}) {
-        addMenu(bar, "", QString::fromUtf8(caption));
-    }
+    createEditorAids();
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -42,6 +40,7 @@ void TForm1::createMenus() {
     addItem(PopupMenu1, "N1", QStringLiteral("Открыть..."));
     addItem(PopupMenu1, "N2", QStringLiteral("Сохранить..."));
     PopupMenu1->addSeparator();
+    connectFileCommands();
     connect(Memo1, &QPlainTextEdit::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(Memo1->mapToGlobal(at)); });
 }
