@@ -116,11 +116,11 @@ void TForm1::Savehint(const std::string& path) {
     }
 }
 
-// "Сказка": the tale of the loaded task, read afresh at every showing. A tale that cannot be read
-// is reported by name before anything changes, so the main window stays usable.
+// "Сказка": whether the task has a tale was settled when it was loaded (Loadtale). A tale that has
+// vanished since is reported by name before anything changes, so the main window stays usable.
 void TForm1::BitBtn7Click() {
     const std::optional<std::string> path = talePath(dataDir_, taskName());
-    if (!path || !isRegularFile(*path)) {
+    if (!taleAvailable || !path) {
         dialogs::message(this, kNoTale);
         return;
     }

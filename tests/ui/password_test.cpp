@@ -1,0 +1,265 @@
+// The password window: its key filter, checking, changing, the old shifted file form, and a
+// password file that cannot be written.
+#include "ui_fixture.h"
+
+#include "files/password_file.h"
+#include "text/encoding.h"
+#include "text/shift.h"
+#include "text/textfile.h"
+#include "ui/Unit13.h"
+#include "ui/dialogs.h"
+#include "ui/password_edit.h"
+#include "ui/windows.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <functional>
+
+namespace kuzbrik::testing {
+namespace {
+
+const QString kWrong = QStringLiteral("Неверный пароль");
+const QString kChanged = QStringLiteral("Смена пароля прошла успешно");
+
+// Types the characters one key at a time; QTest's own keyClicks knows only ASCII keys.
+void typeKeys(QWidget* field, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &release);
+    }
+}
+
+class Password : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        std::filesystem::remove_all(path());
+        form13().FormCreate(); // no password set yet
+        form13().open();
+    }
+    void TearDown() override {
+        form13().BitBtn2Click();
+        std::filesystem::remove_all(path());
+        UiTest::TearDown();
+    }
+
+    static TForm13& form13() { return *windows().form13; }
+    static std::string path() { return passwordFilePath(dataDir()); }
+    static QStringList& messages() { return dialogs::testHooks().messages; }
+    static std::string firstLineOfFile() {
+        const FileResult file = readTextFile(path());
+        return file.ok ? file.text.substr(0, file.text.find_first_of("\r\n")) : std::string();
+    }
+
+    static void type(PasswordEdit* field, const QString& text) {
+        field->clear();
+        typeKeys(field, text);
+    }
+    static void press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // "Сменить пароль", then the three fields and "Сменить".
+    static void change(const QString& oldPassword, const QString& newPassword, const QString& repeat) {
+        press(form13().BitBtn3);
+        type(form13().Edit2, oldPassword);
+        type(form13().Edit3, newPassword);
+        type(form13().Edit4, repeat);
+        press(form13().BitBtn4);
+    }
+    // "Сохранить" with the hint question answered "Нет": true when the password was taken.
+    static bool passes(const QString& password) {
+        messages().clear();
+        type(form13().Edit1, password);
+        press(form13().BitBtn1);
+        return !messages().contains(kWrong);
+    }
+};
+
+struct KeyCase {
+    const char* name;
+    std::function<void(QLineEdit*)> keys;
+    QString shown;
+    QString password;
+};
+
+void keys(QLineEdit* field, std::initializer_list<Qt::Key> list, Qt::KeyboardModifiers modifiers = {}) {
+    for (const Qt::Key key : list) {
+        QTest::keyClick(field, key, modifiers);
+    }
+}
+
+class KeyFilter : public Password, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyFilter, TheBufferHoldsThePasswordCharactersOfTheField) {
+    PasswordEdit* field = form13().Edit1;
+    GetParam().keys(field);
+    EXPECT_EQ(field->text(), GetParam().shown);
+    EXPECT_EQ(field->password(), GetParam().password);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Password, KeyFilter,
+    ::testing::Values(KeyCase{"threeCharacters", [](QLineEdit* f) { typeKeys(f, QStringLiteral("aЖ7")); },
+                              "***", QStringLiteral("aЖ7")},
+                      KeyCase{"blankAndPunctuationShownAndLeftOut",
+                              [](QLineEdit* f) { typeKeys(f, QStringLiteral("ab c!")); }, "** *!", "abc"},
+                      KeyCase{"yoAndStarAreNotPasswordCharacters",
+                              [](QLineEdit* f) { typeKeys(f, QStringLiteral("яЁё*Я")); },
+                              QStringLiteral("*Ёё**"), QStringLiteral("яЯ")},
+                      KeyCase{"typingOverAllOfIt",
+                              [](QLineEdit* f) {
+                                  typeKeys(f, "abc");
+                                  QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+                                  typeKeys(f, "x");
+                              },
+                              "*", "x"},
+                      KeyCase{"typingOverPartOfIt",
+                              [](QLineEdit* f) {
+                                  typeKeys(f, "abcd");
+                                  keys(f, {Qt::Key_Home});
+                                  keys(f, {Qt::Key_Right, Qt::Key_Right}, Qt::ShiftModifier);
+                                  typeKeys(f, "x");
+                              },
+                              "***", "xcd"},
+                      KeyCase{"backspaceToEmpty",
+                              [](QLineEdit* f) {
+                                  typeKeys(f, "abc");
+                                  keys(f, {Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace});
+                              },
+                              "", ""},
+                      KeyCase{"backspaceTakesTheLastCharacterOutOfTheBuffer",
+                              [](QLineEdit* f) {
+                                  typeKeys(f, "abc");
+                                  keys(f, {Qt::Key_Backspace});
+                              },
+                              "**", "ab"},
+                      KeyCase{"backspaceInTheMiddle",
+                              [](QLineEdit* f) {
+                                  typeKeys(f, "abc");
+                                  keys(f, {Qt::Key_Left, Qt::Key_Backspace});
+                              },
+                              "**", "ac"},
+                      KeyCase{"deleteAtTheStart",
+                              [](QLineEdit* f) {
+                                  typeKeys(f, "abc");
+                                  keys(f, {Qt::Key_Home, Qt::Key_Delete});
+                              },
+                              "**", "bc"},
+                      KeyCase{"backspaceOverAShownCharacter",
+                              [](QLineEdit* f) {
+                                  typeKeys(f, "a-b");
+                                  keys(f, {Qt::Key_Left, Qt::Key_Backspace});
+                              },
+                              "**", "ab"},
+                      KeyCase{"pasteIsRefused",
+                              [](QLineEdit* f) {
+                                  typeKeys(f, "ab");
+                                  QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+                              },
+                              "**", "ab"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Password, WithoutAPasswordFileTheEmptyEntryPassesAndNothingIsSaid) {
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_FALSE(passes("a"));
+    EXPECT_TRUE(passes(""));
+    EXPECT_TRUE(messages().front().startsWith(QStringLiteral("Вы хотите сохранить"))) << "the hint question";
+}
+
+TEST_F(Password, AChangeWithMatchingNewPasswordsIsStoredHashed) {
+    change("", QStringLiteral("Кот7"), QStringLiteral("Кот7"));
+    EXPECT_EQ(messages(), QStringList{kChanged});
+    EXPECT_FALSE(form13().isVisible());
+    EXPECT_EQ(firstLineOfFile().rfind("$argon2id$", 0), 0u) << firstLineOfFile();
+
+    form13().open();
+    EXPECT_FALSE(passes(""));
+    EXPECT_TRUE(passes(QStringLiteral("Кот7")));
+    form13().FormCreate(); // as after a restart
+    EXPECT_TRUE(passes(QStringLiteral("Кот7")));
+    EXPECT_FALSE(passes(QStringLiteral("кот7"))) << "letter case counts";
+}
+
+TEST_F(Password, AChangeWithDifferingNewPasswordsOrAWrongOldOneIsRefused) {
+    change("", "abc", "abd");
+    EXPECT_EQ(messages(), QStringList{kWrong});
+    EXPECT_TRUE(form13().GroupBox1->isVisible()) << "the window stays in the change state";
+    EXPECT_FALSE(std::filesystem::exists(path()));
+
+    messages().clear();
+    change("x", "abc", "abc");
+    EXPECT_EQ(messages(), QStringList{kWrong});
+    form13().FormShow();
+    EXPECT_TRUE(passes("")) << "the old password still holds";
+}
+
+TEST_F(Password, TheOldShiftedFormIsTakenThenRewrittenAsAHash) {
+    ASSERT_EQ(writeFileAtomic(path(), shiftBytes(*utf8ToCp1251("Пароль1"), kTextShift)), "");
+    form13().FormCreate();
+    EXPECT_FALSE(passes("Пароль"));
+    EXPECT_NE(firstLineOfFile().rfind("$argon2id$", 0), 0u) << "a wrong entry leaves the file alone";
+    EXPECT_TRUE(passes(QStringLiteral("Пароль1")));
+    EXPECT_EQ(firstLineOfFile().rfind("$argon2id$", 0), 0u) << "no longer kept in the clear";
+    form13().FormCreate();
+    EXPECT_TRUE(passes(QStringLiteral("Пароль1")));
+}
+
+TEST_F(Password, TheTwoStatesShowTheirControls) {
+    TForm13& w = form13();
+    const int entryHeight = w.height();
+    EXPECT_TRUE(w.GroupBox1->isHidden());
+    EXPECT_TRUE(w.Edit1->isEnabled());
+    press(w.BitBtn3);
+    EXPECT_GT(w.height(), entryHeight + 150);
+    EXPECT_FALSE(w.GroupBox1->isHidden());
+    for (QWidget* entry : std::initializer_list<QWidget*>{w.Edit1, w.BitBtn1, w.BitBtn2, w.BitBtn3}) {
+        EXPECT_FALSE(entry->isEnabled()) << entry->objectName().toStdString();
+    }
+    type(w.Edit2, "abc");
+    w.hide();
+    w.open();
+    EXPECT_TRUE(w.GroupBox1->isHidden()) << "every showing begins in the entry state";
+    EXPECT_EQ(w.height(), entryHeight);
+    EXPECT_EQ(w.Edit2->text(), QString());
+    EXPECT_EQ(w.Edit2->password(), QString());
+}
+
+TEST_F(Password, EnterChecksAndEscapeCloses) {
+    TForm13& w = form13();
+    type(w.Edit1, "zzz");
+    QTest::keyClick(w.Edit1, Qt::Key_Return);
+    EXPECT_EQ(messages(), QStringList{kWrong});
+    EXPECT_TRUE(w.isVisible());
+    QTest::keyClick(w.Edit1, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
+// The new password holds until the program ends, but the window does not claim success.
+TEST_F(Password, APasswordFileThatCannotBeWrittenIsReportedByName) {
+    std::filesystem::create_directory(path()); // a folder where the file should go
+    change("", "abc", "abc");
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().front().contains(QStringLiteral("3-2-1.pds"))) << messages().front().toStdString();
+    EXPECT_TRUE(form13().GroupBox1->isVisible());
+    form13().FormShow();
+    EXPECT_TRUE(passes("abc"));
+}
+
+TEST_F(Password, Screenshot) {
+    const QByteArray folder = qgetenv("KUZBRIK_SCREENSHOTS");
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "set KUZBRIK_SCREENSHOTS to a folder to save screenshots";
+    }
+    typeKeys(form13().Edit1, "ab c");
+    form13().grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/password-entry.png"));
+    press(form13().BitBtn3);
+    form13().grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/password-change.png"));
+}
+
+} // namespace
+} // namespace kuzbrik::testing

@@ -1,0 +1,243 @@
+// The tale window, the language help and the about window.
+#include "ui_fixture.h"
+
+#include "files/tale_file.h"
+#include "text/textfile.h"
+#include "ui/Unit10.h"
+#include "ui/Unit12.h"
+#include "ui/Unit5.h"
+#include "ui/dialogs.h"
+#include "ui/windows.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace kuzbrik::testing {
+namespace {
+
+const QString kNoTale = QStringLiteral("Нет сказки для этой задачи.");
+
+class Tales : public UiTest {
+protected:
+    void TearDown() override {
+        windows().form10->BitBtn1Click();
+        std::filesystem::remove(*talePath(dataDir(), "Обход")); // the bundled "Обход" has no tale
+        UiTest::TearDown();
+    }
+
+    static TForm10& form10() { return *windows().form10; }
+    static std::string taleOf(const std::string& task) { return *talePath(dataDir(), task); }
+    // Loads the task and settles whether it has a tale, as the task chooser does.
+    static void loadWithTale(const std::string& task) {
+        loadTask(task);
+        form1().Loadtale(task);
+    }
+    static void pressTale() { QTest::mouseClick(form1().BitBtn7, Qt::LeftButton); }
+};
+
+TEST_F(Tales, TheTaleIsShownAsWrittenUnderTheTasksName) {
+    const std::string text = "Жил-был <b>Кузя</b>.\r\n\r\n\tОн любил & толкать кубики.\r\n";
+    ASSERT_EQ(writeFileAtomic(taleOf("Обход"), text), "");
+    loadWithTale("Обход");
+    pressTale();
+    EXPECT_TRUE(form10().isVisible());
+    EXPECT_EQ(form10().windowTitle(), QStringLiteral("Сказка - Обход"));
+    EXPECT_EQ(form10().Memo1->toPlainText(),
+              QStringLiteral("Жил-был <b>Кузя</b>.\n\n\tОн любил & толкать кубики."));
+    EXPECT_TRUE(form10().Memo1->isReadOnly());
+    EXPECT_EQ(form10().Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_FALSE(form1().isEnabled());
+
+    form10().BitBtn1Click();
+    pressTale();
+    EXPECT_EQ(form10().Memo1->document()->blockCount(), 3) << "shown twice, the text appears once";
+
+    form10().close(); // the close box acts as "OK"
+    EXPECT_FALSE(form10().isVisible());
+    EXPECT_TRUE(form1().isEnabled());
+}
+
+TEST_F(Tales, AnEmptyTaleGivesAnEmptyWindowWithTheCaption) {
+    ASSERT_EQ(writeFileAtomic(taleOf("Обход"), ""), "");
+    loadWithTale("Обход");
+    pressTale();
+    EXPECT_TRUE(form10().isVisible());
+    EXPECT_EQ(form10().windowTitle(), QStringLiteral("Сказка - Обход"));
+    EXPECT_EQ(form10().Memo1->toPlainText(), QString());
+}
+
+TEST_F(Tales, ATaskWithoutATaleAfterOneWithItSaysThereIsNone) {
+    loadWithTale("Дорожка");
+    pressTale();
+    form10().BitBtn1Click();
+    ASSERT_EQ(dialogs::testHooks().messages, QStringList{});
+    loadWithTale("Обход");
+    pressTale();
+    EXPECT_EQ(dialogs::testHooks().messages, QStringList{kNoTale});
+    EXPECT_FALSE(form10().isVisible());
+    EXPECT_TRUE(form1().isEnabled());
+}
+
+// Whether there is a tale was settled at the load; a file gone since is named, and the main window
+// stays usable.
+TEST_F(Tales, ATaleThatVanishedAfterTheLoadIsReportedByName) {
+    ASSERT_EQ(writeFileAtomic(taleOf("Обход"), "Сказка"), "");
+    loadWithTale("Обход");
+    std::filesystem::remove(taleOf("Обход"));
+    pressTale();
+    ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
+    EXPECT_TRUE(dialogs::testHooks().messages.front().contains(QStringLiteral("Обход.txt")));
+    EXPECT_FALSE(form10().isVisible());
+    EXPECT_TRUE(form1().isEnabled());
+}
+
+// Before any task is loaded there is no tale, whatever files lie in the folder.
+TEST_F(Tales, WithoutALoadedTaskThereIsNoTale) {
+    form1().taleAvailable = false; // as at start-up
+    pressTale();
+    EXPECT_EQ(dialogs::testHooks().messages, QStringList{kNoTale});
+}
+
+class Help : public UiTest {
+protected:
+    static TForm5& form5() { return *windows().form5; }
+};
+
+// The reference text: blanks in front of each line, then the line's text.
+TEST_F(Help, TheReferenceHasItsFortySevenLinesExactly) {
+    const QString rule = QStringLiteral("__________________");
+    const std::vector<std::pair<int, QString>> expected = {
+        {0, rule},
+        {0, "начало"},
+        {7, "<тело програмы>"},
+        {0, "конец"},
+        {0, rule},
+        {0, "процедура <название процедуры>"},
+        {7, "<тело процедуры>"},
+        {0, "конец процедуры"},
+        {0, rule},
+        {0, "исполнить <название процедуры>"},
+        {0, rule},
+        {0, "вверх <выражение>"},
+        {0, rule},
+        {0, "вниз <выражение>"},
+        {0, rule},
+        {0, "влево <выражение>"},
+        {0, rule},
+        {0, "вправо <выражение>"},
+        {0, rule},
+        {0, "если <условие>  [(и/или ) <условие> ] то"},
+        {7, "<группа операторов>"},
+        {0, "[иначе"},
+        {7, "<группа операторов>]"},
+        {0, "все"},
+        {0, rule},
+        {0, "выбор (цвета/направления)"},
+        {3, "когда <условие 1>:"},
+        {7, "группа операторов"},
+        {0, "..."},
+        {3, "когда <условие N>:"},
+        {7, "группа операторов"},
+        {0, "[иначе"},
+        {7, "группа операторов]"},
+        {0, "все"},
+        {0, rule},
+        {0, "пока <условие>  [(и/или ) <условие> ] повторять"},
+        {7, "<группа операторов>"},
+        {0, "кц"},
+        {0, rule},
+        {0, "повторить <выражение> раз"},
+        {7, "<группа операторов>"},
+        {0, "кц"},
+        {0, rule},
+        {0, "для <параметр цикла> от <выражение> до <выражение> шаг <выражение> делать"},
+        {7, "<группа операторов>"},
+        {0, "кц"},
+        {0, rule},
+    };
+    const QStringList shown = form5().Memo1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(shown.size(), 47);
+    for (int i = 0; i < 47; ++i) {
+        const auto& [blanks, text] = expected[static_cast<size_t>(i)];
+        EXPECT_EQ(shown[i], QString(blanks, QLatin1Char(' ')) + text) << "line " << i + 1;
+    }
+    EXPECT_TRUE(form5().Memo1->isReadOnly());
+    EXPECT_EQ(form5().Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(form5().Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(form5().Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+TEST_F(Help, OpeningTheHelpStopsARunAndDisablesTheMainWindowUntilClosed) {
+    loadTask("Дорожка");
+    setProgram("начало\n  вверх 7\n  вправо 7\nконец");
+    TForm1& w = form1();
+    w.runState().moveSpeed = 1;
+    later(40, [&] { QTest::mouseClick(w.BitBtn3, Qt::LeftButton); });
+    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    EXPECT_FALSE(w.runState().runActive);
+    EXPECT_GT(w.board().posY, 1) << "the run stopped before its end";
+    EXPECT_TRUE(form5().isVisible());
+    EXPECT_FALSE(w.isEnabled());
+
+    QTest::keyClick(form5().Memo1, Qt::Key_A);
+    EXPECT_EQ(form5().Memo1->toPlainText().split(QLatin1Char('\n')).size(), 47)
+        << "the text cannot be edited";
+
+    QTest::mouseClick(form5().BitBtn1, Qt::LeftButton);
+    EXPECT_FALSE(form5().isVisible());
+    EXPECT_TRUE(w.isEnabled());
+    form5().open();
+    form5().close(); // the close box acts as "Да"
+    EXPECT_FALSE(form5().isVisible());
+    EXPECT_TRUE(w.isEnabled());
+}
+
+TEST_F(Help, TheAboutWindowOpensBesideAUsableMainWindow) {
+    TForm12& about = *windows().form12;
+    QTest::mouseClick(form1().SpeedButton3, Qt::LeftButton);
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_TRUE(form1().isEnabled());
+    EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ASSERT_EQ(about.PageControl1->count(), 2);
+    EXPECT_EQ(about.PageControl1->tabText(0), QStringLiteral("Об авторах"));
+    EXPECT_EQ(about.PageControl1->tabText(1), QStringLiteral("О программе"));
+    EXPECT_FALSE(about.Image1->pixmap().isNull());
+    EXPECT_TRUE(about.Memo2->toPlainText().contains(QStringLiteral("Алгоритмизация")));
+    about.close();
+    EXPECT_FALSE(about.isVisible());
+    QTest::mouseClick(form1().SpeedButton3, Qt::LeftButton);
+    EXPECT_TRUE(about.isVisible());
+    about.close();
+}
+
+TEST_F(Help, Screenshot) {
+    const QByteArray folder = qgetenv("KUZBRIK_SCREENSHOTS");
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "set KUZBRIK_SCREENSHOTS to a folder to save screenshots";
+    }
+    const QString out = QString::fromLocal8Bit(folder);
+    form5().open();
+    form5().grab().save(out + QStringLiteral("/help.png"));
+    form5().BitBtn1Click();
+    TForm12& about = *windows().form12;
+    about.show();
+    about.PageControl1->setCurrentIndex(0);
+    about.grab().save(out + QStringLiteral("/about-authors.png"));
+    about.PageControl1->setCurrentIndex(1);
+    about.grab().save(out + QStringLiteral("/about-program.png"));
+    about.close();
+    loadTask("Дорожка");
+    form1().Loadtale("Дорожка");
+    QTest::mouseClick(form1().BitBtn7, Qt::LeftButton);
+    windows().form10->grab().save(out + QStringLiteral("/tale.png"));
+    windows().form10->BitBtn1Click();
+}
+
+} // namespace
+} // namespace kuzbrik::testing
