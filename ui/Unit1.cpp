@@ -2,6 +2,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/coordinate_labels.h"
+#include "ui/picture_box.h"
 #include "ui/qt_run_host.h"
 
 #include <QButtonGroup>
@@ -78,15 +79,13 @@ void TForm1::createControls() {
 
     Bevel3 = make<QFrame>(client, "Bevel3", {0, 28, 433, 437});
     Bevel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Image1 = make<QLabel>(client, "Image1", {31, 29, 400, 400});
-    Image1->setScaledContents(true);
-    Image3 = make<QLabel>(client, "Image3", {1, 29, 30, 396});
-    Image3->setPixmap(rowLabelsPicture());
-    Image4 = make<QLabel>(client, "Image4", {33, 430, 400, 30});
-    Image4->setPixmap(columnLabelsPicture());
+    Image1 = make<PictureBox>(client, "Image1", {31, 29, 400, 400});
+    Image3 = make<PictureBox>(client, "Image3", {1, 29, 30, 396});
+    Image3->setImage(rowLabelsPicture().toImage());
+    Image4 = make<PictureBox>(client, "Image4", {33, 430, 400, 30});
+    Image4->setImage(columnLabelsPicture().toImage());
     // The task's illustration, below the buttons beside the field.
-    Image2 = make<QLabel>(client, "Image2", {441, 425, 128, 120});
-    Image2->setScaledContents(true);
+    Image2 = make<PictureBox>(client, "Image2", {441, 425, 128, 120});
 
     Label2 = makeLabel(client, "Label2", {8, 6}, QStringLiteral("Задача не загружена"));
     Label2->setFont(arial(16, true));
@@ -120,8 +119,7 @@ void TForm1::createControls() {
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label41 = makeLabel(client, "Label41", {8, 736}, QString());
     setTextColour(Label41, Qt::gray);
-    Image5 = make<QLabel>(client, "Image5", {288, 0, 25, 25});
-    Image5->setScaledContents(true);
+    Image5 = make<PictureBox>(client, "Image5", {288, 0, 25, 25});
     Label5 = makeLabel(client, "Label5", {320, 6}, QStringLiteral("0"));
     Label5->setFont(arial(15, true));
     setTextColour(Label5, kNavy);
@@ -140,6 +138,10 @@ void TForm1::createControls() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     createMenus();
+    for (QWidget* titleButton : {static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(SpeedButton4),
+                                 static_cast<QWidget*>(BitBtn8)}) {
+        titleButton->raise(); // above the menu bar
+    }
 }
 
 void TForm1::createButtons(QWidget* client) {

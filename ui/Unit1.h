@@ -28,6 +28,7 @@ class QToolButton;
 
 namespace kuzbrik {
 
+class PictureBox;
 class QtRunHost;
 struct Windows;
 
@@ -69,12 +70,12 @@ public:
     // Handlers with the names the windows' designer gave them.
     void SpeedButton1Click(QObject* sender);
     void SpeedButton2Click();
-    void BitBtn1Click();      // "Задача"
-    void BitBtn2Click();      // "Настройки"
-    void BitBtn3Click();      // "Помошь"
-    void BitBtn4Click();      // "Управление"
-    void BitBtn6Click();      // "Подсказка"
-    void BitBtn7Click();      // "Сказка"
+    void BitBtn1Click(); // "Задача"
+    void BitBtn2Click(); // "Настройки"
+    void BitBtn3Click(); // "Помошь"
+    void BitBtn4Click(); // "Управление"
+    void BitBtn6Click(); // "Подсказка"
+    void BitBtn7Click(); // "Сказка"
     // Editor aids and program files (Unit1Editor.cpp, Unit1Files.cpp).
     void Memo1KeyUp(int key, bool autoRepeat); // automatic indentation after Enter
     void N5Click(QObject* sender);             // any keyword item of the five keyword menus
@@ -100,9 +101,9 @@ public:
     // Hints and tales (Unit1Hints.cpp).
     std::optional<std::vector<std::string>> Loadhint(const std::string& path); // fills ListBox1
     void Savehint(const std::string& path);
-    void N61Click();     // "Сохранить как подсказку..."
-    void N46Click();     // the password was right: confirm and save the hint
-    void closeHint();    // "Закрыть" of the hint window: stop now, reset once the run has unwound
+    void N61Click();  // "Сохранить как подсказку..."
+    void N46Click();  // the password was right: confirm and save the hint
+    void closeHint(); // "Закрыть" of the hint window: stop now, reset once the run has unwound
     int hintCount() const { return hintCount_; }
 
 private:
@@ -111,17 +112,16 @@ private:
     bool closeHintAfterRun_ = false; // "Закрыть" came while it ran
 
 public:
-
     void SpeedButton3Click(); // "?"
     void SpeedButton4Click(); // "_"
     void Timer1Timer();
 
     // Controls, named as designed.
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image3 = nullptr;
-    QLabel* Image4 = nullptr;
-    QLabel* Image5 = nullptr;
+    PictureBox* Image1 = nullptr;
+    PictureBox* Image2 = nullptr;
+    PictureBox* Image3 = nullptr;
+    PictureBox* Image4 = nullptr;
+    PictureBox* Image5 = nullptr;
     QFrame* Bevel3 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -7,6 +7,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit12.h"
 #include "ui/Unit7.h"
+#include "ui/picture_box.h"
 #include "ui/qt_run_host.h"
 #include "ui/windows.h"
 
@@ -80,7 +81,7 @@ bool TForm1::loadStartupPictures() {
         return false;
     }
     sprites_ = sprites.sprites;
-    Image5->setPixmap(QPixmap::fromImage(sprites_.images[kSpriteUp]));
+    Image5->setImage(sprites_.images[kSpriteUp]);
     const PictureResult grid = loadGridPicture(dataDir_);
     if (!grid.ok) {
         startupError_ = grid.error;
@@ -152,7 +153,7 @@ void TForm1::showLoadedTask(bool oldFormat) {
         lines.push_back(QString::fromStdString(line));
     }
     Memo2->setPlainText(lines.join(QLatin1Char('\n')));
-    Image2->setPixmap(QPixmap::fromImage(assets_.picture));
+    Image2->setImage(assets_.picture);
     backPic_ = assets_.background;
     if (oldFormat) {
         host_->messageBox("Задача от старой версии Кузябрика.Выполнено преобразование формата.");
@@ -162,7 +163,7 @@ void TForm1::showLoadedTask(bool oldFormat) {
 
 void TForm1::showpole(char facing) {
     kuzbrik::showpole(fieldPic_, board_, facing, backPic_, sprites_);
-    Image1->setPixmap(QPixmap::fromImage(fieldPic_));
+    Image1->setImage(fieldPic_);
 }
 
 // Puts the task back on the board and the editor back over the program view; refused during a run.

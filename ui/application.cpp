@@ -15,6 +15,8 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace kuzbrik {
 
@@ -61,6 +63,8 @@ bool Application::openMainWindow() {
         dialogs::message(nullptr, QString::fromStdString(windows_.form1->startupError()));
         return false;
     }
+    // Without a window manager "maximised" means nothing; the window covers the screen itself.
+    windows_.form1->setGeometry(QGuiApplication::primaryScreen()->geometry());
     windows_.form1->showMaximized();
     return true;
 }

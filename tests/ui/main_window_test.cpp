@@ -1,6 +1,7 @@
 #include "ui_fixture.h"
 
 #include "ui/Unit7.h"
+#include "ui/picture_box.h"
 #include "ui/windows.h"
 
 #include <QLabel>
@@ -38,17 +39,17 @@ TEST_F(MainWindow, StartsWithTheEmptyBoardAndTheDesignedControls) {
         EXPECT_EQ(button->geometry(), c.place) << c.name;
         EXPECT_EQ(button->text(), QString::fromUtf8(c.caption)) << c.name;
     }
-    EXPECT_EQ(child<QLabel>(&w, "Image1")->geometry(), QRect(31, 29, 400, 400));
+    EXPECT_EQ(child<PictureBox>(&w, "Image1")->geometry(), QRect(31, 29, 400, 400));
     EXPECT_EQ(child<QListWidget>(&w, "ListBox2")->geometry(), QRect(445, 200, 124, 97));
     EXPECT_EQ(w.Label2->text(), QStringLiteral("Задача не загружена"));
     EXPECT_TRUE(w.SpeedButton2->isChecked());
     EXPECT_FALSE(w.SpeedButton1->isChecked());
-    EXPECT_EQ(w.Label5->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.Label5->text(), QString::number(w.hintCount())) << "the hint counter";
     EXPECT_FALSE(w.Label41->text().isEmpty()) << "the footer file's credit line";
     // The start-up board: one start cell at the top left, the executor drawn there facing up.
     EXPECT_EQ(w.board().pole[1][1].kind, kStart);
     EXPECT_EQ(w.board().startCount, 1);
-    EXPECT_FALSE(w.Image1->pixmap().isNull());
+    EXPECT_FALSE(w.Image1->image().isNull());
 }
 
 TEST_F(MainWindow, PlacesTitleButtonsEditorAndClockForTheScreen) {
@@ -89,7 +90,7 @@ TEST_F(MainWindow, LoadedTaskShowsItsNameTextAndPicture) {
     TForm1& w = form1();
     EXPECT_EQ(w.Label2->text(), QStringLiteral("Светофор"));
     EXPECT_FALSE(w.Memo2->toPlainText().isEmpty());
-    EXPECT_FALSE(w.Image2->pixmap().isNull());
+    EXPECT_FALSE(w.Image2->image().isNull());
 }
 
 // Saves what a pupil sees into KUZBRIK_SCREENSHOTS, when that folder is given.

@@ -3,6 +3,7 @@
 #include "field/field_ops.h"
 #include "ui/dialogs.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -28,7 +29,6 @@ void UiTest::SetUpTestSuite() {
     dialogs::testHooks().active = true;
     environment_ = new Application(dataDir_);
     ASSERT_TRUE(environment_->openMainWindow());
-    form1().show();
 }
 
 void UiTest::TearDownTestSuite() {}
@@ -43,7 +43,9 @@ void UiTest::SetUp() {
     state = RunState{};
     state.moveSpeed = 35; // one frame a step keeps the tests quick
     form1().setMainEnabled(true);
-    startupField(form1().board()); // every test starts on the empty board
+    startupField(form1().board()); // every test starts on the empty board, no task loaded
+    form1().assets().name.clear();
+    form1().Label2->setText(QStringLiteral("Задача не загружена"));
     form1().resetField();
     form1().setEditorLines({});
 }

@@ -1,0 +1,90 @@
+// Pictures of the windows as a pupil sees them, saved into $KUZBRIK_SCREENSHOTS (skipped without it).
+// Run under xvfb-run with QT_QPA_PLATFORM=xcb to see the real screen size at work.
+#include "ui_fixture.h"
+
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/windows.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+namespace kuzbrik::testing {
+namespace {
+
+class Screenshots : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        folder_ = QString::fromLocal8Bit(qgetenv("KUZBRIK_SCREENSHOTS"));
+        if (folder_.isEmpty()) {
+            GTEST_SKIP() << "set KUZBRIK_SCREENSHOTS to a folder to save screenshots";
+        }
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        prefix_ = QStringLiteral("%1/%2x%3-").arg(folder_).arg(screen.width()).arg(screen.height());
+        form1().showMaximized();
+        QTest::qWait(100);
+    }
+    // The whole screen when the platform can show it, else the window itself.
+    void save(QWidget* window, const QString& name) {
+        QApplication::processEvents();
+        QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+        if (shot.isNull() || QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+            shot = window->grab();
+        }
+        EXPECT_TRUE(shot.save(prefix_ + name + QStringLiteral(".png")));
+    }
+    QString folder_;
+    QString prefix_;
+};
+
+TEST_F(Screenshots, SplashAndTheMainWindowAfterStartUp) {
+    TForm4 splash([] {});
+    splash.show();
+    QTest::qWait(100);
+    save(&splash, QStringLiteral("splash"));
+    splash.hide();
+    save(&form1(), QStringLiteral("main-startup"));
+}
+
+TEST_F(Screenshots, DuringAndAfterARun) {
+    loadTask("Ягоды");
+    setProgram("программа Ягоды\n"
+               "начало\n"
+               "  повторить 6 раз\n"
+               "    вправо 1\n"
+               "    если кубик не синий то\n"
+               "      вниз 1\n"
+               "    все\n"
+               "  кц\n"
+               "конец");
+    form1().runState().moveSpeed = 2;
+    later(600, [&] { save(&form1(), QStringLiteral("main-running")); });
+    QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton);
+
+    setProgram("начало\n  вверх 10\nконец");
+    QTest::mousePress(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton);
+    save(&form1(), QStringLiteral("main-failed-run"));
+
+    setProgram("начало\n  вверх 1\n  для i от 1 до 3 делать\n  кц\nконец");
+    QTest::mousePress(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton);
+    save(&form1(), QStringLiteral("main-faulty-program"));
+}
+
+TEST_F(Screenshots, SettingsDialog) {
+    QTest::mouseClick(form1().BitBtn2, Qt::LeftButton);
+    QTest::qWait(100);
+    save(windows().form3, QStringLiteral("settings"));
+    windows().form3->close();
+}
+
+} // namespace
+} // namespace kuzbrik::testing
