@@ -59,10 +59,8 @@ void TranslatorPass::dispatch(std::string_view line) {
         choiceBlock(line);
     } else if (first == "когда") {
         whenLine(line);
-    } else if (first == "кц") {
-        closeLoop(line);
-    } else if (first == "все") {
-        closeBranching(line);
+    } else if (first == "кц" || first == "все") {
+        closeBlock(line, first == "кц");
     } else if (first == "вверх" || first == "вниз" || first == "влево" || first == "вправо") {
         move(line);
     } else {

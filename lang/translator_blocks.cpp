@@ -208,7 +208,8 @@ void TranslatorPass::whenLine(std::string_view line) {
     }
 }
 
-void TranslatorPass::closeLoop(std::string_view line) {
+// "кц" closes the innermost open loop and "все" the innermost open branching or choice.
+void TranslatorPass::closeBlock(std::string_view line, bool closesLoop) {
     if (!insideFrame()) {
         return fail(diagnostics::kOutsideProgram);
     }
@@ -217,27 +218,10 @@ void TranslatorPass::closeLoop(std::string_view line) {
     }
     const TBlock* open = innermostOpenBlock();
     if (open == nullptr) {
-        return fail(diagnostics::kNoLoopToClose);
+        return fail(closesLoop ? diagnostics::kNoLoopToClose : diagnostics::kNoBranchingToClose);
     }
-    if (!open->isLoop()) {
-        return fail(diagnostics::kBranchingEndsWithVse);
-    }
-    closeInnermostBlock();
-}
-
-void TranslatorPass::closeBranching(std::string_view line) {
-    if (!insideFrame()) {
-        return fail(diagnostics::kOutsideProgram);
-    }
-    if (wordCount(line) != 1) {
-        fail(diagnostics::kBadFormat);
-    }
-    const TBlock* open = innermostOpenBlock();
-    if (open == nullptr) {
-        return fail(diagnostics::kNoBranchingToClose);
-    }
-    if (open->isLoop()) {
-        return fail(diagnostics::kLoopEndsWithKc);
+    if (open->isLoop() != closesLoop) {
+        return fail(closesLoop ? diagnostics::kBranchingEndsWithVse : diagnostics::kLoopEndsWithKc);
     }
     closeInnermostBlock();
 }

@@ -44,8 +44,7 @@ private:
     void choiceBlock(std::string_view line);
     void checkFirstWhenAfterChoice();
     void whenLine(std::string_view line);
-    void closeLoop(std::string_view line);
-    void closeBranching(std::string_view line);
+    void closeBlock(std::string_view line, bool closesLoop);
 
     TBlock& openNewBlock();
     TBlock* innermostOpenBlock();
