@@ -43,7 +43,7 @@ void BM_AnimationFrame(benchmark::State& state) {
         window.Image1->repaint();
     }
     state.counters["share_of_60Hz_frame"] = benchmark::Counter(
-        1.0 / kFrameAt60Hz, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        kFrameAt60Hz, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_StartToFirstPaintedMainWindow)->Unit(benchmark::kMillisecond);
