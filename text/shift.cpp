@@ -13,7 +13,9 @@ std::string addToEveryByte(std::string_view bytes, unsigned char amount) {
 
 } // namespace
 
-std::string shiftBytes(std::string_view bytes, unsigned char shift) { return addToEveryByte(bytes, shift); }
+std::string shiftBytes(std::string_view bytes, unsigned char shift) {
+    return addToEveryByte(bytes, shift);
+}
 
 std::string unshiftBytes(std::string_view bytes, unsigned char shift) {
     return addToEveryByte(bytes, static_cast<unsigned char>(256 - shift));

@@ -14,6 +14,8 @@ std::string shiftBytes(std::string_view bytes, unsigned char shift);
 std::string unshiftBytes(std::string_view bytes, unsigned char shift);
 
 // The footer and password texts: bytes unshifted by kTextShift.
-inline std::string unshiftText(std::string_view bytes) { return unshiftBytes(bytes, kTextShift); }
+inline std::string unshiftText(std::string_view bytes) {
+    return unshiftBytes(bytes, kTextShift);
+}
 
 } // namespace kuzbrik
