@@ -55,7 +55,13 @@ void TForm4::mousePressEvent(QMouseEvent*) {
 // The splash is the application's main window: closing it ends the program.
 void TForm4::closeEvent(QCloseEvent* event) {
     event->accept();
-    QApplication::quit();
+    endProgram();
+}
+
+// Leaves the event loop at once. QApplication::quit() would first ask every window to close, and the
+// main window answers a close request with the exit question instead of closing.
+void TForm4::endProgram() {
+    QCoreApplication::exit(0);
 }
 
 } // namespace kuzbrik

@@ -18,6 +18,7 @@ public:
     QLabel* Image1 = nullptr;
 
     void goOn();
+    static void endProgram();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

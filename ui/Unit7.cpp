@@ -32,10 +32,9 @@ TForm7::TForm7(Windows& windows) : DialogWindow(QStringLiteral("Кузябрик
 void TForm7::BitBtn1Click() {
     hide();
     if (windows_.form4 != nullptr) {
-        windows_.form4->close();
-    } else {
-        QApplication::quit();
+        windows_.form4->hide();
     }
+    TForm4::endProgram();
 }
 
 // The stopped run is not resumed.

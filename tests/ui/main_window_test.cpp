@@ -4,6 +4,7 @@
 #include "ui/picture_box.h"
 #include "ui/windows.h"
 
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -83,6 +84,18 @@ TEST_F(MainWindow, ACloseRequestStopsTheRunAndAsksFirst) {
     EXPECT_TRUE(question->isVisible());
     QTest::mouseClick(question->BitBtn2, Qt::LeftButton);
     EXPECT_TRUE(w.isEnabled());
+}
+
+// "Да" closes the splash, the application's main window, and so ends the program's event loop.
+TEST_F(MainWindow, YesInTheExitQuestionEndsTheProgram) {
+    TForm7* question = windows().form7;
+    form1().close();
+    ASSERT_TRUE(question->isVisible());
+    QEventLoop loop;
+    later(10, [&] { QTest::mouseClick(question->BitBtn1, Qt::LeftButton); });
+    later(3000, [&] { loop.exit(99); });
+    EXPECT_EQ(loop.exec(), 0) << "the program was asked to end";
+    EXPECT_FALSE(question->isVisible());
 }
 
 TEST_F(MainWindow, LoadedTaskShowsItsNameTextAndPicture) {
