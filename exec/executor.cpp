@@ -243,7 +243,10 @@ bool isMainProgramEnd(std::string_view text) {
 
 void runRange(RunContext& run, int first, int last) {
     if (run.depth >= kMaxNesting) {
-        endRunWithMessage(run, kNestingTooDeepMessage);
+        // A run that has already ended (a stop, the line limit, a failed look) keeps its own ending.
+        if (run.state.runActive) {
+            endRunWithMessage(run, kNestingTooDeepMessage);
+        }
         return;
     }
     const NestingLevel level(run);

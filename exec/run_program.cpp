@@ -43,6 +43,7 @@ void execute(Board& board, Program& program, RunState& state, RunHost& host, Run
 // hint demonstration becomes the one hint failure text.
 void finish(RunState& state, RunHost& host) {
     state.runActive = false;
+    state.runEntryBusy = false;
     if (isStartMessage(host.statusText())) {
         host.setStatus("", StatusColour::Black);
     } else if (state.hintDemo) {
@@ -57,8 +58,8 @@ void finish(RunState& state, RunHost& host) {
 RunOutcome runProgram(Board& board, Program& program, RunState& state, RunHost& host, Random& random,
                       const std::vector<std::string>& lines, RunMode mode) {
     RunOutcome outcome;
-    if (state.runActive) {
-        if (mode == RunMode::Debug) {
+    if (state.runActive || state.runEntryBusy) {
+        if (mode == RunMode::Debug && state.runActive) {
             state.debugStep = kDebugMayRun;
         }
         outcome.end = RunEnd::AlreadyRunning;
@@ -77,6 +78,7 @@ RunOutcome runProgram(Board& board, Program& program, RunState& state, RunHost& 
     if (lines.empty()) {
         return outcome; // an empty hint: its window's "Закрыть" ends the run
     }
+    state.runEntryBusy = true;
     host.selectLine(static_cast<int>(lines.size()) - 1);
     host.selectLine(0);
     host.setStatus("", StatusColour::Black);

@@ -18,6 +18,9 @@ struct RunState {
     bool hintDemo = false;     // a hint demonstration: no loop trace
     bool skipNextWait = false; // the next line fetched is not waited on in a debug run
     int currentLine = 0;       // the run-listing index the executor is at
+    // True from the start of a run until the run entry has finished it, also after a stop until the
+    // executor has unwound: no new run may start on the board the old one still works on.
+    bool runEntryBusy = false;
     int moveSpeed = kDefaultMoveSpeed;
     int execSpeed = kDefaultExecSpeed;
 };

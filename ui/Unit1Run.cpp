@@ -33,7 +33,7 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines) {
 // The run entry behind "Пуск", "Отладка"/"След.шаг" and the hint demonstration.
 void TForm1::SpeedButton1Click(QObject* sender) {
     const RunMode mode = sender == BitBtn5 ? RunMode::Debug : RunMode::Normal;
-    if (runState_.runActive) {
+    if (runState_.runActive || runState_.runEntryBusy) {
         runProgram(board_, program_, runState_, *host_, random_, {}, mode); // releases the next debug line
         return;
     }

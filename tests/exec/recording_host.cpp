@@ -57,6 +57,9 @@ void RecordingHost::processPendingMessages() {
         pressStop(state_);
     }
     framePending_ = false;
+    if (onMessages) {
+        onMessages();
+    }
 }
 
 void RecordingHost::waitForStep() {

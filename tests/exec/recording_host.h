@@ -7,6 +7,7 @@
 #include "field/board.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     int stopAfterFrame = 0;
     // Presses "Стоп" when more statements and loop passes than this start; 0 never.
     long long stepLimit = 0;
+
+    // Runs while messages are processed, as a window's handlers would.
+    std::function<void()> onMessages;
 
     std::vector<std::string> events;
     bool ranOutOfPresses = false;

@@ -1,4 +1,6 @@
+#include "exec/executor.h"
 #include "exec/headless_host.h"
+#include "exec/run_context.h"
 #include "harness.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,39 @@ TEST(RunProgram, PressDuringARunOnlyReleasesTheNextDebugLine) {
     h.run({"начало", "конец"}, RunMode::Normal);
     EXPECT_EQ(h.state.debugStep, kDebugWaiting);
     EXPECT_TRUE(h.host.events.empty());
+}
+
+// "Стоп" and "Пуск" handled in one batch of messages: the stopped executor is still on the stack and
+// works on the board until it has unwound, so the second run must not start.
+TEST(RunProgram, NoRunStartsWhileAStoppedOneUnwinds) {
+    Harness h(emptyRows(1, 1));
+    RunEnd secondRun = RunEnd::Finished;
+    int batches = 0;
+    h.host.onMessages = [&] {
+        if (++batches == 3) { // inside the run, after its first line
+            pressStop(h.state);
+            secondRun = h.run({"начало", "вниз 1", "конец"}).end;
+        }
+    };
+    h.run({"начало", "вниз 1", "вниз 1", "конец"});
+    EXPECT_EQ(secondRun, RunEnd::AlreadyRunning);
+    EXPECT_FALSE(h.state.runEntryBusy);
+    EXPECT_EQ(h.board.posY, 1) << "neither run moved after the stop";
+    EXPECT_EQ(h.run({"начало", "конец"}).end, RunEnd::Finished) << "a run may start once it has unwound";
+}
+
+// Past the nesting limit a run that has already ended keeps its own ending: no message is added.
+TEST(RunProgram, NestingLimitAfterAStopAddsNoMessage) {
+    Harness h(emptyRows(1, 1));
+    ASSERT_TRUE(translateLines(h.program, {"начало", "вниз 1", "конец"}, false).ok);
+    h.state.runActive = false;
+    RunContext run(h.board, h.program, h.state, h.host);
+    run.depth = kMaxNesting;
+    runRange(run, h.program.programStartLine, h.program.programEndLine);
+    EXPECT_EQ(h.host.statusText(), "");
+    h.state.runActive = true;
+    runRange(run, h.program.programStartLine, h.program.programEndLine);
+    EXPECT_EQ(h.host.statusText(), "Слишком глубокая вложенность вызовов");
 }
 
 struct LimitCase {
