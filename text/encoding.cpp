@@ -109,6 +109,11 @@ std::optional<std::string> utf8ToCp1251(std::string_view utf8) {
 
 std::string decodeFileText(std::string_view bytes) {
     if (isValidUtf8(bytes)) {
+        // A byte-order mark that some editors write is no character of the text.
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (bytes.starts_with(kByteOrderMark)) {
+            bytes.remove_prefix(kByteOrderMark.size());
+        }
         return std::string(bytes);
     }
     return cp1251ToUtf8(bytes);

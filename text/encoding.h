@@ -15,7 +15,8 @@ std::string cp1251ToUtf8(std::string_view bytes);
 // UTF-8 to Windows-1251; nothing when a character has no place in that code page.
 std::optional<std::string> utf8ToCp1251(std::string_view utf8);
 
-// Text of a file as UTF-8: taken as is when it is valid UTF-8, otherwise read as Windows-1251.
+// Text of a file as UTF-8: taken as is when it is valid UTF-8 (without a leading byte-order mark),
+// otherwise read as Windows-1251.
 std::string decodeFileText(std::string_view bytes);
 
 // Bytes to store a text in a file: Windows-1251 when every character fits, otherwise UTF-8

@@ -32,6 +32,10 @@ TEST(Encoding, RecognisesValidAndInvalidUtf8) {
 TEST(Encoding, DecodesWindows1251WhenNotUtf8) {
     EXPECT_EQ(decodeFileText(kPrivetCp1251), "Привет");
     EXPECT_EQ(decodeFileText("Привет"), "Привет");
+    EXPECT_EQ(decodeFileText("\xEF\xBB\xBF"
+                             "0q0000"),
+              "0q0000")
+        << "a byte-order mark is dropped";
     EXPECT_EQ(cp1251ToUtf8("\xA8\xB8"), "Ёё");
 }
 
