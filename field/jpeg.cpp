@@ -17,8 +17,10 @@ struct TjHandleCloser {
 };
 using TjHandle = std::unique_ptr<void, TjHandleCloser>;
 
-// Pictures larger than this are refused instead of allocating gigabytes for a forged header.
-constexpr int kMaxSide = 4096;
+// Pictures larger than this are refused instead of allocating gigabytes for a forged header; a
+// photograph from a camera (up to 40 megapixels) still loads.
+constexpr int kMaxSide = 16384;
+constexpr long long kMaxPixels = 40'000'000;
 
 JpegResult failure(const std::string& displayName, const std::string& problem) {
     return {false, {}, "файл " + displayName + " " + problem};
@@ -43,7 +45,8 @@ std::string checkHeader(tjhandle handle, std::string_view bytes, JpegHeader& hea
     if (header.colorspace == TJCS_CMYK || header.colorspace == TJCS_YCCK) {
         return "записан в цветах CMYK, такие рисунки не поддерживаются";
     }
-    if (header.width > kMaxSide || header.height > kMaxSide) {
+    if (header.width > kMaxSide || header.height > kMaxSide ||
+        static_cast<long long>(header.width) * header.height > kMaxPixels) {
         return "содержит слишком большой рисунок";
     }
     return {};

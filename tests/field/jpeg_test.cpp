@@ -22,6 +22,15 @@ TEST(Jpeg, DecodesSizeAndColourWithPaddedRows) {
     }
 }
 
+// A task picture may be of any size a camera makes.
+TEST(Jpeg, DecodesAWidePhotograph) {
+    test::TempFolder folder;
+    const std::string path = folder.write("wide.jpg", test::jpegBytes(6000, 40, QColor(20, 160, 60)));
+    const JpegResult result = decodeJpegFile(path, "usl/T.pic");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.image.size(), QSize(6000, 40));
+}
+
 TEST(Jpeg, BrokenInputGivesAnErrorNamingTheFile) {
     test::TempFolder folder;
     struct Case {
