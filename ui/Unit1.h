@@ -41,6 +41,8 @@ public:
 
     // Empty when start-up went well; otherwise the message that names the file that could not be read.
     const std::string& startupError() const { return startupError_; }
+    // Problems start-up went on after (an unreadable footer or options file), to be shown to the user.
+    const std::vector<std::string>& startupWarnings() const { return startupWarnings_; }
 
     // The shared state of the environment.
     Board& board() { return board_; }
@@ -164,6 +166,7 @@ private:
     void createMenus();
     void startup();
     bool loadStartupPictures();
+    void noteStartupProblem(bool ok, const std::string& error);
     void connectHandlers();
 
     // Run entry pieces.
@@ -177,6 +180,7 @@ private:
     std::string dataDir_;
     Windows& windows_;
     std::string startupError_;
+    std::vector<std::string> startupWarnings_;
     Board board_;
     Program program_;
     RunState runState_;

@@ -47,7 +47,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, QPoint place, const QString
 QPushButton* makeButton(QWidget* parent, const char* name, const QRect& place, const QString& caption) {
     auto* button = make<QPushButton>(parent, name, place);
     button->setText(caption);
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -144,6 +143,12 @@ void TForm13::BitBtn1Click() {
 }
 
 // Leaves no typed characters behind in the hidden window.
+void TForm13::reject() {
+    if (BitBtn2->isEnabled()) {
+        BitBtn2Click();
+    }
+}
+
 void TForm13::BitBtn2Click() {
     clearFields();
     hide();

@@ -45,6 +45,8 @@ public:
 
 protected:
     void closeRequested() override { BitBtn2Click(); }
+    // Escape is "Отмена", which the change state disables: there only a change or the close box leave.
+    void reject() override;
 
 private:
     void createEntry();

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -17,6 +18,14 @@
 #include <QToolButton>
 
 namespace kuzbrik {
+namespace {
+
+// A key that types a character; Tab and Backtab move the focus and stay usable.
+bool isTypedCharacter(const QKeyEvent& key) {
+    return !key.text().isEmpty() && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab;
+}
+
+} // namespace
 
 void TForm1::connectHandlers() {
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
@@ -39,7 +48,8 @@ void TForm1::connectHandlers() {
 // The program view: a press resets the field (not during a run), a release selects the executor's
 // line again, and typed keys are ignored.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ListBox1 && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    if (watched == ListBox1 && event->type() == QEvent::KeyPress &&
+        isTypedCharacter(*static_cast<QKeyEvent*>(event))) {
         return true;
     }
     if (watched != ListBox1->viewport()) {

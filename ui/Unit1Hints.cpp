@@ -95,7 +95,8 @@ void TForm1::N46Click() {
     const std::string name = taskName();
     const QString question = QStringLiteral("Вы хотите сохранить вашу программу как подсказку к задаче %1?")
                                  .arg(QString::fromStdString(name));
-    if (!dialogs::confirm(this, QStringLiteral("Подтверждение"), question)) {
+    // Asked over the password window, which stays on top while the question waits.
+    if (!dialogs::confirm(windows_.form13, QStringLiteral("Подтверждение"), question)) {
         return;
     }
     const std::optional<std::string> path = hintFilePath(dataDir_, name);

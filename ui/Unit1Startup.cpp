@@ -52,10 +52,14 @@ TForm1::TForm1(const std::string& dataDir, Windows& windows, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::startup() {
-    Label41->setText(QString::fromStdString(readFooter(footerFilePath(dataDir_)).text));
+    const FileResult footer = readFooter(footerFilePath(dataDir_));
+    Label41->setText(QString::fromStdString(footer.text));
+    noteStartupProblem(footer.ok, footer.error);
     Label41->adjustSize();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const SpeedOptions options = readOptionsFile(optionsFilePath(dataDir_)).options;
+    const OptionsResult optionsFile = readOptionsFile(optionsFilePath(dataDir_));
+    noteStartupProblem(optionsFile.ok, optionsFile.error);
+    const SpeedOptions options = optionsFile.options;
     runState_.moveSpeed = options.moveSpeed;
     runState_.execSpeed = options.execSpeed;
     placeForScreen(screen.width(), screen.height());
@@ -73,6 +77,14 @@ void TForm1::startup() {
     Timer1->start();
 }
 
+// A footer or options file that exists but cannot be read is reported once the window is up; the
+// environment works on with an empty footer or the default speeds.
+void TForm1::noteStartupProblem(bool ok, const std::string& error) {
+    if (!ok && !error.empty()) {
+        startupWarnings_.push_back(error);
+    }
+}
+
 // The executor's pictures and the grid picture; without them nothing can be drawn.
 bool TForm1::loadStartupPictures() {
     const SpritesResult sprites = loadSprites(dataDir_);
@@ -88,6 +100,7 @@ bool TForm1::loadStartupPictures() {
         return false;
     }
     backPic_ = grid.image;
+    assets_.background = grid.image; // a first task's smaller background leaves the grid picture around it
     fieldPic_ = QImage(kFieldPixels, kFieldPixels, QImage::Format_RGB32);
     return true;
 }
@@ -129,8 +142,11 @@ void TForm1::FormCloseQuery() {
     windows_.form7->showCentred();
 }
 
+// The about window has its own place on the screen and leaves the main window enabled.
 void TForm1::SpeedButton3Click() {
-    windows_.form12->showCentred();
+    windows_.form12->move(329, 303);
+    windows_.form12->show();
+    windows_.form12->raise();
 }
 
 void TForm1::SpeedButton4Click() {

@@ -89,7 +89,6 @@ void TForm2::createControls() {
     BitBtn2 = makeButton(this, "BitBtn2", {288, 256, 137, 26}, QStringLiteral("Загрузить"));
     BitBtn2->setDefault(true);
     BitBtn1 = makeButton(this, "BitBtn1", {288, 288, 137, 26}, QStringLiteral("Отмена"));
-    BitBtn1->setAutoDefault(false);
     FileListBox1 = new QListWidget(this);
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
     FileListBox1->hide();

@@ -37,7 +37,6 @@ TForm8::TForm8(Windows& windows) : DialogWindow(QStringLiteral("Кузябрик
     BitBtn2 = new QPushButton(QStringLiteral("Нет"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(139, 40, 75, 25);
-    BitBtn2->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm8::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm8::BitBtn2Click);
 }

@@ -16,6 +16,8 @@ QString chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString&
     QFileDialog dialog(parent, title, folder, filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Saving replaces a file of the chosen name without a question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptSave);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

@@ -31,7 +31,6 @@ bool dataFolder(int argc, char** argv, std::string& folder) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Кузябрик 4.0"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Кузябрик 4.0"));
     std::string folder;
     if (!dataFolder(argc, argv, folder)) {
         return 0;

@@ -128,7 +128,7 @@ TEST_F(RunControl, StopDuringARunAndPressesThatChangeNothing) {
         resetRefused = !w.Memo1->isVisible();
         QTest::mouseRelease(w.ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 40));
         EXPECT_EQ(w.ListBox1->currentRow(), w.runState().currentLine) << "the executor's line again";
-        QTest::keyClick(w.ListBox1, Qt::Key_Down);
+        QTest::keyClicks(w.ListBox1, QStringLiteral("xk"));
         EXPECT_EQ(w.ListBox1->currentRow(), w.runState().currentLine) << "typing does nothing";
         press(w.SpeedButton2);
     });

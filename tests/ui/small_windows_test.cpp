@@ -2,13 +2,17 @@
 
 #include "files/options_file.h"
 #include "text/textfile.h"
+#include "ui/Unit13.h"
+#include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/Unit8.h"
 #include "ui/windows.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -75,6 +79,39 @@ TEST_F(SmallWindows, SplashGoesOnWithClickSpaceOrEnterOnly) {
     QTest::mouseClick(third.Image1, Qt::LeftButton);
     EXPECT_EQ(opened, 3);
     EXPECT_FALSE(third.Image1->pixmap().isNull()) << "the splash picture is bundled";
+}
+
+// Enter goes to the focused button, as on the older program: a focused "Нет" or "Отмена" must not
+// clear or replace the pupil's program.
+TEST_F(SmallWindows, EnterOnAFocusedNoOrCancelKeepsTheProgram) {
+    setProgram("начало\nконец");
+    TForm8* clear = windows().form8;
+    clear->open();
+    clear->BitBtn2->setFocus();
+    QTest::keyClick(clear->BitBtn2, Qt::Key_Return);
+    EXPECT_FALSE(clear->isVisible());
+    EXPECT_EQ(form1().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
+
+    TForm2* chooser = windows().form2;
+    chooser->open();
+    chooser->BitBtn1->setFocus();
+    QTest::keyClick(chooser->BitBtn1, Qt::Key_Return);
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_EQ(form1().Label2->text(), QStringLiteral("Задача не загружена"));
+    EXPECT_EQ(form1().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
+    EXPECT_TRUE(form1().isEnabled());
+}
+
+// In the change state "Отмена" is disabled, so Escape leaves the password window open.
+TEST_F(SmallWindows, EscapeDoesNotLeaveThePasswordChange) {
+    TForm13* password = windows().form13;
+    password->open();
+    QTest::mouseClick(password->BitBtn3, Qt::LeftButton);
+    ASSERT_FALSE(password->BitBtn2->isEnabled());
+    QTest::keyClick(password, Qt::Key_Escape);
+    EXPECT_TRUE(password->isVisible());
+    password->close();
+    EXPECT_FALSE(password->isVisible());
 }
 
 TEST_F(SmallWindows, MissingSpriteStopsStartUpWithItsName) {
