@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -55,6 +56,7 @@ PasswordEdit::PasswordEdit(QWidget* parent) : QLineEdit(parent) {
     setContextMenuPolicy(Qt::NoContextMenu);
     setDragEnabled(false);
     setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false); // a composed text would arrive without a key
     connect(this, &QLineEdit::textChanged, this, &PasswordEdit::follow);
 }
 
@@ -84,6 +86,14 @@ void PasswordEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void PasswordEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void PasswordEdit::follow(const QString& now) {

@@ -37,6 +37,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The middle button's paste of the X11 selection, like Ctrl+V, would bring characters the
+    // buffer cannot tell apart.
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void follow(const QString& now);
