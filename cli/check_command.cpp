@@ -1,9 +1,8 @@
 #include "cli/commands.h"
 
 #include "cli/arguments.h"
+#include "files/program_file.h"
 #include "lang/translator.h"
-#include "text/lines.h"
-#include "text/textfile.h"
 
 #include <iostream>
 
@@ -17,11 +16,11 @@ int checkCommand(const std::vector<std::string>& args) {
     if (parsed.positional.size() != 1) {
         return usageError("команде check нужен ровно один файл программы");
     }
-    const FileResult file = readTextFile(parsed.positional.front());
+    const LinesResult file = readProgramFile(parsed.positional.front());
     if (!file.ok) {
         return usageError(file.error);
     }
-    const std::vector<std::string> lines = splitLines(file.text);
+    const std::vector<std::string>& lines = file.lines;
     if (lines.empty()) {
         std::cout << "empty\n";
         return kExitEmpty;

@@ -5,8 +5,7 @@
 #include "exec/run_program.h"
 #include "field/field_file.h"
 #include "field/random.h"
-#include "text/lines.h"
-#include "text/textfile.h"
+#include "files/program_file.h"
 
 #include <cstdint>
 #include <iostream>
@@ -111,11 +110,11 @@ int runCommand(const std::vector<std::string>& args) {
     if (!field.ok) {
         return usageError("не удалось загрузить поле: " + field.error);
     }
-    const FileResult file = readTextFile(arguments->programPath);
+    const LinesResult file = readProgramFile(arguments->programPath);
     if (!file.ok) {
         return usageError(file.error);
     }
-    const std::vector<std::string> lines = splitLines(file.text);
+    const std::vector<std::string>& lines = file.lines;
     if (lines.empty()) {
         std::cout << "empty\n";
         return kExitEmpty;

@@ -17,17 +17,6 @@ namespace {
 const std::string kDataDir = std::string(KUZBRIK_SOURCE_DIR) + "/data";
 constexpr int kVariants = 1000;
 
-std::vector<TaskGoal> bundledGoals() {
-    return readGoals(std::string(KUZBRIK_SOURCE_DIR) + "/tests/solutions/goals.txt");
-}
-
-Place startOf(const Board& board, std::uint64_t seed) {
-    Board probe = board;
-    Random random(seed);
-    instantiateField(probe, random);
-    return {probe.posX, probe.posY};
-}
-
 TEST(BundledHints, EveryTaskHasAHint) {
     int tasks = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kDataDir + "/usl")) {

@@ -1,6 +1,8 @@
 #include "goals.h"
 
 #include "field/characters.h"
+#include "field/field_ops.h"
+#include "field/random.h"
 #include "text/lines.h"
 #include "text/textfile.h"
 
@@ -110,6 +112,17 @@ std::string failedTerm(const TaskGoal& goal, const Board& board, Place home) {
         }
     }
     return "";
+}
+
+std::vector<TaskGoal> bundledGoals() {
+    return readGoals(std::string(KUZBRIK_SOURCE_DIR) + "/tests/solutions/goals.txt");
+}
+
+Place startOf(const Board& board, std::uint64_t seed) {
+    Board probe = board;
+    Random random(seed);
+    instantiateField(probe, random);
+    return {probe.posX, probe.posY};
 }
 
 } // namespace kuzbrik::test

@@ -4,6 +4,7 @@
 
 #include "field/board.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ struct Place {
     int x = 0;
     int y = 0;
 };
+
+// The goals of the bundled tasks, read from the source tree's tests/solutions/goals.txt.
+std::vector<TaskGoal> bundledGoals();
+
+// Where a run's instantiation with this seed puts the executor: the same seed makes the same variant.
+Place startOf(const Board& board, std::uint64_t seed);
 
 // The first term that does not hold (or that the checker does not know), or "" when all hold.
 std::string failedTerm(const TaskGoal& goal, const Board& board, Place home);

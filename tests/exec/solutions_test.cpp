@@ -14,18 +14,6 @@ namespace {
 const std::string kSourceDir = KUZBRIK_SOURCE_DIR;
 constexpr int kVariants = 1000;
 
-std::vector<TaskGoal> bundledGoals() {
-    return readGoals(kSourceDir + "/tests/solutions/goals.txt");
-}
-
-// Where the run's instantiation will put the executor: the same seed makes the same variant.
-Place startOf(const Board& board, std::uint64_t seed) {
-    Board probe = board;
-    Random random(seed);
-    instantiateField(probe, random);
-    return {probe.posX, probe.posY};
-}
-
 TEST(Goals, BoardThatMissesTheGoalIsCaught) {
     const TaskGoal goal{"Дорожка", {"executor 8 1", "cell 1 1 0"}};
     Board board;
