@@ -257,8 +257,16 @@ void runRange(RunContext& run, int first, int last) {
     do {
         run.host.processPendingMessages();
         text = lineText(run.program, line);
+        // A debug run shows the line that is about to run while it waits; a normal run selects
+        // each line as it comes.
+        const bool selectBeforeWait = state.debugStep > kNoDebug;
+        if (selectBeforeWait) {
+            run.host.selectLine(line);
+        }
         waitForStepButton(run, text);
-        run.host.selectLine(line);
+        if (!selectBeforeWait) {
+            run.host.selectLine(line);
+        }
         if (!state.runActive) {
             return;
         }

@@ -16,6 +16,20 @@ std::vector<std::string> numbers(std::initializer_list<int> values) {
     return texts;
 }
 
+// For every wait, the line the program view had selected last.
+std::vector<std::string> linesSelectedWhileWaiting(const std::vector<std::string>& events) {
+    std::vector<std::string> selected;
+    std::string last = "none";
+    for (const std::string& event : events) {
+        if (event.rfind("select ", 0) == 0) {
+            last = event.substr(7);
+        } else if (event.rfind("wait ", 0) == 0) {
+            selected.push_back(last);
+        }
+    }
+    return selected;
+}
+
 struct DebugCase {
     const char* name;
     Rows rows;
@@ -33,6 +47,8 @@ TEST_P(DebugPresses, EachPressLetsOneWaitingLineRun) {
     EXPECT_EQ(h.host.eventsOf("wait"), GetParam().waits);
     EXPECT_FALSE(h.host.ranOutOfPresses);
     EXPECT_EQ(h.host.eventsOf("message"), std::vector<std::string>{"Отладка завершена."});
+    EXPECT_EQ(linesSelectedWhileWaiting(h.host.events), GetParam().waits)
+        << "while the run waits, the program view shows the line that is about to run";
 }
 
 INSTANTIATE_TEST_SUITE_P(
