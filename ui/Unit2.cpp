@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -174,7 +175,7 @@ void TForm2::BitBtn2Click() {
     main.showLoadedTask(load.oldFormat);
     main.BitBtn6->setEnabled(true);
     main.Loadtale(task);
-    main.Memo1->clear();
+    main.clearEditor();
 }
 
 void TForm2::BitBtn1Click() {
@@ -191,9 +192,17 @@ void TForm2::hideEvent(QHideEvent* event) {
     DialogWindow::hideEvent(event);
 }
 
+// A key previews when it is let go, but only a key pressed in the list: the release of the key that
+// closed a message box would otherwise preview again and bring the same box back.
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
+        keysDownInList_.insert(static_cast<QKeyEvent*>(event)->key());
+    }
     if (watched == ListBox1 && event->type() == QEvent::KeyRelease) {
-        preview();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && keysDownInList_.remove(key->key())) {
+            preview();
+        }
     }
     return DialogWindow::eventFilter(watched, event);
 }

@@ -3,6 +3,8 @@
 
 #include "ui/dialog_window.h"
 
+#include <QSet>
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -54,6 +56,7 @@ private:
 
     Windows& windows_;
     int remembered_ = 0;
+    QSet<int> keysDownInList_; // pressed while the list had the focus, not yet let go
 };
 
 } // namespace kuzbrik

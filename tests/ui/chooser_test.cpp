@@ -168,6 +168,26 @@ TEST_F(Chooser, ABrokenPictureSaysSoAndKeepsThePreviousPreview) {
     EXPECT_TRUE(dialogs::testHooks().messages.front().contains(QStringLiteral("usl/Битая.pic")));
 }
 
+// The key that closes the message box is let go over the list: that release must not preview again.
+TEST_F(Chooser, ABrokenPictureIsReportedOncePerPreviewWhicheverKeyClosesTheBox) {
+    addFile("Битая.kzb", "");
+    addFile("Битая.pic", "not a picture");
+    form1().BitBtn1Click();
+    select(QStringLiteral("Бумеранг"));
+    dialogs::testHooks().messages.clear();
+    chooser().ListBox1->setFocus();
+    QTest::keyClick(chooser().ListBox1, Qt::Key_Up); // "Битая" stands before "Бумеранг"
+    ASSERT_EQ(selected(), QStringLiteral("Битая"));
+    ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
+    for (const Qt::Key closingKey : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+        QTest::keyRelease(chooser().ListBox1, closingKey);
+    }
+    EXPECT_EQ(dialogs::testHooks().messages.size(), 1);
+    QTest::keyClick(chooser().ListBox1, Qt::Key_Down); // another task, then the broken one again
+    QTest::keyClick(chooser().ListBox1, Qt::Key_Up);
+    EXPECT_EQ(dialogs::testHooks().messages.size(), 2) << "each preview of the broken task says so once";
+}
+
 TEST_F(Chooser, ReopeningSelectsTheRememberedTaskAndKeepsTheSearchText) {
     form1().BitBtn1Click();
     type(QStringLiteral("Ла"));
@@ -219,6 +239,18 @@ TEST_F(Chooser, LoadingATaskClearsTheProgramEachTime) {
         EXPECT_TRUE(form1().BitBtn6->isEnabled());
         EXPECT_TRUE(form1().taleAvailable);
     }
+}
+
+// The pupil's unsaved program is not gone for good: the clear is one edit that Ctrl+Z takes back.
+TEST_F(Chooser, UndoAfterLoadingATaskBringsTheProgramBack) {
+    form1().Memo1->clear();
+    QTest::keyClicks(form1().Memo1, "abc");
+    form1().BitBtn1Click();
+    type(QStringLiteral("Поезд"));
+    QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
+    ASSERT_TRUE(form1().Memo1->toPlainText().isEmpty());
+    QTest::keyClick(form1().Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form1().Memo1->toPlainText(), QStringLiteral("abc"));
 }
 
 // Enter and a double click load too; a task without a tale clears the flag a tale set before.
