@@ -13,9 +13,10 @@
 namespace kuzbrik {
 namespace {
 
-constexpr int kWidth = 286;        // the designed 292 less the frame
-constexpr int kEntryHeight = 134;  // the designed 163 less the title bar and frame
-constexpr int kChangeHeight = 320; // the designed 349 likewise
+constexpr int kWidth = 286;                              // the designed 292 less the frame
+constexpr int kEntryHeight = 134;                        // the designed 163 less the title bar and frame
+constexpr int kChangeHeight = 320;                       // the designed 349 likewise
+constexpr int kFirstPasswordHeight = kChangeHeight + 44; // room for the line that no password is set
 const QColor kNavy(0, 0, 128);
 const QString kWrongPassword = QStringLiteral("Неверный пароль");
 
@@ -66,6 +67,9 @@ void TForm13::createEntry() {
     BitBtn1 = makeButton(this, "BitBtn1", {16, 84, 121, 25}, QStringLiteral("Сохранить"));
     BitBtn1->setDefault(true);
     BitBtn2 = makeButton(this, "BitBtn2", {144, 84, 121, 25}, QStringLiteral("Отмена"));
+    for (QPushButton* button : {BitBtn2, BitBtn3}) {
+        button->setAutoDefault(false);
+    }
     connect(BitBtn1, &QPushButton::clicked, this, &TForm13::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm13::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm13::BitBtn3Click);
@@ -82,6 +86,14 @@ void TForm13::createChangeGroup() {
     Edit4 = make<PasswordEdit>(GroupBox1, "Edit4", {16, 138, 121, 25});
     BitBtn4 = makeButton(GroupBox1, "BitBtn4", {144, 138, 97, 25}, QStringLiteral("Сменить"));
     connect(BitBtn4, &QPushButton::clicked, this, &TForm13::BitBtn4Click);
+    noPasswordNote = makeLabel(this, "noPasswordNote", {12, 312},
+                               QStringLiteral("Пароль учителя ещё не задан. Задайте его, чтобы сохранять "
+                                              "подсказки: старое поле оставьте пустым."),
+                               12);
+    noPasswordNote->setWordWrap(true);
+    noPasswordNote->setFixedWidth(kWidth - 20);
+    noPasswordNote->adjustSize();
+    noPasswordNote->hide();
 }
 
 std::string TForm13::path() const {
@@ -99,20 +111,50 @@ void TForm13::FormCreate() {
     }
 }
 
+// Until a password is set, the window opens in its change state: no hint is saved without one.
 void TForm13::open() {
     if (!read_) {
         FormCreate();
     }
     FormShow();
     showCentred();
+    if (noPasswordYet()) {
+        showFirstPasswordState();
+        return;
+    }
     Edit1->setFocus();
+    makeSaveTheDefault();
+}
+
+bool TForm13::noPasswordYet() const {
+    return read_ && storedPassword_.form == StoredPassword::Missing;
 }
 
 void TForm13::FormShow() {
     GroupBox1->hide();
+    noPasswordNote->hide();
+    Label2->setEnabled(true);
+    Edit2->setEnabled(true);
     setFixedSize(kWidth, kEntryHeight);
     clearFields();
     setEntryEnabled(true);
+}
+
+// Enter in the password field is "Сохранить", whichever button took the default role before: a
+// clicked auto-default button keeps that role, and the dialog presses the first default it finds.
+void TForm13::makeSaveTheDefault() {
+    for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) {
+        button->setDefault(button == BitBtn1);
+    }
+}
+
+void TForm13::showFirstPasswordState() {
+    BitBtn3Click();
+    setFixedSize(kWidth, kFirstPasswordHeight);
+    noPasswordNote->show();
+    Label2->setEnabled(false);
+    Edit2->setEnabled(false);
+    Edit3->setFocus();
 }
 
 void TForm13::setEntryEnabled(bool enabled) {
@@ -130,6 +172,9 @@ void TForm13::clearFields() {
 
 // A password still in the old shifted form is replaced by its hash the first time it is right.
 void TForm13::BitBtn1Click() {
+    if (noPasswordYet()) {
+        return; // the entry state is never offered then; Enter cannot slip through either
+    }
     const PasswordCheck check =
         checkAndUpgradePassword(path(), Edit1->password().toStdString(), storedPassword_);
     if (!check.error.empty()) {
@@ -165,6 +210,10 @@ void TForm13::BitBtn4Click() {
     const bool oldRight = checkPassword(Edit2->password().toStdString(), storedPassword_);
     if (!oldRight || Edit3->password() != Edit4->password()) {
         dialogs::message(this, kWrongPassword);
+        return;
+    }
+    if (noPasswordYet() && Edit3->password().isEmpty()) {
+        dialogs::message(this, QStringLiteral("Придумайте пароль: он не может быть пустым"));
         return;
     }
     const WriteResult written = changePassword(path(), Edit3->password().toStdString(), storedPassword_);

@@ -42,6 +42,7 @@ public:
     QLabel* Label4 = nullptr;
     PasswordEdit* Edit4 = nullptr;
     QPushButton* BitBtn4 = nullptr;
+    QLabel* noPasswordNote = nullptr; // shown while no password is set yet
 
 protected:
     void closeRequested() override { BitBtn2Click(); }
@@ -52,6 +53,9 @@ private:
     void createEntry();
     void createChangeGroup();
     void setEntryEnabled(bool enabled);
+    bool noPasswordYet() const;
+    void makeSaveTheDefault();
+    void showFirstPasswordState();
     void clearFields();
     std::string path() const;
 

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -36,12 +37,20 @@ void typeKeys(QWidget* field, const QString& text) {
     }
 }
 
+// The hash of the empty password, made once: hashing is slow on purpose.
+const std::string& emptyPasswordHash() {
+    static const std::string phc = hashPassword("").phc;
+    return phc;
+}
+
 class Password : public UiTest {
 protected:
+    // Most cases start from a set password that is empty, so the empty entry passes.
     void SetUp() override {
         UiTest::SetUp();
         std::filesystem::remove_all(path());
-        form13().FormCreate(); // no password set yet
+        ASSERT_TRUE(writePasswordFile(path(), emptyPasswordHash()).ok);
+        form13().FormCreate();
         form13().open();
     }
     void TearDown() override {
@@ -164,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "**", "ab"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Password, WithoutAPasswordFileTheEmptyEntryPassesAndNothingIsSaid) {
+TEST_F(Password, AnEmptyPasswordLetsTheEmptyEntryPassAndNothingElse) {
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_FALSE(passes("a"));
     EXPECT_TRUE(passes(""));
@@ -189,7 +198,7 @@ TEST_F(Password, AChangeWithDifferingNewPasswordsOrAWrongOldOneIsRefused) {
     change("", "abc", "abd");
     EXPECT_EQ(messages(), QStringList{kWrong});
     EXPECT_TRUE(form13().GroupBox1->isVisible()) << "the window stays in the change state";
-    EXPECT_FALSE(std::filesystem::exists(path()));
+    EXPECT_EQ(firstLineOfFile(), emptyPasswordHash());
 
     messages().clear();
     change("x", "abc", "abc");
@@ -241,6 +250,7 @@ TEST_F(Password, EnterChecksAndEscapeCloses) {
 
 // The new password holds until the program ends, but the window does not claim success.
 TEST_F(Password, APasswordFileThatCannotBeWrittenIsReportedByName) {
+    std::filesystem::remove(path());
     std::filesystem::create_directory(path()); // a folder where the file should go
     change("", "abc", "abc");
     ASSERT_EQ(messages().size(), 1);
@@ -248,6 +258,53 @@ TEST_F(Password, APasswordFileThatCannotBeWrittenIsReportedByName) {
     EXPECT_TRUE(form13().GroupBox1->isVisible());
     form13().FormShow();
     EXPECT_TRUE(passes("abc"));
+}
+
+// A fresh data folder has no password file: the window asks for a password to be set first, and
+// nothing lets a hint be saved until then.
+TEST_F(Password, WithoutAPasswordFileTheWindowOpensToSetOneFirst) {
+    TForm13& w = form13();
+    w.BitBtn2Click();
+    std::filesystem::remove(path());
+    w.FormCreate();
+    w.open();
+    EXPECT_TRUE(messages().isEmpty()) << "no error box";
+    EXPECT_FALSE(w.GroupBox1->isHidden());
+    EXPECT_FALSE(w.noPasswordNote->isHidden());
+    EXPECT_FALSE(w.Edit2->isEnabled()) << "there is no old password to type";
+    EXPECT_FALSE(w.BitBtn1->isEnabled());
+    QTest::keyClick(w.Edit3, Qt::Key_Return);
+    w.BitBtn1Click();
+    EXPECT_FALSE(messages().join("").contains(QStringLiteral("Вы хотите сохранить"))) << "no hint question";
+
+    type(w.Edit3, "");
+    type(w.Edit4, "");
+    press(w.BitBtn4);
+    EXPECT_EQ(messages().size(), 1) << "an empty password is refused";
+    EXPECT_FALSE(std::filesystem::exists(path()));
+
+    messages().clear();
+    type(w.Edit3, QStringLiteral("Кот7"));
+    type(w.Edit4, QStringLiteral("Кот7"));
+    press(w.BitBtn4);
+    EXPECT_EQ(messages(), QStringList{kChanged});
+    w.open();
+    EXPECT_TRUE(w.GroupBox1->isHidden()) << "once set, the window opens in its entry state";
+    EXPECT_TRUE(w.noPasswordNote->isHidden());
+    EXPECT_FALSE(passes(""));
+    EXPECT_TRUE(passes(QStringLiteral("Кот7")));
+}
+
+// "Сменить" takes the default role when it is clicked; the next showing gives it back to "Сохранить".
+TEST_F(Password, EnterSavesAfterAPasswordChange) {
+    change("", QStringLiteral("Кот7"), QStringLiteral("Кот7"));
+    ASSERT_EQ(messages(), QStringList{kChanged});
+    form13().open();
+    messages().clear();
+    type(form13().Edit1, QStringLiteral("Кот7"));
+    QTest::keyClick(form13().Edit1, Qt::Key_Return);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().front().startsWith(QStringLiteral("Вы хотите сохранить"))) << "the hint question";
 }
 
 TEST_F(Password, Screenshot) {
@@ -259,6 +316,11 @@ TEST_F(Password, Screenshot) {
     form13().grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/password-entry.png"));
     press(form13().BitBtn3);
     form13().grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/password-change.png"));
+    form13().BitBtn2Click();
+    std::filesystem::remove(path());
+    form13().FormCreate();
+    form13().open();
+    form13().grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/password-first.png"));
 }
 
 } // namespace
