@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ clang make pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   libturbojpeg0-dev libsodium-dev
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev

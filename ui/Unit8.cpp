@@ -49,7 +49,7 @@ void TForm8::open() {
 
 // A run in progress goes on: it executes its own copy of the program.
 void TForm8::BitBtn1Click() {
-    windows_.form1->Memo1->clear();
+    windows_.form1->clearEditor();
     leave();
 }
 

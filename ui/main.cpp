@@ -1,6 +1,7 @@
 // Кузябрик 4.0: the program entry.
 #include "field/canvas.h"
 #include "ui/application.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,7 @@ bool dataFolder(int argc, char** argv, std::string& folder) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Кузябрик 4.0"));
+    kuzbrik::installRussianTranslations(app);
     std::string folder;
     if (!dataFolder(argc, argv, folder)) {
         return 0;

@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -223,6 +225,16 @@ TEST_F(ProgramFiles, NewAsksAndOnlyYesClears) {
     EXPECT_EQ(question.size(), QSize(238, 75));
 }
 
+TEST_F(ProgramFiles, UndoAfterYesBringsTheProgramBack) {
+    form1().Memo1->clear();
+    QTest::keyClicks(form1().Memo1, "abc");
+    form1().N3Click();
+    QTest::mouseClick(windows().form8->BitBtn1, Qt::LeftButton);
+    ASSERT_TRUE(text().isEmpty());
+    QTest::keyClick(form1().Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), QStringLiteral("abc"));
+}
+
 // "Новый" during a run: "Да" empties the hidden editor; the run's own copy is untouched.
 TEST_F(ProgramFiles, NewDuringARunEmptiesTheHiddenEditor) {
     form1().Memo1->setPlainText(QStringLiteral("начало"));
@@ -232,6 +244,35 @@ TEST_F(ProgramFiles, NewDuringARunEmptiesTheHiddenEditor) {
     QTest::mouseClick(windows().form8->BitBtn1, Qt::LeftButton);
     EXPECT_TRUE(text().isEmpty());
     EXPECT_TRUE(form1().runState().runActive);
+}
+
+} // namespace
+} // namespace kuzbrik::testing
+
+namespace kuzbrik::testing {
+namespace {
+
+// Qt's own dialogs speak Russian: the translations are installed and loaded.
+TEST(StandardDialogs, FileDialogAndMessageBoxButtonsAreInRussian) {
+    QFileDialog dialog(nullptr, QStringLiteral("Открыть программу"), QDir::tempPath(),
+                       QStringLiteral("*.prg"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList texts;
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        texts << button->text();
+    }
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("&Открыть")) || texts.contains(QStringLiteral("Открыть")))
+        << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Отмена"))) << texts.join(" | ").toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("Cancel")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Look in:")));
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Кузябрик 4.0"), QStringLiteral("текст"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Отмена"));
 }
 
 } // namespace

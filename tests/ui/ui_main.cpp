@@ -1,5 +1,6 @@
 // The window tests share one application object on Qt's offscreen platform.
 #include "field/canvas.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     kuzbrik::registerFontSubstitutions();
+    kuzbrik::installRussianTranslations(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
