@@ -3,6 +3,8 @@
 
 #include "ui/coordinate_labels.h"
 #include "ui/picture_box.h"
+#include "ui/program_editor.h"
+#include "ui/program_view_delegate.h"
 #include "ui/qt_run_host.h"
 
 #include <QButtonGroup>
@@ -96,7 +98,7 @@ void TForm1::createControls() {
     Memo2->setFont(arial(14));
 
     ListBox1 = make<QListWidget>(client, "ListBox1", {613, 153, 200, 200});
-    Memo1 = make<QPlainTextEdit>(client, "Memo1", {576, 32, 400, 600});
+    Memo1 = make<ProgramEditor>(client, "Memo1", {kStatusLeft, kEditorTop, 400, 600});
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setTabChangesFocus(false);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -107,14 +109,20 @@ void TForm1::createControls() {
     Memo1->setFont(editorFont);
     setTextColour(Memo1, kTeal);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The program view shows the lines in the editor's font and colour, tabs marked as in the editor.
+    setTextColour(ListBox1, kTeal);
+    ListBox1->setItemDelegate(new ProgramViewDelegate(Memo1->tabStopDistance(), ListBox1));
 
     Label3 = makeLabel(client, "Label3", {445, 182}, QStringLiteral("Циклы:"));
     Label3->setFont(arial(14, true));
+    Label3->adjustSize(); // measured in its own font, so the colon is not cut off
     ListBox2 = make<QListWidget>(client, "ListBox2", {445, 200, 124, 97});
     setTextColour(ListBox2, Qt::red);
 
-    Label1 = make<QLabel>(client, "Label1", {576, 7, 600, 22});
+    Label1 = make<QLabel>(client, "Label1", {kStatusLeft, kStatusTop, 600, kStatusHeight});
     Label1->setFont(arial(16, true));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label4 = make<QLabel>(client, "Label4", {0, 0, 74, 16});
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label41 = makeLabel(client, "Label41", {8, 736}, QString());
@@ -122,6 +130,7 @@ void TForm1::createControls() {
     Image5 = make<PictureBox>(client, "Image5", {288, 0, 25, 25});
     Label5 = makeLabel(client, "Label5", {320, 6}, QStringLiteral("0"));
     Label5->setFont(arial(15, true));
+    Label5->adjustSize();
     setTextColour(Label5, kNavy);
 
     createButtons(client);
@@ -162,6 +171,10 @@ void TForm1::createButtons(QWidget* client) {
     BitBtn2 = makeButton(client, "BitBtn2", {440, 378, 129, 31}, QStringLiteral("Настройки"));
     BitBtn6 = makeButton(client, "BitBtn6", {336, 2, 97, 23}, QStringLiteral("Подсказка"));
     BitBtn6->setFont(arial(12, true));
+    for (QPushButton* button : {BitBtn7, BitBtn3}) { // "Сказка" and "Помошь": Arial 16 px, black
+        button->setFont(arial(16));
+        setTextColour(button, Qt::black);
+    }
 
     // The title buttons sit on the window itself, over the right end of the menu bar.
     SpeedButton3 = makeToolButton(this, "SpeedButton3", {0, 0, 22, 22}, QStringLiteral("?"));
@@ -176,6 +189,7 @@ void TForm1::createButtons(QWidget* client) {
 void TForm1::setStatus(const QString& text, const QColor& colour) {
     setTextColour(Label1, colour);
     Label1->setText(text);
+    fitStatusLine();
 }
 
 } // namespace kuzbrik

@@ -32,6 +32,12 @@ class PictureBox;
 class QtRunHost;
 struct Windows;
 
+// The status line above the editor, and the editor's top edge while the status line fits one line.
+inline constexpr int kStatusLeft = 576;
+inline constexpr int kStatusTop = 7;
+inline constexpr int kStatusHeight = 22;
+inline constexpr int kEditorTop = 32;
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -65,8 +71,9 @@ public:
     void showpole(char facing); // redraws the field picture
     void setStatus(const QString& text, const QColor& colour);
     std::vector<std::string> editorLines() const;
-    void setEditorLines(const std::vector<std::string>& lines);
-    void runHint(const std::vector<std::string>& lines); // the hint demonstration's run
+    void setEditorLines(const std::vector<std::string>& lines); // one undoable edit
+    void clearEditor();                                         // one undoable edit
+    void runHint(const std::vector<std::string>& lines);        // the hint demonstration's run
     void setMainEnabled(bool enabled);
 
     // Handlers with the names the windows' designer gave them.
@@ -162,6 +169,8 @@ protected:
 
 private:
     void createControls();
+    void replaceEditorText(const QString& text);
+    void fitStatusLine();
     void createButtons(QWidget* client);
     void createMenus();
     void startup();
@@ -193,6 +202,7 @@ private:
     std::unique_ptr<QtRunHost> host_;
     int hintCount_ = 0;
     bool inMouseRelease_ = false;
+    QSize screenSize_; // set by placeForScreen
 };
 
 } // namespace kuzbrik

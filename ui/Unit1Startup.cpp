@@ -20,9 +20,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
 #include <QTime>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace kuzbrik {
 namespace {
@@ -112,11 +115,26 @@ void TForm1::placeForScreen(int screenWidth, int screenHeight) {
     BitBtn8->move(screenWidth - w - 3, 0);
     SpeedButton4->move(screenWidth - 2 * w - 3, 0);
     SpeedButton3->move(screenWidth - 3 * w - 3, 0);
-    Memo1->resize(screenWidth - Memo1->x() - 5, screenHeight - Memo1->y() - 50);
+    screenSize_ = QSize(screenWidth, screenHeight);
     Label4->move(screenWidth - 90, screenHeight - 45);
     ListBox1->setFont(Memo1->font());
-    ListBox1->setGeometry(Memo1->geometry());
+    fitStatusLine();
     ListBox1->lower();
+}
+
+// The status line reaches the right edge of the screen and wraps onto more lines when one is too short
+// for its message; the editor and the program view then start below it, their bottom edge unchanged.
+void TForm1::fitStatusLine() {
+    if (screenSize_.isEmpty()) {
+        return;
+    }
+    const int width = screenSize_.width() - kStatusLeft - 5;
+    const int height = std::max(kStatusHeight, Label1->heightForWidth(width));
+    Label1->setGeometry(kStatusLeft, kStatusTop, width, height);
+    const int top = std::max(kEditorTop, kStatusTop + height + 3);
+    Memo1->setGeometry(Memo1->x(), top, screenSize_.width() - Memo1->x() - 5,
+                       screenSize_.height() - top - 50);
+    ListBox1->setGeometry(Memo1->geometry());
 }
 
 void TForm1::Timer1Timer() {
@@ -192,6 +210,7 @@ void TForm1::resetField() {
     Memo1->raise();
     ListBox2->clear();
     Label1->clear();
+    fitStatusLine();
     board_.heading = 'u';
     showpole('u');
 }
@@ -206,7 +225,22 @@ void TForm1::setEditorLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         text.push_back(QString::fromStdString(line));
     }
-    Memo1->setPlainText(text.join(QLatin1Char('\n')));
+    replaceEditorText(text.join(QLatin1Char('\n')));
+}
+
+void TForm1::clearEditor() {
+    replaceEditorText(QString());
+}
+
+// One edit of the editor's undo history, so Ctrl+Z brings back what was there before; setPlainText
+// and clear() would forget it.
+void TForm1::replaceEditorText(const QString& text) {
+    QTextCursor cursor(Memo1->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    Memo1->moveCursor(QTextCursor::Start);
 }
 
 } // namespace kuzbrik

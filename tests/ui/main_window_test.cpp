@@ -1,7 +1,10 @@
 #include "ui_fixture.h"
 
+#include "exec/messages.h"
+#include "lang/diagnostics.h"
 #include "ui/Unit7.h"
 #include "ui/picture_box.h"
+#include "ui/tab_marks.h"
 #include "ui/windows.h"
 
 #include <QEventLoop>
@@ -104,6 +107,132 @@ TEST_F(MainWindow, LoadedTaskShowsItsNameTextAndPicture) {
     EXPECT_EQ(w.Label2->text(), QStringLiteral("Светофор"));
     EXPECT_FALSE(w.Memo2->toPlainText().isEmpty());
     EXPECT_FALSE(w.Image2->image().isNull());
+}
+
+TEST_F(MainWindow, LabelsButtonsAndTheProgramViewUseTheirDesignedFonts) {
+    TForm1& w = form1();
+    w.placeForScreen(1024, 768);
+    EXPECT_GE(w.Label3->width(), w.Label3->fontMetrics().horizontalAdvance(QStringLiteral("Циклы:")))
+        << "the colon is not cut off";
+    for (QPushButton* button : {w.BitBtn7, w.BitBtn3}) {
+        EXPECT_EQ(button->font().pixelSize(), 16) << button->text().toStdString();
+        EXPECT_FALSE(button->font().bold()) << button->text().toStdString();
+        EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    }
+    EXPECT_EQ(w.ListBox1->font(), w.Memo1->font());
+    EXPECT_EQ(w.ListBox1->palette().color(QPalette::Text), QColor(0, 128, 128)) << "the editor's teal";
+}
+
+// A tab is drawn as a faint arrow in the editor and in the program view, so a refused line shows why.
+TEST_F(MainWindow, TabsAreVisibleInTheEditorAndTheProgramView) {
+    TForm1& w = form1();
+    w.resize(1024, 768);
+    w.placeForScreen(1024, 768);
+    const auto markPixels = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                count += image.pixelColor(x, y) == kTabMarkColour ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    for (const char* text : {"\tвправо 1", "вправо 1"}) {
+        setProgram(text);
+        w.ListBox1->clear();
+        w.ListBox1->addItem(QString::fromUtf8(text));
+        w.ListBox1->doItemsLayout(); // a list lays its items out lazily
+        const bool hasTab = text[0] == '\t';
+        const QImage editor = w.Memo1->viewport()->grab().toImage();
+        const QImage view = w.ListBox1->viewport()->grab().toImage();
+        EXPECT_EQ(markPixels(editor) > 3, hasTab) << text;
+        EXPECT_EQ(markPixels(view) > 3, hasTab) << text;
+    }
+    w.ListBox1->clear();
+}
+
+// Every message the translator, the executor and the run entry can show.
+QStringList everyStatusMessage() {
+    namespace d = diagnostics;
+    QStringList texts;
+    for (const char* text : {d::kHeaderNotFirst,
+                             d::kBadFormat,
+                             d::kSecondStart,
+                             d::kStartInsideProcedure,
+                             d::kEndWithoutStart,
+                             d::kOpenBranching,
+                             d::kOpenLoop,
+                             d::kProcedureInsideProcedure,
+                             d::kProcedureInsideProgram,
+                             d::kProcedureWithoutName,
+                             d::kProcedureNameOneWord,
+                             d::kDuplicateProcedure,
+                             d::kTooManyProcedures,
+                             d::kProcedureEndOutside,
+                             d::kOutsideProgram,
+                             d::kOutsideProgramBlock,
+                             d::kTooManyLoops,
+                             d::kTooManyBranchings,
+                             d::kElseOutsideBranching,
+                             d::kSecondElse,
+                             d::kNoSuchProcedure,
+                             d::kBadVariableName,
+                             d::kChoiceWithoutWhen,
+                             d::kWhenOutsideChoice,
+                             d::kTooManyWhens,
+                             d::kNoLoopToClose,
+                             d::kBranchingEndsWithVse,
+                             d::kNoBranchingToClose,
+                             d::kLoopEndsWithKc,
+                             d::kUnknownCommand,
+                             d::kMissingStart,
+                             d::kMissingEnd}) {
+        texts << QString::fromUtf8(text);
+    }
+    for (const std::string_view text :
+         {kRunningMessage, kDebugMessage, kHintDemoMessage, kHintFailedMessage, kNoCubesSeenMessage,
+          kSeveralCubesMessage, kNumberTooBigMessage, kNestingTooDeepMessage}) {
+        texts << QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    }
+    for (const std::string_view prefix :
+         {kBlockedUpPrefix, kBlockedDownPrefix, kBlockedLeftPrefix, kBlockedRightPrefix}) {
+        texts << QString::fromUtf8(prefix.data(), static_cast<int>(prefix.size())) +
+                     QStringLiteral("-2147483648\"");
+    }
+    return texts;
+}
+
+// On a 1024 x 768 screen the status line wraps, so every message stays whole and keeps its colour;
+// the editor moves down below it and comes back up for a short message.
+TEST_F(MainWindow, EveryStatusMessageIsWholeOnA1024By768Screen) {
+    TForm1& w = form1();
+    w.resize(1024, 768);
+    w.placeForScreen(1024, 768);
+    QString longest;
+    for (const QString& text : everyStatusMessage()) {
+        w.setStatus(text, Qt::red);
+        const QRect place = w.Label1->geometry();
+        EXPECT_LE(place.right(), 1024 - 1) << text.toStdString();
+        EXPECT_LE(w.Label1->heightForWidth(place.width()), place.height()) << text.toStdString();
+        EXPECT_LT(place.bottom(), w.Memo1->y()) << text.toStdString();
+        EXPECT_EQ(w.ListBox1->geometry(), w.Memo1->geometry());
+        EXPECT_EQ(w.Memo1->geometry().bottom(), 768 - 50 - 1) << "the editor's bottom edge stays";
+        EXPECT_EQ(w.Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
+        if (w.Label1->fontMetrics().horizontalAdvance(text) >
+            w.Label1->fontMetrics().horizontalAdvance(longest)) {
+            longest = text;
+        }
+    }
+    w.setStatus(longest, Qt::red);
+    EXPECT_GT(w.Label1->height(), 22) << "the longest message needs a second line";
+    const QByteArray folder = qgetenv("KUZBRIK_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        w.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/main-1024x768-longest-message.png"));
+    }
+    w.setStatus(QStringLiteral("Исполняю программу"), QColor(0, 128, 128));
+    EXPECT_EQ(w.Label1->geometry(), QRect(576, 7, 1024 - 576 - 5, 22));
+    EXPECT_EQ(w.Memo1->geometry(), QRect(576, 32, 1024 - 576 - 5, 768 - 32 - 50));
+    w.setStatus(QString(), Qt::black);
 }
 
 // Saves what a pupil sees into KUZBRIK_SCREENSHOTS, when that folder is given.
