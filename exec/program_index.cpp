@@ -1,40 +1,20 @@
 #include "exec/program_index.h"
 
+#include "lang/language_words.h"
 #include "lang/words.h"
 
-#include <array>
 #include <string_view>
 
 namespace kuzbrik {
 namespace {
 
-struct StatementWord {
-    std::string_view word;
-    Statement statement;
-    char direction;
-};
-
-constexpr std::array<StatementWord, 10> kStatementWords{{
-    {"вверх", Statement::Move, 'u'},
-    {"вниз", Statement::Move, 'd'},
-    {"влево", Statement::Move, 'l'},
-    {"вправо", Statement::Move, 'r'},
-    {"исполнить", Statement::Call, 0},
-    {"повторить", Statement::Repeat, 0},
-    {"пока", Statement::While, 0},
-    {"для", Statement::For, 0},
-    {"если", Statement::If, 0},
-    {"выбор", Statement::Choice, 0},
-}};
-
+// A line is what its first word begins; a move also takes its direction from that word.
 LineEntry classify(std::string_view text) {
-    const std::string_view first = wordAt(text, 1);
-    for (const StatementWord& candidate : kStatementWords) {
-        if (candidate.word == first) {
-            return {candidate.statement, candidate.direction};
-        }
+    const LanguageWord* word = findLanguageWord(wordAt(text, 1));
+    if (word == nullptr || word->role != WordRole::Statement) {
+        return {};
     }
-    return {};
+    return {word->statement, word->direction};
 }
 
 int blockStartingAt(const Program& program, int line) {

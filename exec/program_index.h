@@ -2,13 +2,12 @@
 // that a statement does not scan the tables every time it is met.
 #pragma once
 
+#include "lang/language_words.h"
 #include "lang/program.h"
 
 #include <vector>
 
 namespace kuzbrik {
-
-enum class Statement { None, Move, Call, Repeat, While, For, If, Choice };
 
 struct LineEntry {
     Statement statement = Statement::None; // by word 1; None for lines the executor passes over

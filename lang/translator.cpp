@@ -1,6 +1,7 @@
 #include "lang/translator.h"
 
 #include "lang/diagnostics.h"
+#include "lang/language_words.h"
 #include "lang/normalize.h"
 #include "lang/translator_pass.h"
 #include "lang/words.h"
@@ -31,9 +32,16 @@ void TranslatorPass::processLine() {
     }
 }
 
-// Recognises a line by its first word; the first rule that matches decides.
+// Recognises a line by its first word; the first rule that matches decides. The frame's words come
+// first, then the statements of the language's word table.
 void TranslatorPass::dispatch(std::string_view line) {
     const std::string_view first = wordAt(line, 1);
+    if (!dispatchFrame(line, first)) {
+        dispatchStatement(line, statementOf(first));
+    }
+}
+
+bool TranslatorPass::dispatchFrame(std::string_view line, std::string_view first) {
     const bool mentionsProcedureEnd = line.find("конец процедуры") != std::string_view::npos;
     if (first == "программа") {
         header();
@@ -45,26 +53,42 @@ void TranslatorPass::dispatch(std::string_view line) {
         procedureStart(line);
     } else if (line.starts_with("конец процедуры")) {
         procedureEnd(line);
-    } else if (first == "пока" || first == "если") {
-        conditionalBlock(line, first == "пока");
-    } else if (first == "повторить") {
-        repeatBlock(line);
     } else if (first == "иначе") {
         elseLine();
-    } else if (first == "исполнить") {
-        call(line);
-    } else if (first == "для") {
-        forBlock(line);
-    } else if (first == "выбор") {
-        choiceBlock(line);
     } else if (first == "когда") {
         whenLine(line);
     } else if (first == "кц" || first == "все") {
         closeBlock(line, first == "кц");
-    } else if (first == "вверх" || first == "вниз" || first == "влево" || first == "вправо") {
-        move(line);
     } else {
+        return false;
+    }
+    return true;
+}
+
+void TranslatorPass::dispatchStatement(std::string_view line, Statement statement) {
+    switch (statement) {
+    case Statement::While:
+    case Statement::If:
+        conditionalBlock(line, statement == Statement::While);
+        break;
+    case Statement::Repeat:
+        repeatBlock(line);
+        break;
+    case Statement::Call:
+        call(line);
+        break;
+    case Statement::For:
+        forBlock(line);
+        break;
+    case Statement::Choice:
+        choiceBlock(line);
+        break;
+    case Statement::Move:
+        move(line);
+        break;
+    case Statement::None:
         fail(diagnostics::kUnknownCommand);
+        break;
     }
 }
 

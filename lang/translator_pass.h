@@ -1,6 +1,7 @@
 // The working state of one translation and the checks of each kind of line.
 #pragma once
 
+#include "lang/language_words.h"
 #include "lang/program.h"
 
 #include <string>
@@ -25,6 +26,8 @@ public:
 private:
     void processLine();
     void dispatch(std::string_view line);
+    bool dispatchFrame(std::string_view line, std::string_view first); // false: not a frame word
+    void dispatchStatement(std::string_view line, Statement statement);
 
     // Frame of the program (translator_frame.cpp).
     void header();
