@@ -4,6 +4,7 @@
 #include "ui/coordinate_labels.h"
 #include "ui/picture_box.h"
 #include "ui/program_editor.h"
+#include "ui/program_highlighter.h"
 #include "ui/program_view_delegate.h"
 #include "ui/qt_run_host.h"
 
@@ -98,7 +99,8 @@ void TForm1::createControls() {
     Memo2->setFont(arial(14));
 
     ListBox1 = make<QListWidget>(client, "ListBox1", {613, 153, 200, 200});
-    Memo1 = make<ProgramEditor>(client, "Memo1", {kStatusLeft, kEditorTop, 400, 600});
+    editor_ = make<ProgramEditor>(client, "Memo1", {kStatusLeft, kEditorTop, 400, 600});
+    Memo1 = editor_;
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setTabChangesFocus(false);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -111,7 +113,9 @@ void TForm1::createControls() {
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     // The program view shows the lines in the editor's font and colour, tabs marked as in the editor.
     setTextColour(ListBox1, kTeal);
-    ListBox1->setItemDelegate(new ProgramViewDelegate(Memo1->tabStopDistance(), ListBox1));
+    viewDelegate_ = new ProgramViewDelegate(Memo1->tabStopDistance(), ListBox1);
+    viewDelegate_->setGutterWidth(editor_->gutterWidth());
+    ListBox1->setItemDelegate(viewDelegate_);
 
     Label3 = makeLabel(client, "Label3", {445, 182}, QStringLiteral("Циклы:"));
     Label3->setFont(arial(14, true));
@@ -183,6 +187,12 @@ void TForm1::createButtons(QWidget* client) {
     BitBtn8->setText(QStringLiteral("X"));
     BitBtn8->setFont(arial(13, true));
     BitBtn8->setFocusPolicy(Qt::NoFocus);
+}
+
+void TForm1::setHighlighting(bool on) {
+    editor_->highlighter().setEnabled(on);
+    viewDelegate_->setHighlighting(on);
+    ListBox1->viewport()->update();
 }
 
 // The window's own text colour for the status line: red for failures, teal for mode messages.

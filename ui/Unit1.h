@@ -1,6 +1,7 @@
 // The main window: the field, the program editor and view, the run buttons, and the doors to every dialog.
 #pragma once
 
+#include "exec/run_program.h"
 #include "exec/run_state.h"
 #include "field/board.h"
 #include "field/random.h"
@@ -29,6 +30,8 @@ class QToolButton;
 namespace kuzbrik {
 
 class PictureBox;
+class ProgramEditor;
+class ProgramViewDelegate;
 class QtRunHost;
 struct Windows;
 
@@ -72,8 +75,11 @@ public:
     void setStatus(const QString& text, const QColor& colour);
     std::vector<std::string> editorLines() const;
     void setEditorLines(const std::vector<std::string>& lines); // one undoable edit
-    void clearEditor();                                         // one undoable edit
-    void runHint(const std::vector<std::string>& lines);        // the hint demonstration's run
+    ProgramEditor& editor() { return *editor_; }
+    // Word highlighting in the editor and the program view.
+    void setHighlighting(bool on);
+    void clearEditor();                                  // one undoable edit
+    void runHint(const std::vector<std::string>& lines); // the hint demonstration's run
     void setMainEnabled(bool enabled);
 
     // Handlers with the names the windows' designer gave them.
@@ -180,6 +186,7 @@ private:
 
     // Run entry pieces.
     void setRunButtons(bool debug);
+    void markFailedLine(const RunOutcome& outcome);
     void restoreRunButtons();
 
     void ListBox1MouseDown();
@@ -200,6 +207,8 @@ private:
     QImage fieldPic_;
     QButtonGroup* runGroup_ = nullptr;
     std::unique_ptr<QtRunHost> host_;
+    ProgramEditor* editor_ = nullptr;             // Memo1 as what it is
+    ProgramViewDelegate* viewDelegate_ = nullptr; // draws ListBox1's lines
     int hintCount_ = 0;
     bool inMouseRelease_ = false;
     QSize screenSize_; // set by placeForScreen

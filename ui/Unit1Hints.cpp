@@ -8,6 +8,7 @@
 #include "ui/Unit13.h"
 #include "ui/Unit9.h"
 #include "ui/dialogs.h"
+#include "ui/program_view_delegate.h"
 #include "ui/windows.h"
 
 #include <QLabel>
@@ -59,9 +60,7 @@ std::optional<std::vector<std::string>> TForm1::Loadhint(const std::string& path
         dialogs::message(this, QString::fromStdString(hint.error));
         return std::nullopt;
     }
-    for (const std::string& line : hint.lines) {
-        ListBox1->addItem(QString::fromStdString(line));
-    }
+    fillProgramView(ListBox1, hint.lines);
     return hint.lines;
 }
 

@@ -1,6 +1,8 @@
 // The main window's run entry, its stop button and the program view's mouse and key handlers.
 #include "exec/run_program.h"
 #include "ui/Unit1.h"
+#include "ui/program_editor.h"
+#include "ui/program_view_delegate.h"
 #include "ui/qt_run_host.h"
 
 #include <QLabel>
@@ -21,13 +23,6 @@ std::vector<std::string> listLines(const QListWidget* list) {
     return lines;
 }
 
-void fillList(QListWidget* list, const std::vector<std::string>& lines) {
-    list->clear();
-    for (const std::string& line : lines) {
-        list->addItem(QString::fromStdString(line));
-    }
-}
-
 } // namespace
 
 // The run entry behind "Пуск", "Отладка"/"След.шаг" and the hint demonstration.
@@ -44,8 +39,10 @@ void TForm1::SpeedButton1Click(QObject* sender) {
         return;
     }
     setRunButtons(mode == RunMode::Debug);
-    if (!runState_.hintDemo) {
-        fillList(ListBox1, lines);
+    const bool pupilsProgram = !runState_.hintDemo;
+    if (pupilsProgram) {
+        editor_->clearMark();
+        fillProgramView(ListBox1, lines);
         Memo1->hide();
     }
     const RunOutcome outcome = runProgram(board_, program_, runState_, *host_, random_, lines, mode);
@@ -53,6 +50,20 @@ void TForm1::SpeedButton1Click(QObject* sender) {
         return; // an empty hint program: the run stays marked until the hint window is closed
     }
     restoreRunButtons();
+    if (pupilsProgram) {
+        markFailedLine(outcome);
+    }
+}
+
+// The line a translation or a run failed on stays marked in the editor, with its message, for when the
+// pupil clicks back into the editor.
+void TForm1::markFailedLine(const RunOutcome& outcome) {
+    if (outcome.end == RunEnd::TranslationFailed) {
+        editor_->markLine(outcome.translation.offendingLine,
+                          QString::fromStdString(outcome.translation.diagnostic));
+    } else if (outcome.end == RunEnd::Finished && !host_->statusText().empty()) { // a failure's message
+        editor_->markLine(runState_.currentLine, QString::fromStdString(host_->statusText()));
+    }
 }
 
 void TForm1::setRunButtons(bool debug) {
@@ -81,7 +92,7 @@ void TForm1::SpeedButton2Click() {
 
 void TForm1::runHint(const std::vector<std::string>& lines) {
     runState_.hintDemo = true;
-    fillList(ListBox1, lines);
+    fillProgramView(ListBox1, lines);
     SpeedButton1->setChecked(true);
     SpeedButton1Click(BitBtn6);
 }

@@ -1,14 +1,34 @@
 #include "ui/program_view_delegate.h"
 
+#include "lang/highlight.h"
+#include "ui/program_colours.h"
 #include "ui/tab_marks.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPainter>
 #include <QStyle>
 
 #include <cmath>
 
 namespace kuzbrik {
+namespace {
+
+constexpr int kCommentOpenRole = Qt::UserRole + 1;
+
+// The colour of each UTF-16 unit of the text; the plain colour where nothing is highlighted.
+std::vector<QColor> unitColours(const QString& text, bool inComment, const QColor& plain) {
+    std::vector<QColor> colours(static_cast<size_t>(text.size()), plain);
+    for (const HighlightSpan& span : highlightLine(text.toStdString(), inComment)) {
+        const QColor colour = highlightFormat(span.kind).foreground().color();
+        for (int i = span.start; i < span.start + span.length && i < text.size(); ++i) {
+            colours[static_cast<size_t>(i)] = colour;
+        }
+    }
+    return colours;
+}
+
+} // namespace
 
 ProgramViewDelegate::ProgramViewDelegate(qreal tabStop, QObject* parent)
     : QStyledItemDelegate(parent), tabStop_(tabStop > 0 ? tabStop : 80) {}
@@ -24,30 +44,70 @@ void ProgramViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(2, 0, -2, 0);
     item.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget); // background and selection
+
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const QPalette::ColorGroup group =
         option.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    const QColor plain = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
     painter->save();
     painter->setFont(item.font);
-    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    const QFontMetricsF metrics(item.font);
-    qreal x = 0;
-    int start = 0;
-    while (start <= text.size()) {
-        const int tab = text.indexOf(QLatin1Char('\t'), start);
-        const QString piece = text.mid(start, tab < 0 ? -1 : tab - start);
-        painter->drawText(QRectF(area.left() + x, area.top(), area.width() - x, area.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, piece);
-        x += metrics.horizontalAdvance(piece);
-        if (tab < 0) {
-            break;
-        }
-        const qreal next = (std::floor(x / tabStop_) + 1) * tabStop_;
-        drawTabMark(*painter, QRectF(area.left() + x, area.top(), next - x, area.height()));
-        x = next;
-        start = tab + 1;
-    }
+    paintGutter(painter, option.rect, index.row());
+    const QRectF textArea(area.left() + gutterWidth_, area.top(), area.width() - gutterWidth_, area.height());
+    paintText(painter, textArea, text, 0, plain, selected, index);
     painter->restore();
+}
+
+void ProgramViewDelegate::paintGutter(QPainter* painter, const QRect& row, int line) const {
+    if (gutterWidth_ <= 0) {
+        return;
+    }
+    const QRect gutter(row.left(), row.top(), gutterWidth_, row.height());
+    painter->fillRect(gutter, QColor(240, 244, 244));
+    painter->setPen(kGutterText);
+    painter->drawText(gutter.adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter,
+                      QString::number(line + 1));
+}
+
+// Draws the text piece by piece, a piece being a run of one colour between tabs; returns the end x.
+qreal ProgramViewDelegate::paintText(QPainter* painter, const QRectF& area, const QString& text, qreal x,
+                                     const QColor& plain, bool selected, const QModelIndex& index) const {
+    const bool inComment = index.data(kCommentOpenRole).toBool();
+    const std::vector<QColor> colours = highlighting_ && !selected ? unitColours(text, inComment, plain)
+                                                                   : std::vector<QColor>(text.size(), plain);
+    const QFontMetricsF metrics(painter->font());
+    int start = 0;
+    while (start < text.size()) {
+        if (text[start] == QLatin1Char('\t')) {
+            const qreal next = (std::floor(x / tabStop_) + 1) * tabStop_;
+            drawTabMark(*painter, QRectF(area.left() + x, area.top(), next - x, area.height()));
+            x = next;
+            ++start;
+            continue;
+        }
+        int end = start + 1;
+        while (end < text.size() && text[end] != QLatin1Char('\t') &&
+               colours[static_cast<size_t>(end)] == colours[static_cast<size_t>(start)]) {
+            ++end;
+        }
+        const QString piece = text.mid(start, end - start);
+        painter->setPen(colours[static_cast<size_t>(start)]);
+        painter->drawText(
+            QRectF(area.left() + x, area.top(), std::max<qreal>(0, area.width() - x), area.height()),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, piece);
+        x += metrics.horizontalAdvance(piece);
+        start = end;
+    }
+    return x;
+}
+
+void fillProgramView(QListWidget* view, const std::vector<std::string>& lines) {
+    view->clear();
+    bool inComment = false;
+    for (const std::string& line : lines) {
+        auto* item = new QListWidgetItem(QString::fromStdString(line), view);
+        item->setData(kCommentOpenRole, inComment);
+        highlightLine(line, inComment);
+    }
 }
 
 } // namespace kuzbrik
