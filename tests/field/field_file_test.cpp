@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace kuzbrik {
 namespace {
 
 using test::FieldText;
 
 const std::string kName = "usl/T.kzb";
+const std::string kBundledTasks = std::string(KUZBRIK_DATA_DIR) + "/usl";
+const std::string kFixtures = KUZBRIK_FIXTURES_DIR;
 
 TEST(FieldFile, ReadsEveryGroupOfTheCurrentFormat) {
     FieldText field;
@@ -64,6 +68,44 @@ TEST(FieldFile, OldFormatTakesTheStartFromLinesNineAndTen) {
         EXPECT_EQ(result.field.startCount, 1);
         EXPECT_EQ(result.field.cells[c.x][c.y].kind, kStart) << c.extra;
     }
+}
+
+// Толкаю as the older program shipped it, with the start in lines 9 and 10, reads as the Толкаю we
+// ship now, whose start is an 'A' cell: the conversion keeps every other character of the group.
+TEST(FieldFile, AnOldFormatTaskReadsAsItsCurrentFormatCopy) {
+    const FieldFileResult old = readFieldFile(kFixtures + "/old-format-Толкаю.kzb", "old");
+    const FieldFileResult current = readFieldFile(kBundledTasks + "/Толкаю.kzb", "current");
+    ASSERT_TRUE(old.ok) << old.error;
+    ASSERT_TRUE(current.ok) << current.error;
+    EXPECT_TRUE(old.field.oldFormat);
+    EXPECT_FALSE(current.field.oldFormat);
+    EXPECT_EQ(old.field.startCount, 1);
+    EXPECT_EQ(current.field.startCount, 1);
+    EXPECT_EQ(old.field.cells[7][7].kind, kStart);
+    for (int x = 0; x <= kFieldSize + 1; ++x) {
+        for (int y = 0; y <= kFieldSize + 1; ++y) {
+            const TCell& was = old.field.cells[x][y];
+            const TCell& is = current.field.cells[x][y];
+            EXPECT_EQ(was.kind, is.kind) << x << "," << y;
+            EXPECT_EQ(was.letter, is.letter) << x << "," << y;
+            EXPECT_EQ(was.colors, is.colors) << x << "," << y;
+        }
+    }
+}
+
+// A pupil who loads a bundled task never gets the conversion message.
+TEST(FieldFile, EveryBundledTaskIsInTheCurrentFormat) {
+    int tasks = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kBundledTasks)) {
+        if (entry.path().extension() == ".kzb") {
+            ++tasks;
+            const FieldFileResult result =
+                readFieldFile(entry.path().string(), entry.path().filename().string());
+            EXPECT_TRUE(result.ok) << result.error;
+            EXPECT_FALSE(result.field.oldFormat) << entry.path().filename();
+        }
+    }
+    EXPECT_GT(tasks, 0);
 }
 
 TEST(FieldFile, RefusesMalformedFilesNamingFileAndLine) {
