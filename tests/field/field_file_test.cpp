@@ -17,7 +17,12 @@ const std::string kFixtures = KUZBRIK_FIXTURES_DIR;
 
 TEST(FieldFile, ReadsEveryGroupOfTheCurrentFormat) {
     FieldText field;
-    field.set(1, 1, "A00000").set(8, 8, "A00000").set(2, 3, "9x1234").set(5, 4, "7q0000").set(3, 6, "B?9870");
+    field.set(1, 1, "A00000")
+        .set(8, 8, "A00000")
+        .set(2, 3, "9x1234")
+        .set(5, 4, "7q0000")
+        .set(3, 6, "B?9870")
+        .set(6, 7, "sq0000");
     const FieldFileResult result = parseFieldFile(field.text(), kName);
     ASSERT_TRUE(result.ok) << result.error;
     const Grid& cells = result.field.cells;
@@ -29,6 +34,7 @@ TEST(FieldFile, ReadsEveryGroupOfTheCurrentFormat) {
     EXPECT_EQ(cells[2][3].letter, "x");
     EXPECT_EQ(cells[2][3].colors, (std::array<int, 5>{0, 1, 2, 3, 4}));
     EXPECT_EQ(cells[5][4].kind, kWall);
+    EXPECT_EQ(cells[6][7].kind, kMarkedWall); // a wall mark loads as it stands
     // A code outside the table is kept as it is.
     EXPECT_EQ(cells[3][6].kind, U'B');
     EXPECT_EQ(cells[3][6].colors, (std::array<int, 5>{0, 9, 8, 7, 0}));
@@ -153,8 +159,6 @@ TEST(FieldFile, RefusesMalformedFilesNamingFileAndLine) {
          base + "в строке 8 у кубика неизвестного цвета в столбце 8 цвет 7 вне пределов 1..6"},
         {"marked hidden code", FieldText().set(1, 1, "A00000").set(2, 1, "/00000").text(),
          base + "в строке 1 символ 7 («/») не может быть кодом клетки"},
-        {"marked wall code", FieldText().set(1, 1, "A00000").set(1, 5, "s00000").text(),
-         base + "в строке 5 символ 1 («s») не может быть кодом клетки"},
     };
     EXPECT_TRUE(parseFieldFile(withStart, kName).ok);
     for (const Case& c : cases) {
