@@ -37,10 +37,6 @@ std::optional<int> digitValue(const std::string& character) {
     return std::nullopt;
 }
 
-bool isServiceMark(char32_t kind) {
-    return kind == kMarkedHidden || kind == kMarkedWall;
-}
-
 // A '9' cell must offer at least one colour to choose and every quarter must have a colour.
 std::string checkUnknownColour(const TCell& cell, const LineReader& reader, int y, int x) {
     const std::string cube = reader.at(y) + " у кубика неизвестного цвета в столбце " + std::to_string(x);
@@ -61,7 +57,10 @@ std::string readGroup(const std::vector<std::string>& row, const LineReader& rea
     const auto first = static_cast<std::size_t>((x - 1) * kCellGroupSize);
     cell = TCell{};
     cell.kind = codePointOf(row[first]);
-    if (isServiceMark(cell.kind)) {
+    // A marked hidden cell would be taken for a cell of the first region the instantiation marks, and
+    // could become that region's gray cube. A marked wall does no harm: it blocks the marking like an
+    // already marked wall and becomes a wall when the regions are done, so it is read as it stands.
+    if (cell.kind == kMarkedHidden) {
         return reader.at(y) + " символ " + std::to_string(first + 1) + " («" + row[first] +
                "») не может быть кодом клетки";
     }

@@ -28,8 +28,9 @@ struct FieldFileResult {
 };
 
 // Parses the decoded (UTF-8) text of a field file; positions count characters. Refuses short or
-// missing lines, non-digit colour digits, a bad old-format start, service marks '/' and 's',
-// and '9' cells that name none of the colours 1..4 or hold a digit outside 1..6.
+// missing lines, non-digit colour digits, a bad old-format start, the hidden-cell mark '/', and
+// '9' cells that name none of the colours 1..4 or hold a digit outside 1..6. A wall mark 's' is
+// kept; the instantiation turns it into a wall.
 FieldFileResult parseFieldFile(std::string_view text, const std::string& displayName);
 
 // Reads the file (UTF-8 or Windows-1251) and parses it.

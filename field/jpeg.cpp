@@ -42,14 +42,31 @@ std::string checkHeader(tjhandle handle, std::string_view bytes, JpegHeader& hea
         header.width <= 0 || header.height <= 0) {
         return "не является рисунком JPEG";
     }
-    if (header.colorspace == TJCS_CMYK || header.colorspace == TJCS_YCCK) {
-        return "записан в цветах CMYK, такие рисунки не поддерживаются";
-    }
     if (header.width > kMaxSide || header.height > kMaxSide ||
         static_cast<long long>(header.width) * header.height > kMaxPixels) {
         return "содержит слишком большой рисунок";
     }
     return {};
+}
+
+bool isCmyk(const JpegHeader& header) {
+    return header.colorspace == TJCS_CMYK || header.colorspace == TJCS_YCCK;
+}
+
+// CMYK pictures come from print work, and nearly all of them from Adobe's programs, which store the
+// inks inverted: 255 means no ink. The inverted values multiply into RGB directly, R = C * K / 255
+// and so on; the fourth byte of each pixel becomes the unused one of RGBX.
+void cmykToRgb(QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        unsigned char* pixel = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x, pixel += 4) {
+            const int black = pixel[3];
+            for (int channel = 0; channel < 3; ++channel) {
+                pixel[channel] = static_cast<unsigned char>((pixel[channel] * black + 127) / 255);
+            }
+            pixel[3] = 255;
+        }
+    }
 }
 
 JpegResult decodeJpegBytes(std::string_view bytes, const std::string& displayName) {
@@ -61,18 +78,24 @@ JpegResult decodeJpegBytes(std::string_view bytes, const std::string& displayNam
     if (std::string problem = checkHeader(handle.get(), bytes, header); !problem.empty()) {
         return failure(displayName, problem);
     }
-    QImage image(header.width, header.height, QImage::Format_RGB888);
+    // A CMYK picture is decoded to its four inks in place, in an image of four bytes a pixel.
+    const bool cmyk = isCmyk(header);
+    QImage image(header.width, header.height, cmyk ? QImage::Format_RGBX8888 : QImage::Format_RGB888);
     if (image.isNull()) {
         return failure(displayName, "не помещается в память");
     }
     auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const int pitch = static_cast<int>(image.bytesPerLine());
     if (tjDecompress2(handle.get(), data, static_cast<unsigned long>(bytes.size()), image.bits(),
-                      header.width, pitch, header.height, TJPF_RGB, TJFLAG_ACCURATEDCT) != 0 &&
+                      header.width, pitch, header.height, cmyk ? TJPF_CMYK : TJPF_RGB,
+                      TJFLAG_ACCURATEDCT) != 0 &&
         tjGetErrorCode(handle.get()) == TJERR_FATAL) {
         // A truncated file still decodes, with a warning and gray below the cut; only a real error is
         // refused.
         return failure(displayName, "повреждён");
+    }
+    if (cmyk) {
+        cmykToRgb(image);
     }
     return {true, image, {}};
 }

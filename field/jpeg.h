@@ -14,7 +14,8 @@ struct JpegResult {
     std::string error;
 };
 
-// Decodes the JPEG at `path` into an RGB image; any input, however broken, gives an error, never a crash.
+// Decodes the JPEG at `path`, in colour, gray or CMYK, into an RGB image; any input, however broken,
+// gives an error, never a crash.
 JpegResult decodeJpegFile(const std::string& path, const std::string& displayName);
 
 } // namespace kuzbrik

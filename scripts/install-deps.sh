@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ clang make pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
-  libturbojpeg0-dev libsodium-dev
+  libturbojpeg0-dev libjpeg-dev libsodium-dev
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

@@ -4,16 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace kuzbrik {
 namespace {
 
 using test::FieldText;
 
 const std::string kName = "usl/T.kzb";
+const std::string kBundledTasks = std::string(KUZBRIK_DATA_DIR) + "/usl";
+const std::string kFixtures = KUZBRIK_FIXTURES_DIR;
 
 TEST(FieldFile, ReadsEveryGroupOfTheCurrentFormat) {
     FieldText field;
-    field.set(1, 1, "A00000").set(8, 8, "A00000").set(2, 3, "9x1234").set(5, 4, "7q0000").set(3, 6, "B?9870");
+    field.set(1, 1, "A00000")
+        .set(8, 8, "A00000")
+        .set(2, 3, "9x1234")
+        .set(5, 4, "7q0000")
+        .set(3, 6, "B?9870")
+        .set(6, 7, "sq0000");
     const FieldFileResult result = parseFieldFile(field.text(), kName);
     ASSERT_TRUE(result.ok) << result.error;
     const Grid& cells = result.field.cells;
@@ -25,6 +34,7 @@ TEST(FieldFile, ReadsEveryGroupOfTheCurrentFormat) {
     EXPECT_EQ(cells[2][3].letter, "x");
     EXPECT_EQ(cells[2][3].colors, (std::array<int, 5>{0, 1, 2, 3, 4}));
     EXPECT_EQ(cells[5][4].kind, kWall);
+    EXPECT_EQ(cells[6][7].kind, kMarkedWall); // a wall mark loads as it stands
     // A code outside the table is kept as it is.
     EXPECT_EQ(cells[3][6].kind, U'B');
     EXPECT_EQ(cells[3][6].colors, (std::array<int, 5>{0, 9, 8, 7, 0}));
@@ -64,6 +74,44 @@ TEST(FieldFile, OldFormatTakesTheStartFromLinesNineAndTen) {
         EXPECT_EQ(result.field.startCount, 1);
         EXPECT_EQ(result.field.cells[c.x][c.y].kind, kStart) << c.extra;
     }
+}
+
+// Толкаю as the older program shipped it, with the start in lines 9 and 10, reads as the Толкаю we
+// ship now, whose start is an 'A' cell: the conversion keeps every other character of the group.
+TEST(FieldFile, AnOldFormatTaskReadsAsItsCurrentFormatCopy) {
+    const FieldFileResult old = readFieldFile(kFixtures + "/old-format-Толкаю.kzb", "old");
+    const FieldFileResult current = readFieldFile(kBundledTasks + "/Толкаю.kzb", "current");
+    ASSERT_TRUE(old.ok) << old.error;
+    ASSERT_TRUE(current.ok) << current.error;
+    EXPECT_TRUE(old.field.oldFormat);
+    EXPECT_FALSE(current.field.oldFormat);
+    EXPECT_EQ(old.field.startCount, 1);
+    EXPECT_EQ(current.field.startCount, 1);
+    EXPECT_EQ(old.field.cells[7][7].kind, kStart);
+    for (int x = 0; x <= kFieldSize + 1; ++x) {
+        for (int y = 0; y <= kFieldSize + 1; ++y) {
+            const TCell& was = old.field.cells[x][y];
+            const TCell& is = current.field.cells[x][y];
+            EXPECT_EQ(was.kind, is.kind) << x << "," << y;
+            EXPECT_EQ(was.letter, is.letter) << x << "," << y;
+            EXPECT_EQ(was.colors, is.colors) << x << "," << y;
+        }
+    }
+}
+
+// A pupil who loads a bundled task never gets the conversion message.
+TEST(FieldFile, EveryBundledTaskIsInTheCurrentFormat) {
+    int tasks = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kBundledTasks)) {
+        if (entry.path().extension() == ".kzb") {
+            ++tasks;
+            const FieldFileResult result =
+                readFieldFile(entry.path().string(), entry.path().filename().string());
+            EXPECT_TRUE(result.ok) << result.error;
+            EXPECT_FALSE(result.field.oldFormat) << entry.path().filename();
+        }
+    }
+    EXPECT_GT(tasks, 0);
 }
 
 TEST(FieldFile, RefusesMalformedFilesNamingFileAndLine) {
@@ -111,8 +159,6 @@ TEST(FieldFile, RefusesMalformedFilesNamingFileAndLine) {
          base + "в строке 8 у кубика неизвестного цвета в столбце 8 цвет 7 вне пределов 1..6"},
         {"marked hidden code", FieldText().set(1, 1, "A00000").set(2, 1, "/00000").text(),
          base + "в строке 1 символ 7 («/») не может быть кодом клетки"},
-        {"marked wall code", FieldText().set(1, 1, "A00000").set(1, 5, "s00000").text(),
-         base + "в строке 5 символ 1 («s») не может быть кодом клетки"},
     };
     EXPECT_TRUE(parseFieldFile(withStart, kName).ok);
     for (const Case& c : cases) {

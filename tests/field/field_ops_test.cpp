@@ -166,6 +166,20 @@ TEST(FieldOps, HiddenCellsNotChosenBecomeWalls) {
     EXPECT_TRUE((a == kGrayCube && b == kWall) || (a == kWall && b == kGrayCube));
 }
 
+// A wall mark read from the task stays on the reset board and is a wall in every variant. Like a wall
+// the marking has already passed, it does not join the hidden cell beside it to a region.
+TEST(FieldOps, AWallMarkFromTheTaskBecomesAWall) {
+    Board board = boardFrom(test::FieldText().set(1, 1, "A00000").set(4, 4, "sq0000").set(5, 5, "8q0000"));
+    EXPECT_EQ(board.pole[4][4].kind, kMarkedWall);
+    Random random(3);
+    for (int run = 0; run < 20; ++run) {
+        instantiateField(board, random);
+        EXPECT_EQ(board.pole[4][4].kind, kWall);
+        EXPECT_EQ(board.pole[5][5].kind, kGrayCube);
+        EXPECT_EQ(board.taskPole[4][4].kind, kMarkedWall);
+    }
+}
+
 TEST(FieldOps, UnknownColourChoosesAmongListedColoursOnce) {
     constexpr int kRuns = 4000;
     struct Case {

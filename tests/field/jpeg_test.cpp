@@ -3,6 +3,9 @@
 #include "task_folder.h"
 
 #include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+#include <array>
 
 namespace kuzbrik {
 namespace {
@@ -19,6 +22,49 @@ TEST(Jpeg, DecodesSizeAndColourWithPaddedRows) {
         EXPECT_NEAR(pixel.red(), 200, 4) << point.x() << "," << point.y();
         EXPECT_NEAR(pixel.green(), 40, 4) << point.x() << "," << point.y();
         EXPECT_NEAR(pixel.blue(), 40, 4) << point.x() << "," << point.y();
+    }
+}
+
+// Pictures made for print are CMYK, and Adobe's programs store the inks inverted (255 = no ink), so
+// the stored values multiply into RGB: R = C * K / 255, G = M * K / 255, B = Y * K / 255.
+TEST(Jpeg, DecodesCmykAndYcckPicturesToRgb) {
+    struct Case {
+        const char* what;
+        test::CmykSpace space;
+        int tjSpace;
+        std::array<unsigned char, 4> inks;
+        QColor rgb;
+    };
+    const Case cases[] = {
+        {"CMYK, some black", test::CmykSpace::Cmyk, TJCS_CMYK, {255, 128, 0, 204}, QColor(204, 102, 0)},
+        {"CMYK, no black", test::CmykSpace::Cmyk, TJCS_CMYK, {40, 200, 255, 255}, QColor(40, 200, 255)},
+        {"YCCK, some black", test::CmykSpace::Ycck, TJCS_YCCK, {255, 128, 0, 204}, QColor(204, 102, 0)},
+        {"YCCK, no black", test::CmykSpace::Ycck, TJCS_YCCK, {40, 200, 255, 255}, QColor(40, 200, 255)},
+    };
+    test::TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = test::cmykJpegBytes(19, 10, c.inks, c.space);
+        int width = 0;
+        int height = 0;
+        int subsampling = 0;
+        int colourSpace = -1;
+        tjhandle handle = tjInitDecompress();
+        tjDecompressHeader3(handle, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                            &width, &height, &subsampling, &colourSpace);
+        tjDestroy(handle);
+        ASSERT_EQ(colourSpace, c.tjSpace) << "the test picture has the colour space under test";
+
+        const JpegResult result = decodeJpegFile(folder.write("cmyk.jpg", bytes), "usl/T.pic");
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(result.image.size(), QSize(19, 10));
+        for (const QPoint point : {QPoint(0, 0), QPoint(18, 0), QPoint(9, 5), QPoint(18, 9)}) {
+            const QColor pixel = result.image.pixelColor(point);
+            EXPECT_NEAR(pixel.red(), c.rgb.red(), 4) << point.x() << "," << point.y();
+            EXPECT_NEAR(pixel.green(), c.rgb.green(), 4) << point.x() << "," << point.y();
+            EXPECT_NEAR(pixel.blue(), c.rgb.blue(), 4) << point.x() << "," << point.y();
+            EXPECT_EQ(pixel.alpha(), 255);
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 #include "task_folder.h"
 
+#include <cstdio> // before jpeglib.h, which uses FILE
+#include <cstdlib>
 #include <fstream>
+#include <jpeglib.h>
 #include <random>
 #include <stdexcept>
 #include <turbojpeg.h>
@@ -50,6 +53,39 @@ std::string jpegBytes(int width, int height, QColor colour) {
     if (bytes.empty()) {
         throw std::runtime_error("tjCompress2 failed");
     }
+    return bytes;
+}
+
+// TurboJPEG writes CMYK pixels only as YCCK, so the plain libjpeg encoder makes both kinds. It writes
+// the Adobe marker that tells the decoder the colour space.
+std::string cmykJpegBytes(int width, int height, const std::array<unsigned char, 4>& inks, CmykSpace space) {
+    jpeg_compress_struct compressor{};
+    jpeg_error_mgr errors{};
+    compressor.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&compressor);
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&compressor, &jpeg, &size);
+    compressor.image_width = static_cast<JDIMENSION>(width);
+    compressor.image_height = static_cast<JDIMENSION>(height);
+    compressor.input_components = 4;
+    compressor.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&compressor);
+    jpeg_set_colorspace(&compressor, space == CmykSpace::Cmyk ? JCS_CMYK : JCS_YCCK);
+    jpeg_set_quality(&compressor, 95, TRUE);
+    jpeg_start_compress(&compressor, TRUE);
+    std::vector<unsigned char> row;
+    for (int x = 0; x < width; ++x) {
+        row.insert(row.end(), inks.begin(), inks.end());
+    }
+    while (compressor.next_scanline < compressor.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&compressor, rows, 1);
+    }
+    jpeg_finish_compress(&compressor);
+    jpeg_destroy_compress(&compressor);
+    std::string bytes(reinterpret_cast<const char*>(jpeg), size);
+    std::free(jpeg);
     return bytes;
 }
 

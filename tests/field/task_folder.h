@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -26,6 +27,11 @@ private:
 
 // JPEG bytes of a picture filled with one colour.
 std::string jpegBytes(int width, int height, QColor colour);
+
+// JPEG bytes of a CMYK picture filled with one colour, `inks` as stored in the file (C, M, Y, K, each
+// inverted the way Adobe's programs write them), in the CMYK or the YCCK colour space.
+enum class CmykSpace { Cmyk, Ycck };
+std::string cmykJpegBytes(int width, int height, const std::array<unsigned char, 4>& inks, CmykSpace space);
 
 // A field file text: eight rows of eight groups, every cell "0q0000" except those set by the caller.
 struct FieldText {

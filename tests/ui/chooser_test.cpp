@@ -9,10 +9,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace kuzbrik::testing {
 namespace {
@@ -33,6 +35,8 @@ protected:
     }
     void SetUp() override {
         UiTest::SetUp();
+        // Quietly: a search change previews the selected task, which a test before may have removed.
+        const QSignalBlocker quiet(chooser().Edit1);
         chooser().Edit1->clear();
     }
     void TearDown() override {
@@ -288,6 +292,27 @@ TEST_F(Chooser, ATaskThatFailsToLoadLeavesTheProgramAndTheTask) {
     EXPECT_TRUE(dialogs::testHooks().messages.front().contains(QStringLiteral("usl/Сломанная.kzb")));
     EXPECT_EQ(form1().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
     EXPECT_EQ(form1().Label2->text(), QStringLiteral("Поезд"));
+}
+
+// A task of the older program gives its start cell in two extra lines of the field file: it loads
+// with that start cell, and the pupil is told once that its format was converted.
+TEST_F(Chooser, AnOldFormatTaskLoadsAndSaysItWasConverted) {
+    for (const char* extension : {".bgd", ".pic", ".usl"}) {
+        copyTask("Толкаю", "Старая", extension);
+    }
+    std::ifstream fixture(fs::path(KUZBRIK_FIXTURES_DIR) / fs::u8path("old-format-Толкаю.kzb"),
+                          std::ios::binary);
+    ASSERT_TRUE(fixture.is_open());
+    addFile("Старая.kzb", std::string(std::istreambuf_iterator<char>(fixture), {}));
+    form1().BitBtn1Click();
+    type(QStringLiteral("Старая"));
+    QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(form1().Label2->text(), QStringLiteral("Старая"));
+    EXPECT_EQ(
+        dialogs::testHooks().messages,
+        QStringList{QStringLiteral("Задача от старой версии Кузябрика.Выполнено преобразование формата.")});
+    EXPECT_EQ(form1().board().pole[7][7].kind, kStart);
+    EXPECT_EQ(form1().board().startCount, 1);
 }
 
 TEST_F(Chooser, CancelEscapeAndTheCloseBoxLeaveWithoutLoading) {
