@@ -3,6 +3,7 @@
 #include "ui/translations.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,17 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The tests never touch the user's own settings, unsaved text or working folder.
+    const QByteArray home = QDir::tempPath().toUtf8() + "/kuzbrik-ui-tests-" +
+                            QByteArray::number(QCoreApplication::applicationPid());
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"}) {
+        qputenv(variable, home + "/" + variable);
+    }
     QApplication app(argc, argv);
     kuzbrik::registerFontSubstitutions();
     kuzbrik::installRussianTranslations(app);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    QDir(QString::fromUtf8(home)).removeRecursively();
+    return result;
 }
