@@ -29,7 +29,7 @@ std::optional<VerifyRequest> readVerifyRequest(const std::vector<std::string>& a
         return std::nullopt;
     }
     const bool all = parsed.flags.count("--all") != 0;
-    const bool oneTask = parsed.options.count("--task") != 0 && parsed.positional.size() == 1;
+    const bool oneTask = !all && parsed.options.count("--task") != 0 && parsed.positional.size() == 1;
     const bool allTasks = all && !parsed.options.count("--task") && parsed.positional.empty();
     if (!parsed.options.count("--data") || oneTask == allTasks) {
         usageError("команде verify нужны --data ПАПКА и либо --task ЗАДАЧА с файлом программы, либо --all");
