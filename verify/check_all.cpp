@@ -19,19 +19,10 @@ bool endsInOne(VariantNumber count) {
     return count % 10 == 1 && count % 100 != 11;
 }
 
-// "из 1 варианта", "из 4 вариантов", "из 21 варианта"
-std::string ofVariants(VariantNumber count) {
-    return "из " + variantText(count) + (endsInOne(count) ? " варианта" : " вариантов");
-}
-
-// "1 вариант", "3 варианта", "10000 вариантов"
-std::string countedVariants(long long count) {
-    const long long lastTwo = count % 100;
-    const long long last = count % 10;
-    const bool few = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
-    return std::to_string(count) + (endsInOne(static_cast<VariantNumber>(count)) ? " вариант"
-                                    : few                                        ? " варианта"
-                                                                                 : " вариантов");
+// "из 1 варианта", "из 4 вариантов", "из 21 проверенного варианта"
+std::string ofVariants(VariantNumber count, bool checked = false) {
+    const std::string adjective = !checked ? "" : endsInOne(count) ? " проверенного" : " проверенных";
+    return "из " + variantText(count) + adjective + (endsInOne(count) ? " варианта" : " вариантов");
 }
 
 } // namespace
@@ -85,15 +76,17 @@ std::string checkSummaryText(const CheckReport& report) {
     if (report.cancelled) {
         return "Проверка остановлена";
     }
-    const std::string sample = report.sampled ? " (проверено " + countedVariants(report.planned) + " " +
-                                                    ofVariants(report.taskVariants) + ")"
-                                              : "";
-    if (report.failed == 0) {
-        return report.sampled ? "Решено на всех проверенных вариантах" + sample
-                              : "Решено на всех вариантах (" + std::to_string(report.passed) + ")";
+    const auto planned = static_cast<VariantNumber>(report.planned);
+    if (!report.sampled) {
+        return report.failed == 0
+                   ? "Решено на всех вариантах (" + std::to_string(report.passed) + ")"
+                   : "Не решено на " + std::to_string(report.failed) + " " + ofVariants(planned);
     }
-    return "Не решено на " + std::to_string(report.failed) + " " +
-           ofVariants(static_cast<VariantNumber>(report.planned)) + sample;
+    const std::string all = " (всего их " + variantText(report.taskVariants) + ")";
+    if (report.failed == 0) {
+        return "Решено на всех " + std::to_string(report.planned) + " проверенных вариантах" + all;
+    }
+    return "Не решено на " + std::to_string(report.failed) + " " + ofVariants(planned, true) + all;
 }
 
 } // namespace kuzbrik
