@@ -16,5 +16,7 @@ inline constexpr int kExitEmpty = 4;
 int checkCommand(const std::vector<std::string>& args);
 int runCommand(const std::vector<std::string>& args);
 int renderCommand(const std::vector<std::string>& args);
+int verifyCommand(const std::vector<std::string>& args);
+int gradeCommand(const std::vector<std::string>& args);
 
 } // namespace kuzbrik::cli

@@ -1,4 +1,4 @@
-// kuzbrik-cli: checks, runs and draws pupils' programs and tasks without the window.
+// kuzbrik-cli: checks, runs, verifies, grades and draws pupils' programs and tasks without the window.
 #include "cli/commands.h"
 
 #include <iostream>
@@ -16,10 +16,24 @@ const char* const kUsage =
     "      Печатает \"ok\" (код 0), \"СТРОКА: СООБЩЕНИЕ\" (код 1) или \"empty\" для пустой программы (код "
     "4).\n"
     "      --debug проверяет так, как при запуске в режиме отладки.\n"
-    "  run --board ПОЛЕ.kzb [--seed N] [--max-lines N] ПРОГРАММА\n"
+    "  run --board ПОЛЕ.kzb [--seed N | --variant N] [--max-lines N] ПРОГРАММА\n"
     "      Исполняет программу на поле задачи без анимации и печатает итог:\n"
     "      status:, line:, executor:, trace: и восемь строк поля.\n"
+    "      --variant N повторяет вариант задачи с номером N (его печатают verify и grade).\n"
     "      Код 0 - без сообщения, 1 - с сообщением, 3 - превышен предел строк, 4 - пустая программа.\n"
+    "  verify --data ПАПКА --task ЗАДАЧА [--max-lines N] ПРОГРАММА\n"
+    "      Исполняет программу на всех вариантах задачи и сверяет поле с целью usl/ЗАДАЧА.goal.\n"
+    "      Печатает строку на каждый нерешённый вариант (\"variant N: ПРИЧИНА\") и последней\n"
+    "      \"N passed, M failed\". Если вариантов больше 100000, проверяет 10000 из них.\n"
+    "      Код 0 - решены все, 1 - не все, 4 - пустая программа.\n"
+    "  verify --data ПАПКА --all [--max-lines N]\n"
+    "      То же для подсказки каждой задачи папки.\n"
+    "  grade --data ПАПКА --task ЗАДАЧА [--jobs N] [--max-lines N] [--out ФАЙЛ.csv] ПАПКА_УЧЕНИКОВ\n"
+    "      Проверяет каждый файл *.prg папки учеников на всех вариантах задачи, на N ядрах\n"
+    "      (по умолчанию на всех). Пишет таблицу CSV: file, translates, passed, total,\n"
+    "      first_failing, message - в stdout или в ФАЙЛ.csv, и итог одной строкой\n"
+    "      (в stderr, если таблица идёт в stdout). Программа, которая не кончается, останавливается\n"
+    "      пределом строк (--max-lines, по умолчанию 1000000) и считается нерешённой.\n"
     "  render --data ПАПКА --task ЗАДАЧА [--seed N] --out ФАЙЛ.png\n"
     "      Рисует поле задачи так, как его показывает окно.\n"
     "\n"
@@ -52,6 +66,12 @@ int main(int argc, char** argv) {
     }
     if (command == "run") {
         return runCommand(args);
+    }
+    if (command == "verify") {
+        return verifyCommand(args);
+    }
+    if (command == "grade") {
+        return gradeCommand(args);
     }
     if (command == "render") {
         return renderCommand(args);

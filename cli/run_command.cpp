@@ -5,6 +5,7 @@
 #include "exec/run_program.h"
 #include "field/field_file.h"
 #include "field/random.h"
+#include "field/variants.h"
 #include "files/program_file.h"
 
 #include <cstdint>
@@ -20,12 +21,14 @@ struct RunArguments {
     std::string boardPath;
     std::string programPath;
     std::uint64_t seed = 0;
+    std::optional<VariantNumber> variant; // replays this variant instead of drawing one
     long long lineLimit = kDefaultLineLimit;
 };
 
 // The arguments, or nothing after a usage error was reported.
 std::optional<RunArguments> readRunArguments(const std::vector<std::string>& args) {
-    const ParsedArguments parsed = parseArguments(args, {"--board", "--seed", "--max-lines"}, {});
+    const ParsedArguments parsed =
+        parseArguments(args, {"--board", "--seed", "--variant", "--max-lines"}, {});
     if (!parsed.error.empty()) {
         usageError(parsed.error);
         return std::nullopt;
@@ -34,7 +37,7 @@ std::optional<RunArguments> readRunArguments(const std::vector<std::string>& arg
         usageError("команде run нужны --board ПОЛЕ.kzb и ровно один файл программы");
         return std::nullopt;
     }
-    RunArguments run{parsed.options.at("--board"), parsed.positional.front(), seedFromClock()};
+    RunArguments run{parsed.options.at("--board"), parsed.positional.front(), seedFromClock(), std::nullopt};
     constexpr long long kMax = std::numeric_limits<long long>::max();
     if (parsed.options.count("--seed")) {
         const std::optional<long long> seed = parseInteger(parsed.options.at("--seed"), 0, kMax);
@@ -43,6 +46,13 @@ std::optional<RunArguments> readRunArguments(const std::vector<std::string>& arg
             return std::nullopt;
         }
         run.seed = static_cast<std::uint64_t>(*seed);
+    }
+    if (parsed.options.count("--variant")) {
+        run.variant = parseVariant(parsed.options.at("--variant"));
+        if (!run.variant || *run.variant == 0 || parsed.options.count("--seed")) {
+            usageError("--variant: нужен номер варианта от 1, и без --seed");
+            return std::nullopt;
+        }
     }
     if (parsed.options.count("--max-lines")) {
         const std::optional<long long> limit = parseInteger(parsed.options.at("--max-lines"), 0, kMax);
@@ -125,8 +135,14 @@ int runCommand(const std::vector<std::string>& args) {
     Program program;
     RunState state;
     HeadlessHost host(state, arguments->lineLimit);
+    const VariantNumber variants = variantCount(board);
+    if (arguments->variant && *arguments->variant > variants) {
+        return usageError("--variant: у этой задачи вариантов всего " + variantText(variants));
+    }
     Random random(arguments->seed);
-    runProgram(board, program, state, host, random, lines, RunMode::Normal);
+    VariantChooser variant(arguments->variant.value_or(1));
+    Chooser& chooser = arguments->variant ? static_cast<Chooser&>(variant) : random;
+    runProgram(board, program, state, host, chooser, lines, RunMode::Normal);
     printReport(board, host);
     return exitCodeOf(host);
 }

@@ -18,8 +18,8 @@ bool isStartMessage(const std::string& text) {
     return text == kRunningMessage || text == kDebugMessage || text == kHintDemoMessage;
 }
 
-void prepareBoard(Board& board, RunState& state, RunHost& host, Random& random) {
-    instantiateField(board, random);
+void prepareBoard(Board& board, RunState& state, RunHost& host, Chooser& chooser) {
+    instantiateField(board, chooser);
     state.skipNextWait = false;
     board.posDX = 0;
     board.posDY = 0;
@@ -55,7 +55,18 @@ void finish(RunState& state, RunHost& host) {
 
 } // namespace
 
-RunOutcome runProgram(Board& board, Program& program, RunState& state, RunHost& host, Random& random,
+void runTranslated(Board& board, Program& program, RunState& state, RunHost& host) {
+    board.heading = 'u';
+    board.posDX = 0;
+    board.posDY = 0;
+    state.skipNextWait = false;
+    state.runActive = true;
+    state.runEntryBusy = true;
+    execute(board, program, state, host, RunMode::Normal);
+    finish(state, host);
+}
+
+RunOutcome runProgram(Board& board, Program& program, RunState& state, RunHost& host, Chooser& chooser,
                       const std::vector<std::string>& lines, RunMode mode) {
     RunOutcome outcome;
     if (state.runActive || state.runEntryBusy) {
@@ -70,7 +81,8 @@ RunOutcome runProgram(Board& board, Program& program, RunState& state, RunHost& 
     if (lines.empty() && !state.hintDemo) {
         return outcome;
     }
-    prepareBoard(board, state, host, random);
+    prepareBoard(board, state, host, chooser);
+    outcome.start = {board.posX, board.posY};
     if (mode == RunMode::Debug) {
         state.debugStep = kDebugMayRun;
     }

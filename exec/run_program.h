@@ -5,6 +5,7 @@
 #include "exec/run_host.h"
 #include "exec/run_state.h"
 #include "field/board.h"
+#include "field/chooser.h"
 #include "field/random.h"
 #include "lang/program.h"
 #include "lang/translator.h"
@@ -26,12 +27,20 @@ enum class RunEnd {
 struct RunOutcome {
     RunEnd end = RunEnd::Empty;
     Translation translation;
+    Place start; // where the instantiation put the executor; (0, 0) when no board was prepared
 };
 
 // Runs the lines as a program on a fresh variant of the board's task. The window's own steps
 // (buttons, the program view's items, hiding the editor) are the caller's; hintDemo is read from
-// the state as the hint demonstration set it.
-RunOutcome runProgram(Board& board, Program& program, RunState& state, RunHost& host, Random& random,
+// the state as the hint demonstration set it. The variant is made with the chooser's choices: a
+// Random for a fresh variant, a VariantChooser to replay one.
+RunOutcome runProgram(Board& board, Program& program, RunState& state, RunHost& host, Chooser& chooser,
                       const std::vector<std::string>& lines, RunMode mode);
+
+// A normal run of a program that is already translated, on the board as the caller instantiated
+// it: the executor starts facing up, and the status line is left empty unless the run ended with a
+// message of its own. A run changes nothing in the program but the loop values of its "для" loops,
+// which every loop sets before it reads them, so one translation serves any number of runs.
+void runTranslated(Board& board, Program& program, RunState& state, RunHost& host);
 
 } // namespace kuzbrik

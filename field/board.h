@@ -46,6 +46,13 @@ struct Board {
     int startCount = 1;
 };
 
+// A cell of the play area, x the column and y the row, 1..8 each.
+struct Place {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Place&) const = default;
+};
+
 inline bool onField(int x, int y) {
     return x >= 1 && x <= kFieldSize && y >= 1 && y <= kFieldSize;
 }

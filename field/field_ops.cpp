@@ -7,7 +7,7 @@ namespace kuzbrik {
 namespace {
 
 // Calls visit(x, y, cell) for every play cell, x = 1..8 and within each x, y = 1..8: the scan order
-// on which the order of random draws depends.
+// on which the order of the choices depends.
 template <typename Visit> void forEachPlayCell(Grid& grid, Visit visit) {
     for (int x = 1; x <= kFieldSize; ++x) {
         for (int y = 1; y <= kFieldSize; ++y) {
@@ -44,7 +44,7 @@ std::vector<int> colourCandidates(const TCell& cell) {
     return candidates;
 }
 
-void chooseColour(TCell& cell, Random& random) {
+void chooseColour(TCell& cell, Chooser& chooser) {
     const std::vector<int> candidates = colourCandidates(cell);
     // A loaded field always lists a colour; a cell that lists none still must not stay unknown.
     if (candidates.empty()) {
@@ -52,15 +52,15 @@ void chooseColour(TCell& cell, Random& random) {
         return;
     }
     const int colour =
-        candidates[static_cast<std::size_t>(random.below(static_cast<int>(candidates.size())))];
+        candidates[static_cast<std::size_t>(chooser.choose(static_cast<int>(candidates.size())))];
     cell.kind = static_cast<char32_t>(U'0' + colour);
 }
 
-void copyAndColour(Board& board, Random& random) {
+void copyAndColour(Board& board, Chooser& chooser) {
     forEachPlayCell(board.pole, [&](int x, int y, TCell& cell) {
         cell = board.taskPole[x][y];
         if (cell.kind == kUnknownColour) {
-            chooseColour(cell, random);
+            chooseColour(cell, chooser);
         }
         cell.dx = 0;
         cell.dy = 0;
@@ -68,8 +68,8 @@ void copyAndColour(Board& board, Random& random) {
 }
 
 // Turns the marked hidden cells of one region into one gray cube, chosen uniformly, and walls.
-void resolveRegion(Grid& grid, Random& random) {
-    const int chosen = 1 + random.below(countKind(grid, kMarkedHidden));
+void resolveRegion(Grid& grid, Chooser& chooser) {
+    const int chosen = 1 + chooser.choose(countKind(grid, kMarkedHidden));
     int number = 0;
     forEachPlayCell(grid, [&](int, int, TCell& cell) {
         if (cell.kind == kMarkedHidden) {
@@ -79,11 +79,11 @@ void resolveRegion(Grid& grid, Random& random) {
     });
 }
 
-void resolveRegions(Grid& grid, Random& random) {
+void resolveRegions(Grid& grid, Chooser& chooser) {
     forEachPlayCell(grid, [&](int x, int y, const TCell& cell) {
         if (cell.kind == kHidden) {
             markRegion(grid, x, y);
-            resolveRegion(grid, random);
+            resolveRegion(grid, chooser);
         }
     });
     // Region walls stay marked until every region is done, so that no later region crosses them.
@@ -97,12 +97,12 @@ void resolveRegions(Grid& grid, Random& random) {
 // Frees every start cell and puts the executor on one of them, chosen uniformly. The count is taken
 // from the grid itself, which equals startCount for every loaded field and cannot point past the
 // last start cell for a malformed one.
-void chooseStart(Board& board, Random& random) {
+void chooseStart(Board& board, Chooser& chooser) {
     const int starts = countKind(board.pole, kStart);
     if (starts == 0) {
         return;
     }
-    const int chosen = 1 + random.below(starts);
+    const int chosen = 1 + chooser.choose(starts);
     int number = 0;
     forEachPlayCell(board.pole, [&](int x, int y, TCell& cell) {
         if (cell.kind != kStart) {
@@ -137,10 +137,10 @@ void resetField(Board& board) {
     board.heading = 'u';
 }
 
-void instantiateField(Board& board, Random& random) {
-    copyAndColour(board, random);
-    resolveRegions(board.pole, random);
-    chooseStart(board, random);
+void instantiateField(Board& board, Chooser& chooser) {
+    copyAndColour(board, chooser);
+    resolveRegions(board.pole, chooser);
+    chooseStart(board, chooser);
 }
 
 void markRegion(Grid& grid, int x, int y) {

@@ -1,0 +1,104 @@
+// kuzbrik-cli grade: every program file of a pupils' folder on every variant of a task, as CSV.
+#include "cli/commands.h"
+
+#include "cli/arguments.h"
+#include "files/results.h"
+#include "verify/grade.h"
+#include "verify/task_for_check.h"
+
+#include <filesystem>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <thread>
+
+namespace kuzbrik::cli {
+namespace {
+
+constexpr long long kMaxJobs = 256;
+
+struct GradeRequest {
+    std::string dataDir;
+    std::string task;
+    std::string folder;
+    std::string out; // empty: the CSV goes to stdout
+    int jobs = 1;
+    CheckOptions options;
+};
+
+std::optional<long long> readNumberOption(const ParsedArguments& parsed, const std::string& name,
+                                          long long min, long long max, bool& bad) {
+    if (!parsed.options.count(name)) {
+        return std::nullopt;
+    }
+    const std::optional<long long> value = parseInteger(parsed.options.at(name), min, max);
+    if (!value) {
+        usageError(name + ": нужно целое число от " + std::to_string(min) + " до " + std::to_string(max));
+        bad = true;
+    }
+    return value;
+}
+
+std::optional<GradeRequest> readGradeRequest(const std::vector<std::string>& args) {
+    const ParsedArguments parsed =
+        parseArguments(args, {"--data", "--task", "--jobs", "--max-lines", "--out"}, {});
+    if (!parsed.error.empty()) {
+        usageError(parsed.error);
+        return std::nullopt;
+    }
+    if (!parsed.options.count("--data") || !parsed.options.count("--task") || parsed.positional.size() != 1) {
+        usageError("команде grade нужны --data ПАПКА, --task ЗАДАЧА и папка с программами учеников");
+        return std::nullopt;
+    }
+    GradeRequest request{parsed.options.at("--data"),
+                         parsed.options.at("--task"),
+                         parsed.positional.front(),
+                         parsed.options.count("--out") ? parsed.options.at("--out") : "",
+                         static_cast<int>(std::max(1U, std::thread::hardware_concurrency())),
+                         {}};
+    bool bad = false;
+    if (const auto jobs = readNumberOption(parsed, "--jobs", 1, kMaxJobs, bad)) {
+        request.jobs = static_cast<int>(*jobs);
+    }
+    if (const auto limit =
+            readNumberOption(parsed, "--max-lines", 0, std::numeric_limits<long long>::max(), bad)) {
+        request.options.run.lineLimit = *limit;
+    }
+    return bad ? std::nullopt : std::optional<GradeRequest>(request);
+}
+
+} // namespace
+
+int gradeCommand(const std::vector<std::string>& args) {
+    const std::optional<GradeRequest> request = readGradeRequest(args);
+    if (!request) {
+        return kExitUsage;
+    }
+    const TaskForCheck task = loadTaskForCheck(request->dataDir, request->task);
+    if (!task.ok) {
+        for (const std::string& error : task.errors) {
+            std::cerr << "kuzbrik-cli: " << error << "\n";
+        }
+        return kExitUsage;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(request->folder, ec)) {
+        return usageError("папка " + request->folder + " не найдена");
+    }
+    const std::vector<GradeRow> rows =
+        gradePrograms(task.board, task.goal, programFiles(request->folder), request->options, request->jobs);
+    const std::string csv = gradeCsv(rows);
+    if (request->out.empty()) {
+        std::cout << csv << std::flush;
+        std::cerr << gradeSummary(rows) << "\n";
+        return kExitOk;
+    }
+    const WriteResult written = writeFileResult(request->out, csv);
+    if (!written.ok) {
+        return usageError(written.error);
+    }
+    std::cout << gradeSummary(rows) << "\n";
+    return kExitOk;
+}
+
+} // namespace kuzbrik::cli

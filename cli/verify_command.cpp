@@ -1,0 +1,137 @@
+// kuzbrik-cli verify: a program, or every task's hint, on every variant of a task against its goal.
+#include "cli/commands.h"
+
+#include "cli/arguments.h"
+#include "files/hint_file.h"
+#include "files/paths.h"
+#include "files/program_file.h"
+#include "verify/check_all.h"
+#include "verify/task_for_check.h"
+
+#include <iostream>
+#include <limits>
+#include <optional>
+
+namespace kuzbrik::cli {
+namespace {
+
+struct VerifyRequest {
+    std::string dataDir;
+    std::string task; // empty with --all
+    std::string program;
+    CheckOptions options;
+};
+
+std::optional<VerifyRequest> readVerifyRequest(const std::vector<std::string>& args) {
+    const ParsedArguments parsed = parseArguments(args, {"--data", "--task", "--max-lines"}, {"--all"});
+    if (!parsed.error.empty()) {
+        usageError(parsed.error);
+        return std::nullopt;
+    }
+    const bool all = parsed.flags.count("--all") != 0;
+    const bool oneTask = !all && parsed.options.count("--task") != 0 && parsed.positional.size() == 1;
+    const bool allTasks = all && !parsed.options.count("--task") && parsed.positional.empty();
+    if (!parsed.options.count("--data") || oneTask == allTasks) {
+        usageError("команде verify нужны --data ПАПКА и либо --task ЗАДАЧА с файлом программы, либо --all");
+        return std::nullopt;
+    }
+    VerifyRequest request{parsed.options.at("--data"),
+                          all ? "" : parsed.options.at("--task"),
+                          all ? "" : parsed.positional.front(),
+                          {}};
+    if (parsed.options.count("--max-lines")) {
+        const auto limit =
+            parseInteger(parsed.options.at("--max-lines"), 0, std::numeric_limits<long long>::max());
+        if (!limit) {
+            usageError("--max-lines: нужно целое число от 0");
+            return std::nullopt;
+        }
+        request.options.run.lineLimit = *limit;
+    }
+    return request;
+}
+
+int reportTaskErrors(const TaskForCheck& task) {
+    for (const std::string& error : task.errors) {
+        std::cerr << "kuzbrik-cli: " << error << "\n";
+    }
+    return kExitUsage;
+}
+
+// Prints the failing variants with `prefix`, and returns the report.
+CheckReport verifyLines(const TaskForCheck& task, const std::vector<std::string>& lines,
+                        const CheckOptions& options, const std::string& prefix) {
+    PreparedProgram program = prepareProgram(lines);
+    if (!program.ready) {
+        std::cout << prefix << program.problem << "\n";
+    }
+    CheckHooks hooks;
+    hooks.failure = [&](const VariantFailure& failure) {
+        if (program.ready) {
+            std::cout << prefix << "variant " << variantText(failure.variant) << ": " << failure.reason
+                      << "\n";
+        }
+    };
+    const CheckReport report = checkPreparedProgram(task.board, task.goal, program, options, hooks);
+    if (report.sampled) {
+        std::cout << prefix << "sample of " << report.planned << " variants out of "
+                  << variantText(report.taskVariants) << "\n";
+    }
+    return report;
+}
+
+int verifyProgram(const VerifyRequest& request) {
+    const TaskForCheck task = loadTaskForCheck(request.dataDir, request.task);
+    if (!task.ok) {
+        return reportTaskErrors(task);
+    }
+    const LinesResult file = readProgramFile(request.program);
+    if (!file.ok) {
+        return usageError(file.error);
+    }
+    if (file.lines.empty()) {
+        std::cout << "empty\n";
+        return kExitEmpty;
+    }
+    const CheckReport report = verifyLines(task, file.lines, request.options, "");
+    std::cout << report.passed << " passed, " << report.failed << " failed\n";
+    return report.failed == 0 ? kExitOk : kExitFailed;
+}
+
+// Every task's hint, run as a demonstration; a task without a hint or a usable goal counts as failed.
+int verifyAllHints(const VerifyRequest& request) {
+    CheckOptions options = request.options;
+    options.run.hintDemo = true;
+    long long passed = 0;
+    long long failed = 0;
+    bool everyTaskChecked = true;
+    for (const std::string& name : taskNames(request.dataDir)) {
+        const TaskForCheck task = loadTaskForCheck(request.dataDir, name);
+        const std::optional<std::string> hintPath = hintFilePath(request.dataDir, name);
+        const LinesResult hint =
+            hintPath && isRegularFile(*hintPath) ? readHintFile(*hintPath) : LinesResult{};
+        if (!task.ok || !hint.ok) {
+            std::cout << name << ": " << (task.ok ? "нет подсказки" : task.errors.front()) << "\n";
+            everyTaskChecked = false;
+            continue;
+        }
+        const CheckReport report = verifyLines(task, hint.lines, options, name + ": ");
+        std::cout << name << ": " << report.passed << " passed, " << report.failed << " failed\n";
+        passed += report.passed;
+        failed += report.failed;
+    }
+    std::cout << passed << " passed, " << failed << " failed\n";
+    return failed == 0 && everyTaskChecked ? kExitOk : kExitFailed;
+}
+
+} // namespace
+
+int verifyCommand(const std::vector<std::string>& args) {
+    const std::optional<VerifyRequest> request = readVerifyRequest(args);
+    if (!request) {
+        return kExitUsage;
+    }
+    return request->task.empty() ? verifyAllHints(*request) : verifyProgram(*request);
+}
+
+} // namespace kuzbrik::cli

@@ -1,0 +1,116 @@
+#include "verify/goal_check.h"
+#include "verify/goal_parser.h"
+
+#include <gtest/gtest.h>
+
+namespace kuzbrik {
+namespace {
+
+// A resolved board from eight rows written top (row 8) to bottom (row 1); letters on '5' cells come
+// from `letters` left to right.
+Board boardOf(const std::vector<std::string>& rows, const std::string& letters = "") {
+    Board board;
+    std::size_t letter = 0;
+    for (int y = 1; y <= kFieldSize; ++y) {
+        for (int x = 1; x <= kFieldSize; ++x) {
+            TCell& cell = board.pole[x][y];
+            cell.kind = static_cast<char32_t>(rows[y - 1][x - 1]);
+            if (cell.kind == kLetterCube && letter < letters.size()) {
+                cell.letter = letters.substr(letter, 2); // one Cyrillic letter in UTF-8
+                letter += 2;
+            }
+        }
+    }
+    return board;
+}
+
+Goal goalOf(const std::string& text) {
+    GoalParse parse = parseGoal(text, "usl/T.goal");
+    EXPECT_TRUE(parse.goal) << (parse.errors.empty() ? "" : parse.errors.front());
+    return parse.goal.value_or(Goal{});
+}
+
+const std::vector<std::string> kRows = {
+    "70000007", // row 8
+    "00555000", // row 7: the lettered cubes К, О, Т from c7
+    "00000000", // row 6
+    "10000002", // row 5
+    "00063000", // row 4
+    "40000000", // row 3
+    "77700777", // row 2
+    "00000000", // row 1
+};
+
+Board sampleBoard() {
+    Board board = boardOf(kRows, "КОТ");
+    board.posX = 5; // e2 is a wall; e1 is free
+    board.posY = 8;
+    return board;
+}
+
+struct CheckCase {
+    const char* goal;
+    bool holds;
+    const char* text; // what the pupil reads when it does not hold
+};
+
+class GoalCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(GoalCheck, HoldsOrNamesTheCondition) {
+    const Board board = sampleBoard();
+    const Goal goal = goalOf(GetParam().goal);
+    const Place start{1, 8};
+    EXPECT_EQ(goalFailure(goal, board, start), GetParam().holds ? "" : GetParam().text);
+    if (!GetParam().holds) {
+        EXPECT_EQ(conditionText(goal.conditions.front()), GetParam().text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, GoalCheck,
+    ::testing::Values(
+        CheckCase{"исполнитель e1", true, ""},
+        CheckCase{"исполнитель h8", false, "Кузябрик должен стоять на клетке h8"},
+        CheckCase{"исполнитель на старте", false, "Кузябрик должен вернуться на клетку, с которой начал"},
+        CheckCase{"клетка a5: зелёный кубик", true, ""}, CheckCase{"клетка h5: синий кубик", true, ""},
+        CheckCase{"клетка e4: красный кубик или стена", true, ""},
+        CheckCase{"клетка d4: серый кубик", true, ""}, CheckCase{"клетка a3: жёлтый кубик", true, ""},
+        CheckCase{"клетка a8: стена", true, ""}, CheckCase{"клетка b8: пусто", true, ""},
+        CheckCase{"клетка c7: кубик с буквой", true, ""}, CheckCase{"клетка d4: кубик", true, ""},
+        CheckCase{"клетка d4: цветной кубик", false, "На клетке d4 должен быть цветной кубик"},
+        CheckCase{"клетка b8: серый кубик", false, "На клетке b8 должен быть серый кубик"},
+        CheckCase{"клетка a5: стена", false, "На клетке a5 должна быть стена"},
+        CheckCase{"клетка a5: пусто или стена", false, "На клетке a5 должно быть пусто или стена"},
+        CheckCase{"ряд 2: ровно 6 стен", true, ""},
+        CheckCase{"столбец a: ровно 3 стены", false, "В столбце a должно быть ровно 3 стены"},
+        CheckCase{"поле: ровно 4 цветных кубика", true, ""},
+        CheckCase{"поле: ровно 1 красный кубик", true, ""},
+        CheckCase{"поле: ровно 1 серый кубик или стена", false,
+                  "На поле должен быть ровно 1 серый кубик или стена"},
+        CheckCase{"ряд 8: ровно 1 стена", false, "В ряду 8 должна быть ровно 1 стена"},
+        CheckCase{"ряд 1: ровно 5 пустых клеток", false, "В ряду 1 должно быть ровно 5 пустых клеток"},
+        CheckCase{"клетки a3-h5: нет кубиков", false, "На клетках от a3 до h5 не должно быть кубиков"},
+        CheckCase{"клетки b3-g5: ровно 2 кубика", true, ""}, CheckCase{"слово c7: КОТ", true, ""},
+        CheckCase{"слово c7: кот", true, ""}, CheckCase{"слово c7: КО", true, ""},
+        CheckCase{"слово b7: КОТ", false, "Кубики с буквами должны сложить слово КОТ от клетки b7 вправо"},
+        CheckCase{"слово c7: КИТ", false, "Кубики с буквами должны сложить слово КИТ от клетки c7 вправо"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(GoalCheck, TheFirstUnmetConditionIsNamed) {
+    const Board board = sampleBoard();
+    const Goal goal = goalOf("клетка a8: стена\nисполнитель a1\nклетка b8: стена\n");
+    const Condition* unmet = firstUnmetCondition(goal, board, {});
+    ASSERT_NE(unmet, nullptr);
+    EXPECT_EQ(unmet->line, 2);
+    EXPECT_EQ(goalFailure(goal, board, {}), "Кузябрик должен стоять на клетке a1");
+}
+
+TEST(GoalCheck, TheStartIsWhereTheRunBegan) {
+    const Board board = sampleBoard();
+    const Goal goal = goalOf("исполнитель на старте");
+    EXPECT_EQ(goalFailure(goal, board, {5, 8}), "");
+    EXPECT_NE(goalFailure(goal, board, {5, 7}), "");
+}
+
+} // namespace
+} // namespace kuzbrik

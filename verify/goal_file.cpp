@@ -1,0 +1,52 @@
+#include "verify/goal_file.h"
+
+#include "field/task_files.h"
+#include "text/textfile.h"
+#include "verify/goal_parser.h"
+
+#include <filesystem>
+
+namespace kuzbrik {
+namespace {
+
+constexpr const char* kTaskFolder = "usl";
+constexpr const char* kGoalExtension = ".goal";
+
+std::string capitalised(const std::string& text) {
+    // The phrases start with a small Cyrillic or Latin letter; a message starts with a capital.
+    if (text.rfind("файл", 0) == 0) {
+        return "Файл" + text.substr(std::string("файл").size());
+    }
+    if (text.rfind("не ", 0) == 0) {
+        return "Не " + text.substr(3);
+    }
+    return text;
+}
+
+} // namespace
+
+GoalFile loadTaskGoal(const std::string& dataDir, const std::string& taskName) {
+    GoalFile file;
+    const std::optional<std::string> folder = findFileIgnoringCase(dataDir, kTaskFolder);
+    if (!folder) {
+        return file;
+    }
+    const std::optional<std::string> path = findFileIgnoringCase(*folder, taskName + kGoalExtension);
+    if (!path) {
+        return file;
+    }
+    file.exists = true;
+    const std::string displayName =
+        std::string(kTaskFolder) + "/" + std::filesystem::path(*path).filename().string();
+    const FileResult text = readTextFile(*path);
+    if (!text.ok) {
+        file.errors.push_back(capitalised(describeReadFailure(displayName, text.error)));
+        return file;
+    }
+    GoalParse parse = parseGoal(text.text, displayName);
+    file.goal = std::move(parse.goal);
+    file.errors = std::move(parse.errors);
+    return file;
+}
+
+} // namespace kuzbrik

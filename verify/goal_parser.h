@@ -1,0 +1,34 @@
+// Reading the goal language: one condition a line, Russian words, cells named by the board's labels,
+// "#" starts a comment.
+//
+//   исполнитель h8                         the executor stands on h8 ("исполнитель на клетке h8")
+//   исполнитель на старте                  the executor is back on the cell it started from
+//   клетка d8: серый кубик или стена       the cell holds one of the kinds
+//   ряд 3: ровно 4 пустые клетки           exactly N cells of the row hold one of the kinds
+//   столбец h: ровно 1 серый кубик         ... of the column
+//   клетки b1-h8: нет красных кубиков      ... of the rectangle ("нет" is "ровно 0")
+//   поле: ровно 1 красный или зелёный кубик ... of the whole board
+//   слово c8: КОТ                          lettered cubes from c8 rightwards spell the word
+//
+// Kinds: пусто (пустая клетка), стена, кубик (any), цветной, зелёный, синий, красный, жёлтый, серый
+// кубик, кубик с буквой; joined by "или" or commas. Words may take any ending and any case.
+#pragma once
+
+#include "verify/goal.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kuzbrik {
+
+struct GoalParse {
+    std::optional<Goal> goal;        // nothing when the file has a fault or no condition at all
+    std::vector<std::string> errors; // one per faulty line: "В файле usl/T.goal в строке 3: ..."
+};
+
+// Parses the decoded (UTF-8) text of a goal file; `displayName` names the file in messages.
+GoalParse parseGoal(std::string_view text, const std::string& displayName);
+
+} // namespace kuzbrik

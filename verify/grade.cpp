@@ -1,0 +1,104 @@
+#include "verify/grade.h"
+
+#include "files/program_file.h"
+#include "verify/goal_words.h"
+#include "verify/variant_runner.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+namespace kuzbrik {
+namespace {
+
+constexpr std::string_view kProgramExtension = ".prg";
+
+GradeRow gradeOne(const Board& task, const Goal& goal, const std::string& path, const CheckOptions& options) {
+    GradeRow row;
+    row.file = std::filesystem::path(path).filename().string();
+    const LinesResult file = readProgramFile(path);
+    if (!file.ok) {
+        row.message = file.error;
+        return row;
+    }
+    PreparedProgram program = prepareProgram(file.lines);
+    row.translates = program.ready;
+    const CheckReport report = checkPreparedProgram(task, goal, program, options);
+    row.passed = report.passed;
+    row.total = report.planned;
+    if (report.firstFailure) {
+        row.firstFailing = report.firstFailure->variant;
+        row.message = report.firstFailure->reason;
+    }
+    return row;
+}
+
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c == '"' ? "\"\"" : std::string(1, c);
+    }
+    return quoted + "\"";
+}
+
+} // namespace
+
+std::vector<std::string> programFiles(const std::string& folder) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::filesystem::path& path = it->path();
+        if (lowerCase(path.extension().string()) == kProgramExtension && !it->is_directory(ec)) {
+            files.push_back(path.string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<GradeRow> gradePrograms(const Board& task, const Goal& goal,
+                                    const std::vector<std::string>& paths, const CheckOptions& options,
+                                    int jobs) {
+    std::vector<GradeRow> rows(paths.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < paths.size(); i = next++) {
+            rows[i] = gradeOne(task, goal, paths[i], options);
+        }
+    };
+    const int threads = std::clamp(jobs, 1, static_cast<int>(std::max<std::size_t>(paths.size(), 1)));
+    {
+        std::vector<std::jthread> helpers;
+        for (int i = 1; i < threads; ++i) {
+            helpers.emplace_back(work);
+        }
+        work();
+    } // every helper has joined: the rows are complete
+    return rows;
+}
+
+std::string gradeCsv(const std::vector<GradeRow>& rows) {
+    std::string csv = "file,translates,passed,total,first_failing,message\r\n";
+    for (const GradeRow& row : rows) {
+        csv += csvField(row.file) + "," + (row.translates ? "yes" : "no") + "," + std::to_string(row.passed) +
+               "," + std::to_string(row.total) + "," +
+               (row.firstFailing ? variantText(*row.firstFailing) : "") + "," + csvField(row.message) +
+               "\r\n";
+    }
+    return csv;
+}
+
+std::string gradeSummary(const std::vector<GradeRow>& rows) {
+    const auto solved = std::count_if(rows.begin(), rows.end(), [](const GradeRow& row) {
+        return row.translates && row.total > 0 && row.passed == row.total;
+    });
+    return std::to_string(rows.size()) + " programs: " + std::to_string(solved) + " solved, " +
+           std::to_string(static_cast<long long>(rows.size()) - solved) + " not solved";
+}
+
+} // namespace kuzbrik

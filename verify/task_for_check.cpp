@@ -1,0 +1,81 @@
+#include "verify/task_for_check.h"
+
+#include "field/field_file.h"
+#include "field/field_ops.h"
+#include "field/task_files.h"
+#include "verify/goal_file.h"
+#include "verify/goal_words.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+namespace kuzbrik {
+namespace {
+
+constexpr const char* kTaskFolder = "usl";
+constexpr std::string_view kFieldExtension = ".kzb";
+
+// The field of the task, or a message in `errors`.
+bool readTaskField(const std::string& dataDir, const std::string& taskName, Board& board,
+                   std::vector<std::string>& errors) {
+    const std::string displayName = std::string(kTaskFolder) + "/" + taskName + std::string(kFieldExtension);
+    const std::optional<std::string> folder = findFileIgnoringCase(dataDir, kTaskFolder);
+    const std::optional<std::string> path =
+        folder ? findFileIgnoringCase(*folder, taskName + std::string(kFieldExtension)) : std::nullopt;
+    if (!path) {
+        errors.push_back("Файл " + displayName + " не найден");
+        return false;
+    }
+    const FieldFileResult field = readFieldFile(*path, displayName);
+    if (!field.ok) {
+        errors.push_back("Не удалось загрузить задачу: " + field.error);
+        return false;
+    }
+    board.taskPole = field.field.cells;
+    board.startCount = field.field.startCount;
+    resetField(board);
+    return true;
+}
+
+} // namespace
+
+TaskForCheck loadTaskForCheck(const std::string& dataDir, const std::string& taskName) {
+    TaskForCheck task;
+    if (!readTaskField(dataDir, taskName, task.board, task.errors)) {
+        return task;
+    }
+    GoalFile goal = loadTaskGoal(dataDir, taskName);
+    if (!goal.exists) {
+        task.errors.push_back("У задачи " + taskName + " нет файла с целью " + kTaskFolder + "/" + taskName +
+                              ".goal");
+        return task;
+    }
+    if (!goal.goal) {
+        task.errors = std::move(goal.errors);
+        return task;
+    }
+    task.goal = std::move(*goal.goal);
+    task.ok = true;
+    return task;
+}
+
+std::vector<std::string> taskNames(const std::string& dataDir) {
+    std::vector<std::string> names;
+    const std::optional<std::string> folder = findFileIgnoringCase(dataDir, kTaskFolder);
+    if (!folder) {
+        return names;
+    }
+    std::error_code ec;
+    std::filesystem::directory_iterator it(*folder, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::filesystem::path& path = it->path();
+        if (lowerCase(path.extension().string()) == kFieldExtension) {
+            names.push_back(path.stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace kuzbrik
