@@ -8,6 +8,8 @@
 #include "field/sprites.h"
 #include "field/task_loader.h"
 #include "lang/program.h"
+#include "verify/check_all.h"
+#include "verify/goal_file.h"
 
 #include <QMainWindow>
 
@@ -32,6 +34,7 @@ namespace kuzbrik {
 class PictureBox;
 class ProgramEditor;
 class ProgramViewDelegate;
+class UnsavedText;
 class QtRunHost;
 struct Windows;
 
@@ -76,6 +79,8 @@ public:
     std::vector<std::string> editorLines() const;
     void setEditorLines(const std::vector<std::string>& lines); // one undoable edit
     ProgramEditor& editor() { return *editor_; }
+    UnsavedText& unsavedText() { return *unsaved_; }
+    void restoreUnsavedText(const QString& text); // one undoable edit
     // Word highlighting in the editor and the program view.
     void setHighlighting(bool on);
     void clearEditor();                                  // one undoable edit
@@ -112,6 +117,12 @@ public:
     bool taleAvailable = false;
     void createEditorAids(); // keyword menus, templates, palette, indentation
     void connectFileCommands();
+
+    // Task goals (Unit1Goals.cpp).
+    void loadGoal(const std::string& taskName); // at every task load
+    const GoalFile& goalFile() const { return goalFile_; }
+    void checkAllVariantsClick(); // "Проверить на всех вариантах"
+    void replayVariant(VariantNumber variant);
 
     // Hints and tales (Unit1Hints.cpp).
     std::optional<std::vector<std::string>> Loadhint(const std::string& path); // fills ListBox1
@@ -186,6 +197,9 @@ private:
 
     // Run entry pieces.
     void setRunButtons(bool debug);
+    void startRun(RunMode mode, Chooser& chooser);
+    void showGoalResult(const RunOutcome& outcome);
+    void reportCheck(const CheckReport& report);
     void markFailedLine(const RunOutcome& outcome);
     void restoreRunButtons();
 
@@ -211,7 +225,9 @@ private:
     ProgramViewDelegate* viewDelegate_ = nullptr; // draws ListBox1's lines
     int hintCount_ = 0;
     bool inMouseRelease_ = false;
-    QSize screenSize_; // set by placeForScreen
+    QSize screenSize_;  // set by placeForScreen
+    GoalFile goalFile_; // the loaded task's goal
+    UnsavedText* unsaved_ = nullptr;
 };
 
 } // namespace kuzbrik

@@ -8,6 +8,7 @@
 #include "ui/Unit8.h"
 #include "ui/dialogs.h"
 #include "ui/program_dialogs.h"
+#include "ui/unsaved_text.h"
 #include "ui/windows.h"
 
 #include <QAction>
@@ -63,6 +64,7 @@ void TForm1::N1Click() {
         return;
     }
     setEditorLines(read.lines);
+    unsaved_->markSaved();
 }
 
 void TForm1::N2Click() {
@@ -74,7 +76,9 @@ void TForm1::N2Click() {
     const WriteResult written = writeProgramFile(withDefaultExtension(localPath(chosen)), editorLines());
     if (!written.ok) {
         dialogs::message(this, QString::fromStdString(written.error));
+        return;
     }
+    unsaved_->markSaved();
 }
 
 void TForm1::Loadtale(const std::string& taskName) {

@@ -32,6 +32,9 @@ void TForm1::createMenus() {
     addItem(algorithm, "N60", QStringLiteral("______________________"))->setEnabled(false);
     connect(addItem(algorithm, "N61", QStringLiteral("Сохранить как подсказку...")), &QAction::triggered,
             this, &TForm1::N61Click);
+    QAction* checkAll = addItem(algorithm, "checkAllVariants", QStringLiteral("Проверить на всех вариантах"));
+    checkAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(checkAll, &QAction::triggered, this, &TForm1::checkAllVariantsClick);
     createEditorAids();
 
     PopupMenu1 = new QMenu(this);

@@ -32,9 +32,17 @@ void TForm1::SpeedButton1Click(QObject* sender) {
         runProgram(board_, program_, runState_, *host_, random_, {}, mode); // releases the next debug line
         return;
     }
+    startRun(mode, random_);
+}
+
+// A run on the variant the chooser makes: a fresh one for "Пуск", a numbered one for a replay.
+void TForm1::startRun(RunMode mode, Chooser& chooser) {
+    if (runState_.runActive || runState_.runEntryBusy) {
+        return;
+    }
     const std::vector<std::string> lines = runState_.hintDemo ? listLines(ListBox1) : editorLines();
     if (lines.empty() && !runState_.hintDemo) {
-        runProgram(board_, program_, runState_, *host_, random_, lines, mode);
+        runProgram(board_, program_, runState_, *host_, chooser, lines, mode);
         SpeedButton2->setChecked(true);
         return;
     }
@@ -45,13 +53,16 @@ void TForm1::SpeedButton1Click(QObject* sender) {
         fillProgramView(ListBox1, lines);
         Memo1->hide();
     }
-    const RunOutcome outcome = runProgram(board_, program_, runState_, *host_, random_, lines, mode);
+    const RunOutcome outcome = runProgram(board_, program_, runState_, *host_, chooser, lines, mode);
     if (outcome.end == RunEnd::Empty) {
         return; // an empty hint program: the run stays marked until the hint window is closed
     }
     restoreRunButtons();
     if (pupilsProgram) {
         markFailedLine(outcome);
+        if (mode == RunMode::Normal) {
+            showGoalResult(outcome);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/Unit7.h"
 #include "ui/picture_box.h"
 #include "ui/qt_run_host.h"
+#include "ui/unsaved_text.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -47,12 +48,20 @@ TForm1::TForm1(const std::string& dataDir, Windows& windows, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Исполнитель Кузябрик 4.0"));
     createControls();
+    unsaved_ = new UnsavedText(Memo1, this);
     host_ = std::make_unique<QtRunHost>(*this);
     connectHandlers();
     startup();
 }
 
-TForm1::~TForm1() = default;
+// Whatever was typed in the last moment is kept too.
+TForm1::~TForm1() {
+    unsaved_->flush();
+}
+
+void TForm1::restoreUnsavedText(const QString& text) {
+    replaceEditorText(text);
+}
 
 void TForm1::startup() {
     const FileResult footer = readFooter(footerFilePath(dataDir_));
@@ -193,6 +202,7 @@ void TForm1::showLoadedTask(bool oldFormat) {
         host_->messageBox("Задача от старой версии Кузябрика.Выполнено преобразование формата.");
     }
     resetField();
+    loadGoal(assets_.name);
 }
 
 void TForm1::showpole(char facing) {

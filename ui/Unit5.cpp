@@ -101,6 +101,19 @@ TForm5::TForm5(Windows& windows) : DialogWindow(QStringLiteral("Помощь")),
     setTextColour(Memo1, QPalette::Text, QColor(0, 0, 128));
     Memo1->setPlainText(helpText().join(QLatin1Char('\n')));
 
+    // Beside the structures: how a pupil learns that a task is solved.
+    solvedNote =
+        new QLabel(QStringLiteral("Как узнать, что задача решена: после «Пуск» над программой появится "
+                                  "«Задача решена!» или подсказка, чего не хватает. «Проверить на всех "
+                                  "вариантах» (меню «Алгоритм», Ctrl+R) пробует программу на всех "
+                                  "вариантах задачи."),
+                   this);
+    solvedNote->setObjectName(QStringLiteral("solvedNote"));
+    solvedNote->setWordWrap(true);
+    solvedNote->setFont(arial(11));
+    solvedNote->setGeometry(6, 306, 520, 38);
+    setTextColour(solvedNote, QPalette::WindowText, QColor(0, 0, 128));
+
     BitBtn1 = new QPushButton(QStringLiteral("Да"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(531, 315, 62, 26);

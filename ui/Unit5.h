@@ -26,6 +26,7 @@ public:
     void BitBtn1Click(); // "Да"
 
     QLabel* Label1 = nullptr;
+    QLabel* solvedNote = nullptr; // how a pupil learns that a task is solved
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
 

@@ -13,6 +13,7 @@
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
 #include "ui/dialogs.h"
+#include "ui/unsaved_text.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -55,6 +56,16 @@ void Application::showSplash() {
     windows_.form4->show();
 }
 
+// A text typed in an earlier start and never saved is offered back once.
+void Application::offerUnsavedText() {
+    const QString kept = UnsavedText::takeKeptText();
+    if (!kept.isEmpty() &&
+        dialogs::confirm(windows_.form1, QStringLiteral("Кузябрик 4.0"),
+                         QStringLiteral("Восстановить программу, которая не была сохранена?"))) {
+        windows_.form1->restoreUnsavedText(kept);
+    }
+}
+
 bool Application::openMainWindow() {
     windows_.form2 = new TForm2(windows_);
     windows_.form3 = new TForm3(windows_);
@@ -69,6 +80,7 @@ bool Application::openMainWindow() {
     for (const std::string& warning : windows_.form1->startupWarnings()) {
         dialogs::message(windows_.form1, QString::fromStdString(warning));
     }
+    offerUnsavedText();
     return true;
 }
 

@@ -20,6 +20,8 @@ public:
     bool openMainWindow();
 
     Windows& windows() { return windows_; }
+    // The text an earlier start left unsaved, offered back once.
+    void offerUnsavedText();
 
 private:
     std::string dataDir_;

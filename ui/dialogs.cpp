@@ -50,6 +50,11 @@ void message(QWidget* parent, const QString& text) {
 }
 
 bool confirm(QWidget* parent, const QString& title, const QString& text) {
+    return offer(parent, title, text, QStringLiteral("Да"), QStringLiteral("Нет"));
+}
+
+bool offer(QWidget* parent, const QString& title, const QString& text, const QString& acceptCaption,
+           const QString& rejectCaption) {
     TestHooks& hooks = testHooks();
     if (hooks.active) {
         hooks.messages.push_back(text);
@@ -60,8 +65,8 @@ bool confirm(QWidget* parent, const QString& title, const QString& text) {
         return answer;
     }
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box.button(QMessageBox::Yes)->setText(acceptCaption);
+    box.button(QMessageBox::No)->setText(rejectCaption);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -14,6 +14,9 @@ namespace kuzbrik::dialogs {
 void message(QWidget* parent, const QString& text);
 // A yes/no question; true for "Да".
 bool confirm(QWidget* parent, const QString& title, const QString& text);
+// The same question with other captions on its two buttons; true for the first.
+bool offer(QWidget* parent, const QString& title, const QString& text, const QString& acceptCaption,
+           const QString& rejectCaption);
 // The chosen file, or an empty text when the user cancelled.
 QString openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
 QString saveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter);

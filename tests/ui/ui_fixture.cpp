@@ -45,6 +45,7 @@ void UiTest::SetUp() {
     form1().setMainEnabled(true);
     startupField(form1().board()); // every test starts on the empty board, no task loaded
     form1().assets().name.clear();
+    form1().loadGoal(""); // no task, no goal
     form1().Label2->setText(QStringLiteral("Задача не загружена"));
     form1().resetField();
     form1().setEditorLines({});

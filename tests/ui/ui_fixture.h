@@ -25,6 +25,7 @@ protected:
     static Windows& windows() { return environment_->windows(); }
     static TForm1& form1() { return *environment_->windows().form1; }
     static const std::string& dataDir() { return dataDir_; }
+    static Application& environment() { return *environment_; }
 
     // A child of the widget by object name; the test fails with the name when it is missing.
     template <typename T> static T* child(QWidget* parent, const char* name) {

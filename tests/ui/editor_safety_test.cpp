@@ -1,0 +1,164 @@
+// The editor's help for a pupil: highlighting, line numbers, the marked faulty line, and the unsaved
+// text that survives a crash or a closed window.
+#include "ui_fixture.h"
+
+#include "ui/dialogs.h"
+#include "ui/program_colours.h"
+#include "ui/program_editor.h"
+#include "ui/unsaved_text.h"
+#include "ui/windows.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace kuzbrik::testing {
+namespace {
+
+class EditorSafety : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        QFile::remove(UnsavedText::path());
+    }
+    void TearDown() override {
+        form1().setHighlighting(true);
+        QFile::remove(UnsavedText::path());
+        UiTest::TearDown();
+    }
+    static ProgramEditor& editor() { return form1().editor(); }
+    static void run() { QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton); }
+    static void backToTheEditor() {
+        QTest::mousePress(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    // The colours the highlighter gave the line, as "start+length:colour" texts.
+    static QStringList coloursOfLine(int line) {
+        QStringList found;
+        const QTextBlock block = form1().Memo1->document()->findBlockByNumber(line);
+        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+            found << QStringLiteral("%1+%2:%3")
+                         .arg(range.start)
+                         .arg(range.length)
+                         .arg(range.format.foreground().color().name());
+        }
+        return found;
+    }
+};
+
+TEST_F(EditorSafety, WordsNumbersCommentsAndNamesAreColouredAndTheSettingTurnsItOff) {
+    setProgram("процедура Шаг\n  вправо 3 {вперёд}\nконец процедуры");
+    const QString keyword = highlightFormat(HighlightKind::Keyword).foreground().color().name();
+    const QString number = highlightFormat(HighlightKind::Number).foreground().color().name();
+    const QString comment = highlightFormat(HighlightKind::Comment).foreground().color().name();
+    const QString name = highlightFormat(HighlightKind::ProcedureName).foreground().color().name();
+    EXPECT_EQ(coloursOfLine(0), (QStringList{"0+9:" + keyword, "10+3:" + name}));
+    EXPECT_EQ(coloursOfLine(1), (QStringList{"2+6:" + keyword, "9+1:" + number, "11+8:" + comment}));
+    QTest::keyClick(form1().Memo1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(form1().Memo1, "\n");
+    form1().Memo1->insertPlainText(QStringLiteral("вниз 2"));
+    EXPECT_EQ(coloursOfLine(3), (QStringList{"0+4:" + keyword, "5+1:" + number})) << "follows every edit";
+    form1().setHighlighting(false);
+    EXPECT_TRUE(coloursOfLine(1).isEmpty()) << "plain teal text";
+    form1().setHighlighting(true);
+    EXPECT_EQ(coloursOfLine(0).size(), 2);
+}
+
+TEST_F(EditorSafety, TheGutterNumbersTheLinesAsTheCheckerDoes) {
+    setProgram("начало\nконец");
+    QWidget* gutter = child<QWidget>(form1().Memo1, "gutter");
+    ASSERT_NE(gutter, nullptr);
+    const int narrow = editor().gutterWidth();
+    EXPECT_EQ(gutter->width(), narrow);
+    EXPECT_EQ(editor().viewport()->x(), gutter->x() + narrow) << "the text starts right of the gutter";
+    std::string many;
+    for (int i = 0; i < 150; ++i) {
+        many += "вверх 1\n";
+    }
+    setProgram(many);
+    EXPECT_GT(editor().gutterWidth(), narrow) << "room for three digits";
+}
+
+// Line numbers count from 1 in the gutter and in `kuzbrik-cli check`; marks count from 0 like lines.
+TEST_F(EditorSafety, AFaultyLineStaysMarkedUntilItIsEdited) {
+    setProgram("начало\n  вверх 1\n  вверх\n  вниз 1\nконец");
+    run();
+    EXPECT_EQ(form1().Label1->text(), QStringLiteral("Неверный формат команды"));
+    EXPECT_EQ(editor().markedLine(), 2);
+    EXPECT_EQ(editor().markMessage(), QStringLiteral("Неверный формат команды"));
+    backToTheEditor();
+    EXPECT_TRUE(form1().Memo1->isVisible());
+    EXPECT_EQ(form1().Memo1->textCursor().blockNumber(), 2) << "the caret stands on the faulty line";
+    QTextCursor other(form1().Memo1->document()->findBlockByNumber(3));
+    other.insertText(QStringLiteral(" "));
+    EXPECT_EQ(editor().markedLine(), 2) << "another line's edit keeps the mark";
+    form1().Memo1->setTextCursor(QTextCursor(form1().Memo1->document()->findBlockByNumber(2)));
+    QTest::keyClick(form1().Memo1, Qt::Key_End);
+    QTest::keyClicks(form1().Memo1, " 2");
+    EXPECT_EQ(editor().markedLine(), -1);
+}
+
+TEST_F(EditorSafety, TheLineARunFailedOnIsMarkedAndANewRunClearsIt) {
+    setProgram("начало\n  вправо 1\n  вверх 1\nконец"); // the start cell is in the top row
+    run();
+    EXPECT_EQ(editor().markedLine(), 2);
+    EXPECT_TRUE(editor().markMessage().startsWith(QStringLiteral("Не могу выполнить")))
+        << editor().markMessage().toStdString();
+    backToTheEditor();
+    setProgram("начало\n  вправо 1\nконец");
+    run();
+    EXPECT_EQ(editor().markedLine(), -1);
+}
+
+TEST_F(EditorSafety, EveryChangeIsKeptInTheStateFolderAndAnEmptyTextIsNot) {
+    QTest::keyClicks(form1().Memo1, "abc");
+    form1().unsavedText().flush();
+    ASSERT_TRUE(QFile::exists(UnsavedText::path()));
+    QFile kept(UnsavedText::path());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("abc"));
+    kept.close();
+    form1().setEditorLines({});
+    form1().unsavedText().flush();
+    EXPECT_FALSE(QFile::exists(UnsavedText::path())) << "an empty editor keeps nothing";
+}
+
+TEST_F(EditorSafety, TheNextStartOffersTheKeptTextOnceAndNotASavedOne) {
+    QTest::keyClicks(form1().Memo1, "abc");
+    form1().unsavedText().flush();
+    form1().setEditorLines({});
+    form1().unsavedText().markSaved(); // the editor is now empty and nothing pending
+    QFile kept(UnsavedText::path());
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write(QStringLiteral("начало\nконец").toUtf8());
+    kept.close();
+
+    dialogs::testHooks().confirmations.push_back(true);
+    environment().offerUnsavedText();
+    ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
+    EXPECT_EQ(dialogs::testHooks().messages.front(),
+              QStringLiteral("Восстановить программу, которая не была сохранена?"));
+    EXPECT_EQ(form1().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
+
+    dialogs::testHooks().messages.clear();
+    environment().offerUnsavedText();
+    EXPECT_TRUE(dialogs::testHooks().messages.isEmpty()) << "offered once";
+
+    // A text saved to a program file is not kept.
+    const std::string file = (std::filesystem::temp_directory_path() / "kuzbrik-kept-test.prg").string();
+    dialogs::testHooks().fileNames.push_back(QString::fromStdString(file));
+    form1().N2Click();
+    form1().unsavedText().flush();
+    EXPECT_FALSE(QFile::exists(UnsavedText::path()));
+    std::filesystem::remove(file);
+}
+
+} // namespace
+} // namespace kuzbrik::testing

@@ -1,0 +1,188 @@
+// Task goals in the window: "Задача решена!" after a run, the unmet condition, a faulty goal file, and
+// the check on every variant with the replay of a failing one.
+#include "ui_fixture.h"
+
+#include "field/variants.h"
+#include "text/textfile.h"
+#include "ui/Unit5.h"
+#include "ui/dialogs.h"
+#include "ui/windows.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+#include <fstream>
+
+namespace kuzbrik::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QColor kTeal(0, 128, 128);
+const QColor kRed(255, 0, 0);
+const char* const kRoadSolution = "начало\n  вверх 7\n  вправо 4\n  вниз 3\n  вправо 3\n  вверх 3\nконец";
+
+class Goals : public UiTest {
+protected:
+    void TearDown() override {
+        for (const auto& [path, bytes] : saved_) {
+            std::ofstream(path, std::ios::binary) << bytes;
+        }
+        UiTest::TearDown();
+    }
+    // Replaces a file of the data folder for this test only.
+    void replaceFile(const std::string& relative, const std::string& bytes) {
+        const fs::path path = fs::path(dataDir()) / relative;
+        const FileResult old = readFileBytes(path.string());
+        saved_.emplace_back(path, old.ok ? old.text : std::string());
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    static void run() { QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton); }
+    static QColor statusColour() { return form1().Label1->palette().color(QPalette::WindowText); }
+    static QStringList& messages() { return dialogs::testHooks().messages; }
+
+private:
+    std::vector<std::pair<fs::path, std::string>> saved_;
+};
+
+TEST_F(Goals, ASolvedTaskSaysSoInTeal) {
+    loadTask("Дорожка");
+    setProgram(kRoadSolution);
+    run();
+    EXPECT_EQ(form1().Label1->text(), QStringLiteral("Задача решена!"));
+    EXPECT_EQ(statusColour(), kTeal);
+}
+
+TEST_F(Goals, AnUnsolvedTaskNamesTheFirstUnmetCondition) {
+    loadTask("Дорожка");
+    setProgram("начало\n  вверх 7\nконец");
+    run();
+    EXPECT_EQ(form1().Label1->text(), QStringLiteral("Кузябрик должен стоять на клетке h8"));
+    EXPECT_EQ(statusColour(), kRed);
+}
+
+// The run's own message stays; the line under it says the task is not solved.
+TEST_F(Goals, ARunThatEndsWithAMessageNeverSolvesTheTask) {
+    loadTask("Дорожка");
+    setProgram("начало\n  вниз 1\nконец");
+    run();
+    const QStringList lines = form1().Label1->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << form1().Label1->text().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Не могу выполнить команду \"ВНИЗ 1\""));
+    EXPECT_EQ(lines[1], QStringLiteral("Задача не решена"));
+    EXPECT_EQ(statusColour(), kRed);
+}
+
+TEST_F(Goals, AStoppedRunOrADebugRunSaysNothingAboutTheGoal) {
+    loadTask("Дорожка");
+    setProgram(kRoadSolution);
+    form1().runState().moveSpeed = 2;
+    later(30, [] { QTest::mouseClick(form1().SpeedButton2, Qt::LeftButton); });
+    run();
+    EXPECT_EQ(form1().Label1->text(), QString());
+}
+
+TEST_F(Goals, ATaskWithoutAGoalBehavesAsBefore) {
+    replaceFile("usl/Дорожка.goal", "");
+    fs::remove(fs::path(dataDir()) / "usl/Дорожка.goal");
+    loadTask("Дорожка");
+    EXPECT_TRUE(messages().isEmpty());
+    setProgram(kRoadSolution);
+    run();
+    EXPECT_EQ(form1().Label1->text(), QString());
+}
+
+TEST_F(Goals, AFaultyGoalFileIsReportedByLineAndTheTaskLoadsWithoutIt) {
+    replaceFile("usl/Дорожка.goal", "# цель\nисполнитель h8\nклетка z9: стена\n");
+    loadTask("Дорожка");
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().front().contains(QStringLiteral("Дорожка.goal")))
+        << messages().front().toStdString();
+    EXPECT_TRUE(messages().front().contains(QStringLiteral("3"))) << "the line";
+    EXPECT_EQ(form1().Label2->text(), QStringLiteral("Дорожка"));
+    EXPECT_FALSE(form1().goalFile().goal.has_value());
+    setProgram(kRoadSolution);
+    run();
+    EXPECT_EQ(form1().Label1->text(), QString());
+}
+
+TEST_F(Goals, CheckingASolutionOnEveryVariantChangesNeitherProgramNorBoard) {
+    loadTask("Ягоды");
+    const std::string solution =
+        readTextFile(std::string(KUZBRIK_DATA_DIR) + "/../tests/solutions/Ягоды.prg").text;
+    setProgram(solution);
+    const QString program = form1().Memo1->toPlainText();
+    const Grid before = form1().board().pole;
+    QAction* item = form1().menuBar()->findChild<QAction*>(QStringLiteral("checkAllVariants"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Проверить на всех вариантах"));
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    item->trigger();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().front().startsWith(QStringLiteral("Решено на всех вариантах (")))
+        << messages().front().toStdString();
+    EXPECT_EQ(form1().Memo1->toPlainText(), program);
+    for (int x = 1; x <= kFieldSize; ++x) {
+        for (int y = 1; y <= kFieldSize; ++y) {
+            EXPECT_EQ(form1().board().pole[x][y].kind, before[x][y].kind) << x << "," << y;
+        }
+    }
+}
+
+// A program that does nothing fails on every variant; the replay shows variant 1 on the board.
+TEST_F(Goals, AFailingVariantIsCountedAndCanBeReplayedOnTheBoard) {
+    loadTask("Ягоды");
+    setProgram("начало\nконец");
+    dialogs::testHooks().confirmations.push_back(true); // "Показать вариант N"
+    form1().checkAllVariantsClick();
+    ASSERT_EQ(messages().size(), 1);
+    const QString report = messages().front();
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Не решено на "))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Первый такой вариант: 1."))) << report.toStdString();
+    // The replay ran the program on variant 1, animated like "Пуск".
+    Board expected = form1().board();
+    instantiateVariant(expected, 1);
+    EXPECT_TRUE(form1().Memo1->isHidden()) << "the program view shows the replayed run";
+    EXPECT_FALSE(form1().Label1->text().isEmpty());
+    for (int x = 1; x <= kFieldSize; ++x) {
+        for (int y = 1; y <= kFieldSize; ++y) {
+            EXPECT_EQ(form1().board().pole[x][y].kind, expected.pole[x][y].kind)
+                << "variant 1 at " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(form1().board().posX, expected.posX);
+    EXPECT_EQ(form1().board().posY, expected.posY);
+}
+
+TEST_F(Goals, ALongCheckShowsItsProgressAndCanBeCancelled) {
+    loadTask("Дорожка");
+    setProgram("начало\n  пока вниз нельзя повторять\n  кц\nконец"); // never ends
+    bool progressShown = false;
+    std::function<void()> cancel = [&] {
+        auto* progress = form1().findChild<QProgressDialog*>(QStringLiteral("checkProgress"));
+        if (progress == nullptr || !progress->isVisible()) {
+            later(50, cancel);
+            return;
+        }
+        progressShown = true;
+        progress->cancel();
+    };
+    later(50, cancel);
+    form1().checkAllVariantsClick();
+    EXPECT_TRUE(progressShown);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages().front(), QStringLiteral("Проверка остановлена"));
+}
+
+TEST_F(Goals, TheHelpWindowSaysHowAPupilLearnsTheTaskIsSolved) {
+    EXPECT_TRUE(windows().form5->solvedNote->text().contains(QStringLiteral("Задача решена!")));
+}
+
+} // namespace
+} // namespace kuzbrik::testing

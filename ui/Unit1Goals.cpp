@@ -1,0 +1,107 @@
+// The main window's task goals: "Задача решена!" after a run, and the check of a program on every
+// variant of the task with the replay of the first variant that fails.
+#include "field/variants.h"
+#include "ui/Unit1.h"
+#include "ui/dialogs.h"
+#include "verify/check_all.h"
+#include "verify/goal_check.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+
+namespace kuzbrik {
+namespace {
+
+const QColor kTealStatus(0, 128, 128);
+const QColor kRedStatus(255, 0, 0);
+
+constexpr int kProgressSteps = 1000;
+constexpr int kProgressDelayMs = 400; // a check that ends sooner shows no progress window
+
+} // namespace
+
+// A faulty goal file is reported and the task works on as if it had none.
+void TForm1::loadGoal(const std::string& taskName) {
+    goalFile_ = loadTaskGoal(dataDir_, taskName);
+    if (!goalFile_.errors.empty()) {
+        QStringList lines;
+        for (const std::string& error : goalFile_.errors) {
+            lines << QString::fromStdString(error);
+        }
+        dialogs::message(this, lines.join(QLatin1Char('\n')));
+    }
+}
+
+// After a normal run of the pupil's program to its end: whether the board reached the goal. A run
+// that ended with a message keeps it, and the line below says that the task is not solved.
+void TForm1::showGoalResult(const RunOutcome& outcome) {
+    const bool ranToItsEnd = runState_.currentLine == program_.programEndLine + 1; // not stopped
+    if (!goalFile_.goal || outcome.end != RunEnd::Finished || !ranToItsEnd) {
+        return;
+    }
+    const QString runMessage = Label1->text();
+    if (!runMessage.isEmpty()) {
+        setStatus(runMessage + QStringLiteral("\nЗадача не решена"), kRedStatus);
+        return;
+    }
+    const std::string failure = goalFailure(*goalFile_.goal, board_, outcome.start);
+    if (failure.empty()) {
+        setStatus(QString::fromUtf8(kSolvedMessage.data(), static_cast<int>(kSolvedMessage.size())),
+                  kTealStatus);
+    } else {
+        setStatus(QString::fromStdString(failure), kRedStatus);
+    }
+}
+
+// "Проверить на всех вариантах": the program runs without a window on a copy of the task; neither the
+// editor nor the board changes. A failing variant can then be watched on the board.
+void TForm1::checkAllVariantsClick() {
+    if (runState_.runActive || runState_.runEntryBusy) {
+        return;
+    }
+    if (!goalFile_.goal) {
+        dialogs::message(this, QStringLiteral("У этой задачи нет цели: проверить программу нельзя."));
+        return;
+    }
+    QProgressDialog progress(QStringLiteral("Проверяю программу на всех вариантах..."),
+                             QStringLiteral("Остановить"), 0, kProgressSteps, this);
+    progress.setObjectName(QStringLiteral("checkProgress"));
+    progress.setWindowTitle(QStringLiteral("Проверка"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kProgressDelayMs);
+    CheckHooks hooks;
+    hooks.progress = [&progress](long long done, long long total) {
+        progress.setValue(total > 0 ? static_cast<int>(done * kProgressSteps / total) : kProgressSteps);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+    const CheckReport report = checkAllVariants(board_, *goalFile_.goal, editorLines(), {}, hooks);
+    progress.reset();
+    reportCheck(report);
+}
+
+void TForm1::reportCheck(const CheckReport& report) {
+    QString text = QString::fromStdString(checkSummaryText(report));
+    if (!report.programProblem.empty()) {
+        text += QStringLiteral("\n") + QString::fromStdString(report.programProblem);
+    }
+    if (!report.firstFailure || !report.programProblem.empty()) {
+        dialogs::message(this, text);
+        return;
+    }
+    const QString variant = QString::fromStdString(variantText(report.firstFailure->variant));
+    text += QStringLiteral("\nПервый такой вариант: %1. %2")
+                .arg(variant, QString::fromStdString(report.firstFailure->reason));
+    if (dialogs::offer(this, QStringLiteral("Проверка"), text,
+                       QStringLiteral("Показать вариант %1").arg(variant), QStringLiteral("Закрыть"))) {
+        replayVariant(report.firstFailure->variant);
+    }
+}
+
+// The pupil's program on one variant, animated like "Пуск".
+void TForm1::replayVariant(VariantNumber variant) {
+    VariantChooser chooser(variant);
+    startRun(RunMode::Normal, chooser);
+}
+
+} // namespace kuzbrik
