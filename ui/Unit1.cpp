@@ -195,6 +195,12 @@ void TForm1::setHighlighting(bool on) {
     ListBox1->viewport()->update();
 }
 
+void TForm1::applyViewSettings(const UserSettings& settings) {
+    viewSettings_ = settings;
+    setHighlighting(settings.highlighting);
+    showpole(board_.heading);
+}
+
 // The window's own text colour for the status line: red for failures, teal for mode messages.
 void TForm1::setStatus(const QString& text, const QColor& colour) {
     setTextColour(Label1, colour);

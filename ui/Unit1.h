@@ -8,6 +8,7 @@
 #include "field/sprites.h"
 #include "field/task_loader.h"
 #include "lang/program.h"
+#include "ui/user_settings.h"
 #include "verify/check_all.h"
 #include "verify/goal_file.h"
 
@@ -83,6 +84,9 @@ public:
     void restoreUnsavedText(const QString& text); // one undoable edit
     // Word highlighting in the editor and the program view.
     void setHighlighting(bool on);
+    // Highlighting and colour marks as the settings say (the scale needs a new start).
+    void applyViewSettings(const UserSettings& settings);
+    const UserSettings& viewSettings() const { return viewSettings_; }
     void clearEditor();                                  // one undoable edit
     void runHint(const std::vector<std::string>& lines); // the hint demonstration's run
     void setMainEnabled(bool enabled);
@@ -228,6 +232,7 @@ private:
     QSize screenSize_;  // set by placeForScreen
     GoalFile goalFile_; // the loaded task's goal
     UnsavedText* unsaved_ = nullptr;
+    UserSettings viewSettings_;
 };
 
 } // namespace kuzbrik

@@ -7,6 +7,7 @@
 #include "verify/goal_check.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QProgressDialog>
 
 namespace kuzbrik {
@@ -35,14 +36,16 @@ void TForm1::loadGoal(const std::string& taskName) {
 // After a normal run of the pupil's program to its end: whether the board reached the goal. A run
 // that ended with a message keeps it, and the line below says that the task is not solved.
 void TForm1::showGoalResult(const RunOutcome& outcome) {
-    const bool ranToItsEnd = runState_.currentLine == program_.programEndLine + 1; // not stopped
-    if (!goalFile_.goal || outcome.end != RunEnd::Finished || !ranToItsEnd) {
+    if (!goalFile_.goal || outcome.end != RunEnd::Finished) {
         return;
     }
     const QString runMessage = Label1->text();
     if (!runMessage.isEmpty()) {
         setStatus(runMessage + QStringLiteral("\nЗадача не решена"), kRedStatus);
         return;
+    }
+    if (runState_.currentLine != program_.programEndLine + 1) {
+        return; // stopped before its end: nothing to judge
     }
     const std::string failure = goalFailure(*goalFile_.goal, board_, outcome.start);
     if (failure.empty()) {
@@ -85,7 +88,7 @@ void TForm1::reportCheck(const CheckReport& report) {
     if (!report.programProblem.empty()) {
         text += QStringLiteral("\n") + QString::fromStdString(report.programProblem);
     }
-    if (!report.firstFailure || !report.programProblem.empty()) {
+    if (!report.firstFailure || !report.programProblem.empty() || report.cancelled) {
         dialogs::message(this, text);
         return;
     }

@@ -85,6 +85,7 @@ void TForm1::startup() {
     Label2->setText(kNotLoaded);
     Label2->adjustSize();
     resetField();
+    applyViewSettings(loadUserSettings());
     Timer1Timer();
     Timer1->start();
 }

@@ -3,9 +3,12 @@
 #include "files/options_file.h"
 #include "ui/Unit1.h"
 #include "ui/dialogs.h"
+#include "ui/user_settings.h"
 #include "ui/windows.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +18,16 @@ namespace kuzbrik {
 namespace {
 
 constexpr int kNormal = 2;
+constexpr int kViewLeft = 262; // the view settings stand right of the designed 260 x 220 window
+
+// "Масштаб": what the list shows and what the settings file keeps.
+const std::array<std::pair<const char*, const char*>, 5> kScales{{
+    {"Авто", "auto"},
+    {"100 %", "100"},
+    {"125 %", "125"},
+    {"150 %", "150"},
+    {"200 %", "200"},
+}};
 
 // A group of five speed buttons under its label, "Нормально" pressed.
 QButtonGroup* makeSpeedGroup(QWidget* parent, std::array<QRadioButton*, 5>& buttons, const char* namePrefix,
@@ -43,7 +56,7 @@ void pressMatching(const std::array<QRadioButton*, 5>& buttons, const std::array
 
 TForm3::TForm3(Windows& windows) : DialogWindow(QStringLiteral("Настройки")), windows_(windows) {
     setObjectName(QStringLiteral("Form3"));
-    setFixedSize(260, 220);
+    setFixedSize(kViewLeft + 238, 220);
     auto* label = new QLabel(QStringLiteral("Скорость движения Кузябрика"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->move(16, 10);
@@ -65,6 +78,43 @@ TForm3::TForm3(Windows& windows) : DialogWindow(QStringLiteral("Настройк
     BitBtn2->setGeometry(140, 170, 90, 30);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
+    createViewGroup();
+}
+
+void TForm3::createViewGroup() {
+    viewGroup = new QGroupBox(QStringLiteral("Вид"), this);
+    viewGroup->setObjectName(QStringLiteral("viewGroup"));
+    viewGroup->setGeometry(kViewLeft, 10, 226, 190);
+    highlightingBox = new QCheckBox(QStringLiteral("Подсветка слов"), viewGroup);
+    highlightingBox->setObjectName(QStringLiteral("highlightingBox"));
+    highlightingBox->setGeometry(12, 26, 210, 24);
+    colourMarksBox = new QCheckBox(QStringLiteral("Метки цвета на кубиках"), viewGroup);
+    colourMarksBox->setObjectName(QStringLiteral("colourMarksBox"));
+    colourMarksBox->setGeometry(12, 56, 210, 24);
+    auto* scaleLabel = new QLabel(QStringLiteral("Масштаб:"), viewGroup);
+    scaleLabel->setGeometry(12, 92, 80, 24);
+    scaleBox = new QComboBox(viewGroup);
+    scaleBox->setObjectName(QStringLiteral("scaleBox"));
+    scaleBox->setGeometry(92, 92, 120, 26);
+    for (const auto& [caption, value] : kScales) {
+        scaleBox->addItem(QString::fromUtf8(caption), QString::fromLatin1(value));
+    }
+    auto* restartNote = new QLabel(QStringLiteral("Масштаб меняется при\nследующем запуске."), viewGroup);
+    restartNote->setGeometry(12, 124, 210, 40);
+}
+
+// The view settings take effect at once, except the scale, which needs a new start.
+void TForm3::saveViewSettings() {
+    TForm1& main = *windows_.form1;
+    UserSettings settings = loadUserSettings();
+    settings.highlighting = highlightingBox->isChecked();
+    settings.colourMarks = colourMarksBox->isChecked();
+    settings.scale = scaleBox->currentData().toString();
+    main.applyViewSettings(settings);
+    if (!saveUserSettings(settings)) {
+        dialogs::message(&main,
+                         QStringLiteral("Не удалось сохранить настройки в файл %1").arg(userSettingsPath()));
+    }
 }
 
 void TForm3::showEvent(QShowEvent* event) {
@@ -77,6 +127,11 @@ void TForm3::FormActivate() {
     const RunState& state = windows_.form1->runState();
     pressMatching(moveButtons, kMoveSpeeds, state.moveSpeed);
     pressMatching(execButtons, kExecSpeeds, state.execSpeed);
+    const UserSettings settings = loadUserSettings();
+    highlightingBox->setChecked(settings.highlighting);
+    colourMarksBox->setChecked(settings.colourMarks);
+    const int scale = scaleBox->findData(settings.scale);
+    scaleBox->setCurrentIndex(scale >= 0 ? scale : 0);
 }
 
 void TForm3::leave() {
@@ -90,6 +145,7 @@ void TForm3::BitBtn1Click() {
     RunState& state = windows_.form1->runState();
     state.moveSpeed = kMoveSpeeds[static_cast<size_t>(moveGroup_->checkedId())];
     state.execSpeed = kExecSpeeds[static_cast<size_t>(execGroup_->checkedId())];
+    saveViewSettings();
     const WriteResult written = writeOptionsFile(optionsFilePath(windows_.form1->dataDir()),
                                                  SpeedOptions{state.moveSpeed, state.execSpeed});
     if (!written.ok) {

@@ -6,6 +6,8 @@
 #include <array>
 
 class QButtonGroup;
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -28,6 +30,11 @@ public:
     QGroupBox* GroupBox2 = nullptr; // the hidden execution speed group
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
+    // The environment's own settings, beside the speeds; kept in the user's config folder.
+    QGroupBox* viewGroup = nullptr;
+    QCheckBox* highlightingBox = nullptr; // "Подсветка слов"
+    QCheckBox* colourMarksBox = nullptr;  // "Метки цвета на кубиках"
+    QComboBox* scaleBox = nullptr;        // "Масштаб"
 
 protected:
     void closeRequested() override { BitBtn2Click(); }
@@ -35,6 +42,8 @@ protected:
 
 private:
     void leave();
+    void createViewGroup();
+    void saveViewSettings();
 
     Windows& windows_;
     QButtonGroup* moveGroup_ = nullptr;

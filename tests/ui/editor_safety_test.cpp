@@ -62,7 +62,7 @@ TEST_F(EditorSafety, WordsNumbersCommentsAndNamesAreColouredAndTheSettingTurnsIt
     EXPECT_EQ(coloursOfLine(0), (QStringList{"0+9:" + keyword, "10+3:" + name}));
     EXPECT_EQ(coloursOfLine(1), (QStringList{"2+6:" + keyword, "9+1:" + number, "11+8:" + comment}));
     QTest::keyClick(form1().Memo1, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(form1().Memo1, "\n");
+    QTest::keyClick(form1().Memo1, Qt::Key_Return);
     form1().Memo1->insertPlainText(QStringLiteral("вниз 2"));
     EXPECT_EQ(coloursOfLine(3), (QStringList{"0+4:" + keyword, "5+1:" + number})) << "follows every edit";
     form1().setHighlighting(false);

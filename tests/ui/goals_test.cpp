@@ -161,8 +161,8 @@ TEST_F(Goals, AFailingVariantIsCountedAndCanBeReplayedOnTheBoard) {
 }
 
 TEST_F(Goals, ALongCheckShowsItsProgressAndCanBeCancelled) {
-    loadTask("Дорожка");
-    setProgram("начало\n  пока вниз нельзя повторять\n  кц\nконец"); // never ends
+    loadTask("Ягоды"); // 64 variants, each run to the line limit
+    setProgram("начало\n  пока вверх нельзя или вверх можно повторять\n  кц\nконец"); // never ends
     bool progressShown = false;
     std::function<void()> cancel = [&] {
         auto* progress = form1().findChild<QProgressDialog*>(QStringLiteral("checkProgress"));

@@ -26,7 +26,8 @@ TEST_F(RunControl, ARunMovesTheExecutorAndLeavesTheProgramViewInPlace) {
     setProgram("программа Дорожка\nначало\n  вверх 7\n  вправо 4\n  вниз 3\n  вправо 3\n  вверх 3\nконец");
     TForm1& w = form1();
     press(w.SpeedButton1);
-    EXPECT_EQ(status(), QString());
+    // The run entry empties the status line; the task's goal then says that the task is solved.
+    EXPECT_EQ(status(), QStringLiteral("Задача решена!"));
     EXPECT_FALSE(w.runState().runActive);
     EXPECT_EQ(w.board().posX, 8);
     EXPECT_EQ(w.board().posY, 1);
