@@ -50,8 +50,8 @@ TEST_F(ViewSettings, AreOfferedBesideTheSpeedsAndKeptOutsideTheOptionsFile) {
     EXPECT_FALSE(saved.highlighting);
     EXPECT_TRUE(saved.colourMarks);
     EXPECT_EQ(saved.scale, QStringLiteral("150"));
-    EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt").text, options)
-        << "the older program's file is untouched";
+    EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt").text, "35\r\n8000000\r\n")
+        << "the older program's file keeps its two speeds and nothing else";
 
     QTest::mouseClick(form1().BitBtn2, Qt::LeftButton);
     EXPECT_FALSE(settings.highlightingBox->isChecked()) << "shown as kept";
