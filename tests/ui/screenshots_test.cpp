@@ -4,6 +4,7 @@
 
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/user_settings.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -77,6 +78,46 @@ TEST_F(Screenshots, DuringAndAfterARun) {
     QTest::mousePress(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton);
     save(&form1(), QStringLiteral("main-faulty-program"));
+}
+
+// The faulty line marked in the editor after a click back into it; a solved task; a debug run waiting.
+TEST_F(Screenshots, FaultyLineSolvedTaskAndDebugRun) {
+    loadTask("Дорожка");
+    setProgram("программа Дорожка\nначало\n  вверх 7\n  вправо\n  вниз 3\nконец");
+    QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton);
+    save(&form1(), QStringLiteral("main-faulty-view"));
+    QTest::mousePress(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    save(&form1(), QStringLiteral("main-faulty-marked"));
+
+    setProgram("программа Дорожка\nначало\n  вверх 7\n  вправо 4\n  вниз 3\n  вправо 3\n  вверх 3\nконец");
+    QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton);
+    save(&form1(), QStringLiteral("main-solved"));
+
+    QTest::mousePress(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    int presses = 0;
+    std::function<void()> step = [&] {
+        if (++presses == 4) {
+            save(&form1(), QStringLiteral("main-debug-run"));
+            QTest::mouseClick(form1().SpeedButton2, Qt::LeftButton);
+            return;
+        }
+        QTest::mouseClick(form1().BitBtn5, Qt::LeftButton);
+        later(150, step);
+    };
+    later(150, step);
+    QTest::mouseClick(form1().BitBtn5, Qt::LeftButton);
+}
+
+// Colour marks on the cubes, on a task with cubes of every colour.
+TEST_F(Screenshots, ColourMarks) {
+    UserSettings settings;
+    settings.colourMarks = true;
+    form1().applyViewSettings(settings);
+    loadTask("Цвета");
+    save(&form1(), QStringLiteral("main-colour-marks"));
+    form1().applyViewSettings(UserSettings{});
 }
 
 TEST_F(Screenshots, SettingsDialog) {
