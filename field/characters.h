@@ -14,4 +14,7 @@ std::vector<std::string> splitCharacters(std::string_view utf8);
 // The code point of one character as splitCharacters returns it (a stray byte gives its value).
 char32_t codePointOf(std::string_view character);
 
+// The UTF-8 bytes of a code point (a value outside Unicode gives "?").
+std::string utf8Of(char32_t codePoint);
+
 } // namespace kuzbrik

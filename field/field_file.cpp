@@ -181,4 +181,22 @@ FieldFileResult readFieldFile(const std::string& path, const std::string& displa
     return parseFieldFile(file.text, displayName);
 }
 
+std::string formatFieldFile(const Grid& cells) {
+    std::string text;
+    for (int y = 1; y <= kFieldSize; ++y) {
+        for (int x = 1; x <= kFieldSize; ++x) {
+            const TCell& cell = cells[x][y];
+            text += utf8Of(cell.kind);
+            const std::vector<std::string> letter = splitCharacters(cell.letter);
+            text += letter.empty() ? std::string("-") : letter.front();
+            for (int i = 1; i <= 4; ++i) {
+                const int digit = cell.colors[i];
+                text += static_cast<char>('0' + (digit >= 0 && digit <= 9 ? digit : 0));
+            }
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
 } // namespace kuzbrik

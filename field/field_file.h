@@ -33,6 +33,11 @@ struct FieldFileResult {
 // kept; the instantiation turns it into a wall.
 FieldFileResult parseFieldFile(std::string_view text, const std::string& displayName);
 
+// The text of a field file in the current format for the play cells of `cells`: eight lines of
+// eight groups, each the cell's code, its letter ("-" when it has none) and its four colour digits,
+// lines ended by CR LF. A cell's letter is its first character; colours outside 0..9 are written 0.
+std::string formatFieldFile(const Grid& cells);
+
 // Reads the file (UTF-8 or Windows-1251) and parses it.
 FieldFileResult readFieldFile(const std::string& path, const std::string& displayName);
 

@@ -113,4 +113,26 @@ JpegResult decodeJpegFile(const std::string& path, const std::string& displayNam
     return decodeJpegBytes(file.text, displayName);
 }
 
+std::string encodeJpeg(const QImage& image, int quality) {
+    if (image.isNull()) {
+        return {};
+    }
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const TjHandle handle(tjInitCompress());
+    if (!handle) {
+        return {};
+    }
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    const int status =
+        tjCompress2(handle.get(), rgb.constBits(), rgb.width(), static_cast<int>(rgb.bytesPerLine()),
+                    rgb.height(), TJPF_RGB, &jpeg, &size, TJSAMP_444, quality, 0);
+    std::string bytes;
+    if (status == 0 && jpeg != nullptr) {
+        bytes.assign(reinterpret_cast<const char*>(jpeg), size);
+    }
+    tjFree(jpeg);
+    return bytes;
+}
+
 } // namespace kuzbrik

@@ -18,4 +18,7 @@ struct JpegResult {
 // gives an error, never a crash.
 JpegResult decodeJpegFile(const std::string& path, const std::string& displayName);
 
+// The picture as JPEG bytes (4:4:4, the given quality); empty when it cannot be encoded.
+std::string encodeJpeg(const QImage& image, int quality = 90);
+
 } // namespace kuzbrik
