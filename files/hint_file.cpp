@@ -41,13 +41,17 @@ LinesResult readHintFile(const std::string& path) {
     return {true, linesEndedByCr(decodeFileText(kept)), {}};
 }
 
-WriteResult writeHintFile(const std::string& path, const std::vector<std::string>& lines) {
+std::string encodeHintFile(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
         text += line;
         text += '\r';
     }
-    return writeFileResult(path, shiftBytes(encodeFileText(text), kHintShift));
+    return shiftBytes(encodeFileText(text), kHintShift);
+}
+
+WriteResult writeHintFile(const std::string& path, const std::vector<std::string>& lines) {
+    return writeFileResult(path, encodeHintFile(lines));
 }
 
 } // namespace kuzbrik

@@ -31,6 +31,9 @@ LinesResult readHintFile(const std::string& path);
 // otherwise UTF-8. The old file stays whole when the write fails.
 WriteResult writeHintFile(const std::string& path, const std::vector<std::string>& lines);
 
+// The bytes of a hint file holding the lines.
+std::string encodeHintFile(const std::vector<std::string>& lines);
+
 // The lines of the editor's text as the hint stores them: a final line break adds no empty line.
 // This is the program files' line splitting; the name says why it is used here.
 inline std::vector<std::string> editorLinesForHint(std::string_view editorText) {

@@ -1,0 +1,113 @@
+// The task editor: a teacher draws the field, writes the statement, the tale, the goal and the
+// solution, proves the solution on every variant and saves the task, never a broken one.
+#pragma once
+
+#include "field/board.h"
+#include "field/sprites.h"
+#include "verify/task_draft.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace kuzbrik {
+
+class FieldCanvas;
+class ProgramEditor;
+
+// What a click on the field puts into a cell.
+enum class CellTool { Empty, Wall, Gray, Green, Blue, Red, Yellow, Letter, Hidden, RandomColour, Start };
+
+class TaskEditor : public QDialog {
+    Q_OBJECT
+public:
+    TaskEditor(const std::string& dataDir, const Sprites& sprites, QWidget* parent);
+
+    void newTask();
+    // Opens a task of the data folder; false (with a message) when it cannot be read.
+    bool openTask(const std::string& name);
+
+    // The cell tool and painting, as a click on the field uses them.
+    void setTool(CellTool tool);
+    void setLetter(const QString& letter);
+    void setRandomColours(const std::array<bool, 4>& colours); // green, blue, red, yellow
+    void paintCell(int x, int y, bool empty); // one cell, board coordinates 1..8 (y from the top)
+    void beginStroke();                       // a press: later paints of the stroke undo as one
+    void undo();
+    void redo();
+
+    TaskDraft draft() const;
+    const Grid& cells() const { return cells_; }
+
+    // "Проверить" and "Сохранить"; the result line says what came out.
+    void checkClick();
+    bool saveClick();
+    void showFailingVariant();
+
+    QLineEdit* nameEdit = nullptr;
+    QComboBox* taskList = nullptr;
+    QPushButton* openButton = nullptr;
+    QPushButton* newButton = nullptr;
+    FieldCanvas* canvas = nullptr;
+    QButtonGroup* tools = nullptr;
+    QLineEdit* letterEdit = nullptr;
+    std::array<QCheckBox*, 4> colourBoxes{};
+    QPushButton* undoButton = nullptr;
+    QPushButton* redoButton = nullptr;
+    QTabWidget* texts = nullptr;
+    QPlainTextEdit* statementEdit = nullptr;
+    QPlainTextEdit* taleEdit = nullptr;
+    QPlainTextEdit* goalEdit = nullptr;
+    QLabel* goalErrors = nullptr;
+    ProgramEditor* solutionEdit = nullptr;
+    QPushButton* backgroundButton = nullptr;
+    QPushButton* pictureButton = nullptr;
+    QLabel* picturesNote = nullptr;
+    QPushButton* checkButton = nullptr;
+    QPushButton* showVariantButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QLabel* resultLine = nullptr;
+
+private:
+    void createControls();
+    QWidget* createPalette();
+    QWidget* createTexts();
+    void createButtons();
+    void connectControls();
+    void refreshTaskList();
+    void checkGoal();
+    void redraw();
+    void showBoard(const Board& board);
+    void rememberForUndo();
+    bool choosePicture(std::string& bytes, QImage* decoded, const QString& title);
+    void updatePicturesNote();
+    TCell cellForTool() const;
+
+    std::string dataDir_;
+    const Sprites& sprites_;
+    Grid cells_{};
+    std::vector<Grid> undo_;
+    std::vector<Grid> redo_;
+    bool strokeRemembered_ = false;
+    CellTool tool_ = CellTool::Wall;
+    QString letter_ = QStringLiteral("А");
+    std::array<bool, 4> randomColours_{true, true, true, true};
+    QImage gridPicture_;     // the data folder's setka.bmp
+    QImage backPicture_;     // what the field is drawn on
+    std::string background_; // JPEG bytes chosen or kept; empty: the grid picture
+    std::string picture_;    // JPEG bytes chosen or kept; empty: drawn from the field
+    std::optional<VariantFailure> failure_;
+};
+
+} // namespace kuzbrik

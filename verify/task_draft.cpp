@@ -1,0 +1,225 @@
+#include "verify/task_draft.h"
+
+#include "field/field_file.h"
+#include "field/field_ops.h"
+#include "files/hint_file.h"
+#include "files/paths.h"
+#include "text/encoding.h"
+#include "text/textfile.h"
+#include "verify/goal_parser.h"
+#include "verify/task_for_check.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kuzbrik {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string place(int x, int y) {
+    return std::string(1, static_cast<char>('a' + x - 1)) + std::to_string(kFieldSize + 1 - y);
+}
+
+// One file of the task: where it goes, as the data folder names it, and its bytes.
+struct PendingFile {
+    std::string path;
+    std::string displayName;
+    std::string bytes;
+    std::string temporary;
+};
+
+std::vector<PendingFile> filesOf(const std::string& dataDir, const TaskDraft& draft, std::string& error) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> parts = {
+        {{"usl", draft.name + ".kzb"}, formatFieldFile(draft.cells)},
+        {{"usl", draft.name + ".usl"}, encodeFileText(joinedLines(draft.statement))},
+        {{"usl", draft.name + ".goal"}, encodeFileText(draft.goal)},
+        {{"usl", draft.name + ".bgd"}, draft.background},
+        {{"usl", draft.name + ".pic"}, draft.picture},
+        {{"podskazki", draft.name + ".pds"}, encodeHintFile(draft.solution)},
+    };
+    std::vector<PendingFile> files;
+    for (const auto& [names, bytes] : parts) {
+        const std::optional<std::string> path = dataPath(dataDir, names);
+        if (!path) {
+            error = "имя задачи «" + draft.name + "» не годится для файла";
+            return {};
+        }
+        files.push_back({*path, names[0] + "/" + names[1], bytes, {}});
+    }
+    if (!draft.tale.empty()) {
+        const std::optional<std::string> tale = dataPath(dataDir, {"skazka", draft.name + ".txt"});
+        if (tale) {
+            files.push_back(
+                {*tale, "skazka/" + draft.name + ".txt", encodeFileText(joinedLines(draft.tale)), {}});
+        }
+    }
+    return files;
+}
+
+// Writes the bytes to a new temporary file beside `path`; "" on success, else the reason.
+std::string writeTemporary(PendingFile& file) {
+    const fs::path target(file.path);
+    std::error_code ignored;
+    fs::create_directories(target.parent_path(), ignored);
+    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int descriptor = ::mkstemp(pattern.data());
+    if (descriptor < 0) {
+        return describeFileError(errno);
+    }
+    file.temporary = pattern;
+    const char* data = file.bytes.data();
+    std::size_t left = file.bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor, data, left);
+        if (written < 0) {
+            const int error = errno;
+            ::close(descriptor);
+            return describeFileError(error);
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    // mkstemp makes the file private; a task's files get the modes the user's umask gives new files.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const bool done = ::fchmod(descriptor, 0666 & ~mask) == 0 && ::fsync(descriptor) == 0;
+    const int error = errno;
+    if (::close(descriptor) != 0 || !done) {
+        return describeFileError(done ? errno : error);
+    }
+    return {};
+}
+
+void removeTemporaries(const std::vector<PendingFile>& files) {
+    for (const PendingFile& file : files) {
+        if (!file.temporary.empty()) {
+            std::remove(file.temporary.c_str());
+        }
+    }
+}
+
+} // namespace
+
+std::string taskNameProblem(const std::string& name) {
+    if (name.empty()) {
+        return "у задачи нет имени";
+    }
+    if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
+        return "в имени задачи не может быть знаков «/» и нулевых символов";
+    }
+    if (name == "." || name == ".." || name.find("..") != std::string::npos) {
+        return "в имени задачи не может быть двух точек подряд";
+    }
+    if (name.front() == ' ' || name.back() == ' ' || name.front() == '.') {
+        return "имя задачи не может начинаться с пробела или точки и кончаться пробелом";
+    }
+    return {};
+}
+
+std::vector<std::string> fieldProblems(const Grid& cells) {
+    std::vector<std::string> problems;
+    int starts = 0;
+    for (int y = 1; y <= kFieldSize; ++y) {
+        for (int x = 1; x <= kFieldSize; ++x) {
+            const TCell& cell = cells[x][y];
+            starts += cell.kind == kStart ? 1 : 0;
+            if (cell.kind == kUnknownColour && std::none_of(cell.colors.begin() + 1, cell.colors.end(),
+                                                            [](int c) { return c >= 1 && c <= 4; })) {
+                problems.push_back("у кубика случайного цвета на клетке " + place(x, y) +
+                                   " не выбран ни один цвет");
+            }
+            if (cell.kind == kLetterCube && cell.letter.empty()) {
+                problems.push_back("у кубика с буквой на клетке " + place(x, y) + " нет буквы");
+            }
+        }
+    }
+    if (starts == 0) {
+        problems.insert(problems.begin(), "на поле нет клетки старта");
+    }
+    return problems;
+}
+
+Board draftBoard(const Grid& cells) {
+    Board board;
+    board.startCount = 0;
+    for (int x = 1; x <= kFieldSize; ++x) {
+        for (int y = 1; y <= kFieldSize; ++y) {
+            board.taskPole[x][y] = cells[x][y];
+            board.startCount += cells[x][y].kind == kStart ? 1 : 0;
+        }
+    }
+    resetField(board);
+    return board;
+}
+
+bool DraftCheck::saveable() const {
+    return problems.empty() && report.planned > 0 && report.failed == 0 && !report.cancelled &&
+           report.programProblem.empty();
+}
+
+DraftCheck checkDraft(const TaskDraft& draft, const CheckHooks& hooks) {
+    DraftCheck check;
+    if (const std::string problem = taskNameProblem(draft.name); !problem.empty()) {
+        check.problems.push_back(problem);
+    }
+    for (std::string& problem : fieldProblems(draft.cells)) {
+        check.problems.push_back(std::move(problem));
+    }
+    const GoalParse goal = parseGoal(draft.goal, "usl/" + draft.name + ".goal");
+    check.problems.insert(check.problems.end(), goal.errors.begin(), goal.errors.end());
+    if (goal.errors.empty() && !goal.goal) {
+        check.problems.push_back("у задачи нет цели: напишите хотя бы одно условие");
+    }
+    if (!check.problems.empty()) {
+        return check;
+    }
+    check.report = checkAllVariants(draftBoard(draft.cells), *goal.goal, draft.solution, {}, hooks);
+    return check;
+}
+
+TaskSave saveTaskDraft(const std::string& dataDir, const TaskDraft& draft) {
+    std::string error;
+    std::vector<PendingFile> files = filesOf(dataDir, draft, error);
+    if (!error.empty()) {
+        return {false, "Не удалось сохранить задачу: " + error};
+    }
+    for (PendingFile& file : files) {
+        if (std::string problem = writeTemporary(file); !problem.empty()) {
+            removeTemporaries(files);
+            return {false,
+                    "Не удалось сохранить задачу: файл " + file.displayName + " не записан: " + problem};
+        }
+    }
+    for (PendingFile& file : files) {
+        if (std::rename(file.temporary.c_str(), file.path.c_str()) != 0) {
+            const int code = errno;
+            removeTemporaries(files);
+            return {false, "Не удалось сохранить задачу: файл " + file.displayName +
+                               " не записан: " + describeFileError(code)};
+        }
+        file.temporary.clear();
+    }
+    return {true, {}};
+}
+
+bool taskExists(const std::string& dataDir, const std::string& name) {
+    const std::vector<std::string> names = taskNames(dataDir);
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+} // namespace kuzbrik

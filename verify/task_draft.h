@@ -1,0 +1,55 @@
+// A task as the task editor makes it, checked before it is saved and then written all at once: the
+// field file, the statement, the goal, the tale, the pictures and the teacher's solution as the hint.
+#pragma once
+
+#include "field/board.h"
+#include "verify/check_all.h"
+
+#include <string>
+#include <vector>
+
+namespace kuzbrik {
+
+struct TaskDraft {
+    std::string name;
+    Grid cells;                         // the play cells 1..8
+    std::vector<std::string> statement; // usl/T.usl
+    std::vector<std::string> tale;      // skazka/T.txt; none is written when empty
+    std::string goal;                   // usl/T.goal, as typed
+    std::vector<std::string> solution;  // podskazki/T.pds
+    std::string background;             // usl/T.bgd, JPEG bytes
+    std::string picture;                // usl/T.pic, JPEG bytes
+};
+
+// Why the name cannot be a task's name ("" when it can): empty, '/', "..", NUL, or a leading blank.
+std::string taskNameProblem(const std::string& name);
+
+// What is wrong with the field: no start cell, a random-colour cube without a colour to choose.
+std::vector<std::string> fieldProblems(const Grid& cells);
+
+// The board a draft makes, as a loaded task would: taskPole, the start count and the reset field.
+Board draftBoard(const Grid& cells);
+
+struct DraftCheck {
+    std::vector<std::string> problems; // the field's, the goal's, the name's; empty when none
+    CheckReport report;                // the solution on every variant, when there were no problems
+    bool saveable() const;             // no problems and the solution solves every variant
+};
+
+// Everything that must hold before the draft may be saved.
+DraftCheck checkDraft(const TaskDraft& draft, const CheckHooks& hooks = {});
+
+struct TaskSave {
+    bool ok = false;
+    std::string error; // names the file and the reason; nothing was changed then
+};
+
+// Writes the draft's files into the data folder, each to a temporary file first and then all
+// renamed into place, so a failure leaves every old file as it was. Texts are written in
+// Windows-1251 where they allow it, so the older program reads them too.
+TaskSave saveTaskDraft(const std::string& dataDir, const TaskDraft& draft);
+
+// True when the data folder already holds a task of that name (its field file, in any case).
+bool taskExists(const std::string& dataDir, const std::string& name);
+
+} // namespace kuzbrik
