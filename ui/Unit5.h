@@ -23,11 +23,13 @@ public:
 
     // Disables the main window and shows the help.
     void open();
-    void BitBtn1Click(); // "Да"
+    void BitBtn1Click();     // "Да"
+    void guideButtonClick(); // "Руководство учителя"
 
     QLabel* Label1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    QPushButton* guideButton = nullptr; // opens the teacher's guide beside the help
 
 protected:
     void closeRequested() override { BitBtn1Click(); }

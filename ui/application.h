@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kuzbrik {
 
@@ -21,8 +23,13 @@ public:
 
     Windows& windows() { return windows_; }
 
+    // Messages about the working folder (read-only, a class folder that is gone), shown once the main
+    // window is up.
+    void setFolderNotices(std::vector<std::string> notices) { folderNotices_ = std::move(notices); }
+
 private:
     std::string dataDir_;
+    std::vector<std::string> folderNotices_;
     Windows windows_;
 };
 
