@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Кузябрик 4.0"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kuzbrik"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.kuzbrik.Kuzbrik"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kuzbrik")));
     kuzbrik::installRussianTranslations(app);
 
