@@ -37,6 +37,7 @@ const char* const kUsage =
     "  render --data ПАПКА --task ЗАДАЧА [--seed N] --out ФАЙЛ.png\n"
     "      Рисует поле задачи так, как его показывает окно.\n"
     "\n"
+    "kuzbrik-cli --version печатает версию.\n"
     "Код 2 - неверные параметры или файл, который нельзя прочитать (сообщение в stderr).\n"
     "Программы читаются в кодировке Windows-1251 или UTF-8; вывод в UTF-8.\n";
 
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
     }
     const std::string command = args.front();
     args.erase(args.begin());
+    if (command == "--version") {
+        std::cout << "kuzbrik-cli " << KUZBRIK_VERSION << "\n";
+        return kExitOk;
+    }
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kUsage;
         return kExitOk;

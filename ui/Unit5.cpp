@@ -1,6 +1,7 @@
 #include "ui/Unit5.h"
 
 #include "ui/Unit1.h"
+#include "ui/teacher_guide.h"
 #include "ui/windows.h"
 
 #include <QFont>
@@ -121,6 +122,17 @@ TForm5::TForm5(Windows& windows) : DialogWindow(QStringLiteral("Помощь")),
     setTextColour(BitBtn1, QPalette::ButtonText, QColor(0, 0, 255));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
+
+    guideButton = new QPushButton(QStringLiteral("Руководство учителя"), this);
+    guideButton->setObjectName(QStringLiteral("guideButton"));
+    guideButton->setGeometry(8, 315, 170, 26);
+    guideButton->setFont(arial(13));
+    guideButton->setAutoDefault(false);
+    connect(guideButton, &QPushButton::clicked, this, &TForm5::guideButtonClick);
+}
+
+void TForm5::guideButtonClick() {
+    openTeacherGuide(this);
 }
 
 void TForm5::open() {

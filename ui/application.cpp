@@ -77,6 +77,9 @@ bool Application::openMainWindow() {
     // Without a window manager "maximised" means nothing; the window covers the screen itself.
     windows_.form1->setGeometry(QGuiApplication::primaryScreen()->geometry());
     windows_.form1->showMaximized();
+    for (const std::string& notice : folderNotices_) {
+        dialogs::message(windows_.form1, QString::fromStdString(notice));
+    }
     for (const std::string& warning : windows_.form1->startupWarnings()) {
         dialogs::message(windows_.form1, QString::fromStdString(warning));
     }

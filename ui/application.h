@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kuzbrik {
 
@@ -23,8 +25,13 @@ public:
     // The text an earlier start left unsaved, offered back once.
     void offerUnsavedText();
 
+    // Messages about the working folder (read-only, a class folder that is gone), shown once the main
+    // window is up.
+    void setFolderNotices(std::vector<std::string> notices) { folderNotices_ = std::move(notices); }
+
 private:
     std::string dataDir_;
+    std::vector<std::string> folderNotices_;
     Windows windows_;
 };
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace kuzbrik {
 namespace {
@@ -24,8 +25,12 @@ std::optional<QString> scaleArgument(int argc, char** argv) {
 
 // The primary screen's size, read by a short-lived application object: Qt takes its scale factor
 // only when the real one is made.
-QSize primaryScreenSize(int& argc, char** argv) {
-    const QGuiApplication probe(argc, argv);
+QSize primaryScreenSize(int argc, char** argv) {
+    // The probe takes Qt's own options out of the list it is given; the real application needs them.
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.push_back(nullptr);
+    int count = argc;
+    const QGuiApplication probe(count, arguments.data());
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->size() : QSize(kDesignedWidth, kDesignedHeight);
 }

@@ -7,6 +7,7 @@
 #include "ui/Unit12.h"
 #include "ui/Unit5.h"
 #include "ui/dialogs.h"
+#include "ui/teacher_guide.h"
 #include "ui/windows.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include <filesystem>
@@ -196,6 +198,29 @@ TEST_F(Help, OpeningTheHelpStopsARunAndDisablesTheMainWindowUntilClosed) {
     form5().close(); // the close box acts as "Да"
     EXPECT_FALSE(form5().isVisible());
     EXPECT_TRUE(w.isEnabled());
+}
+
+// "Руководство учителя" shows the installed guide read-only beside the help; a guide that cannot be
+// read is named in a message.
+TEST_F(Help, TheGuideButtonShowsTheTeachersGuide) {
+    setTeacherGuidePath(QStringLiteral(KUZBRIK_DATA_DIR "/../doc/teacher-guide.md"));
+    form5().open();
+    QTest::mouseClick(form5().guideButton, Qt::LeftButton);
+    auto* guide = form5().findChild<QTextBrowser*>(QStringLiteral("teacherGuide"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_TRUE(guide->isReadOnly());
+    EXPECT_TRUE(guide->toPlainText().startsWith(QStringLiteral("Кузябрик: руководство учителя")));
+    EXPECT_TRUE(guide->toPlainText().contains(QStringLiteral("kuzbrik-cli grade")));
+    delete guide;
+
+    setTeacherGuidePath(QStringLiteral("/nowhere/teacher-guide.md"));
+    QTest::mouseClick(form5().guideButton, Qt::LeftButton);
+    EXPECT_EQ(form5().findChild<QTextBrowser*>(QStringLiteral("teacherGuide")), nullptr);
+    ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
+    EXPECT_TRUE(dialogs::testHooks().messages.front().startsWith(
+        QStringLiteral("Не удалось открыть руководство учителя /nowhere/teacher-guide.md: ")));
+    form5().BitBtn1Click();
 }
 
 TEST_F(Help, TheAboutWindowOpensBesideAUsableMainWindow) {
