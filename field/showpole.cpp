@@ -3,6 +3,8 @@
 #include "field/canvas.h"
 #include "field/task_loader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace kuzbrik {
@@ -55,9 +57,14 @@ struct CellPlace {
     int dy;
 };
 
-void prepareFieldPicture(QImage& fieldPic) {
-    if (fieldPic.size() != QSize(kFieldPixels, kFieldPixels) || fieldPic.format() != QImage::Format_RGB32) {
-        fieldPic = QImage(kFieldPixels, kFieldPixels, QImage::Format_RGB32);
+double usableScale(double scale) {
+    return std::isnan(scale) ? 1.0 : std::clamp(scale, 0.25, 8.0);
+}
+
+void prepareFieldPicture(QImage& fieldPic, double scale) {
+    const int side = int(std::lround(kFieldPixels * scale));
+    if (fieldPic.size() != QSize(side, side) || fieldPic.format() != QImage::Format_RGB32) {
+        fieldPic = QImage(side, side, QImage::Format_RGB32);
     }
 }
 
@@ -87,21 +94,19 @@ void drawGrid(Canvas& canvas) {
     canvas.line(0, kFieldPixels - 1, kFieldPixels, kFieldPixels - 1);
 }
 
-// The divisions truncate toward zero, so a text wider than the cell moves right rather than left.
+// Centred across the cell from its left grid line and down from the line below its top one. The
+// divisions truncate toward zero, so a text wider than the cell moves right rather than left.
 void centreText(Canvas& canvas, const QString& text, const CellPlace& at) {
-    const int width = canvas.textWidth(text);
-    const int height = canvas.textHeight(text);
-    canvas.textOut(at.X - kCell + (kCell - width) / 2 + at.dx, at.Y - 34 + (kCell - height) / 2 + at.dy,
-                   text);
+    canvas.textCentred(at.X - kCell + at.dx, at.Y - 34 + at.dy, kCell, text);
 }
 
 // A cube: a filled square with both diagonals and an inner square, outlined in the current pen.
-void drawCube(Canvas& canvas, QRgb colour, const CellPlace& at) {
+void drawCube(Canvas& canvas, int digit, const CellPlace& at) {
     const int left = at.X - 34 + at.dx;
     const int top = at.Y - 34 + at.dy;
     const int right = at.X + at.dx;
     const int bottom = at.Y + at.dy;
-    canvas.setBrushColour(colour);
+    canvas.setBrushColour(*digitColour(digit));
     canvas.rectangle(left, top, right, bottom);
     canvas.line(left, top, right, bottom);
     canvas.line(left, bottom, right, top);
@@ -150,7 +155,7 @@ bool drawCell(Canvas& canvas, const TCell& cell, const CellPlace& at, const Boar
               const Sprites& sprites) {
     const char32_t kind = cell.kind;
     if (kind >= kGreenCube && kind <= kGrayCube) {
-        drawCube(canvas, *digitColour(int(kind - kFree)), at);
+        drawCube(canvas, int(kind - kFree), at);
         if (kind == kLetterCube) {
             centreText(canvas, QString::fromStdString(cell.letter), at);
         }
@@ -189,8 +194,14 @@ QFont fieldFont() {
 
 void showpole(QImage& fieldPic, const Board& board, char heading, const QImage& backPic,
               const Sprites& sprites) {
-    prepareFieldPicture(fieldPic);
-    Canvas canvas(fieldPic);
+    showpole(fieldPic, board, heading, backPic, sprites, FieldDrawing{});
+}
+
+void showpole(QImage& fieldPic, const Board& board, char heading, const QImage& backPic,
+              const Sprites& sprites, const FieldDrawing& drawing) {
+    const double scale = usableScale(drawing.scale);
+    prepareFieldPicture(fieldPic, scale);
+    Canvas canvas(fieldPic, scale);
     canvas.setFont(fieldFont(), kWhite);
     drawBackground(canvas, backPic);
     drawGrid(canvas);
