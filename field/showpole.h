@@ -17,6 +17,9 @@ struct FieldDrawing {
     // The picture is round(280 * scale) pixels square; the scale is kept within 0.25 .. 8, and one
     // that is not a number counts as 1.
     double scale = 1.0;
+    // Every green, blue, red and yellow cube, and every such quarter of a cube of unknown colour,
+    // also shows its colour's mark (see colour_marks.h).
+    bool colourMarks = false;
 };
 
 // Redraws `fieldPic` (made 280 x 280 when it is not) from scratch: `backPic`, the navy grid, every

@@ -55,7 +55,7 @@ TEST(ShowpoleScale, ScaleOneDrawsThePictureOfEarlierVersions) {
          patternedPicture(300, 260), 0x374f190f756c3214ull},
     };
     for (const Case& c : cases) {
-        for (const FieldDrawing& drawing : {FieldDrawing{}, FieldDrawing{1.0}}) {
+        for (const FieldDrawing& drawing : {FieldDrawing{}, FieldDrawing{1.0, false}}) {
             QImage picture;
             showpole(picture, c.board, c.heading, c.back, blockSprites(), drawing);
             ASSERT_EQ(picture.size(), QSize(280, 280)) << c.name;
