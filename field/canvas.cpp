@@ -20,6 +20,29 @@ QImage& asRgb32(QImage& image) {
     return image;
 }
 
+// Smooth scaling costs more than the rest of a redraw, and the board's background is the same
+// picture frame after frame; so the last part scaled is kept (one for each thread) and scaled again
+// only when the picture, the part or the size changes. Any change to a picture changes its key.
+const QImage& scaledPart(const QImage& picture, const QRect& part, const QSize& size) {
+    struct Scaled {
+        qint64 key = 0;
+        QRect part;
+        QSize size;
+        QImage image;
+    };
+    thread_local Scaled last;
+    if (last.image.isNull() || last.key != picture.cacheKey() || last.part != part || last.size != size) {
+        last.image = picture.copy(part)
+                         .convertToFormat(QImage::Format_RGB32)
+                         .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
+        last.key = picture.cacheKey();
+        last.part = part;
+        last.size = size;
+    }
+    return last.image;
+}
+
 double usableScale(double scale) {
     return std::isfinite(scale) && scale > 0 ? scale : 1.0;
 }
@@ -110,20 +133,23 @@ void Canvas::plotPen(int x, int y) {
 // Only the part of the picture that can land on the canvas is scaled, so a large photograph costs
 // no more than one of the board's size.
 void Canvas::draw(int x, int y, const QImage& picture) {
-    QImage source =
-        picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
     if (scale_ != 1.0) {
-        const int width = std::min(source.width(), int(std::ceil(target_.width() / scale_)) + 1 - x);
-        const int height = std::min(source.height(), int(std::ceil(target_.height() / scale_)) + 1 - y);
+        const int width = std::min(picture.width(), int(std::ceil(target_.width() / scale_)) + 1 - x);
+        const int height = std::min(picture.height(), int(std::ceil(target_.height() / scale_)) + 1 - y);
         if (width <= 0 || height <= 0) {
             return;
         }
-        source = source.copy(0, 0, width, height)
-                     .scaled(toPicture(x + width) - toPicture(x), toPicture(y + height) - toPicture(y),
-                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        x = toPicture(x);
-        y = toPicture(y);
+        const QSize size(toPicture(x + width) - toPicture(x), toPicture(y + height) - toPicture(y));
+        copyPicture(toPicture(x), toPicture(y), scaledPart(picture, QRect(0, 0, width, height), size));
+        return;
     }
+    copyPicture(x, y,
+                picture.format() == QImage::Format_RGB32 ? picture
+                                                         : picture.convertToFormat(QImage::Format_RGB32));
+}
+
+// Copies `source` to the picture's pixel (x, y) onward.
+void Canvas::copyPicture(int x, int y, const QImage& source) {
     const int left = std::max(x, 0);
     const int right = std::min(x + source.width(), target_.width());
     if (left >= right) {

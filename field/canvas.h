@@ -77,6 +77,7 @@ private:
     void plotPen(int x, int y);
     void scaledLine(int x1, int y1, int x2, int y2);
     void drawKeyed(int x, int y, const QImage& sprite);
+    void copyPicture(int x, int y, const QImage& source);
     void textAt(int x, int y, const QString& text);
     const QImage& scaledSprite(const QImage& sprite);
 

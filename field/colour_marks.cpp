@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
 #include <algorithm>
 
 namespace kuzbrik {
@@ -65,22 +66,24 @@ QPainterPath shapeOf(int digit) {
 
 } // namespace
 
+// The path is laid out in the picture's pixels rather than drawn through a scaled painter: outlines
+// of scaled unit shapes cost the painter many times more.
 void drawColourMark(QPainter& painter, const QRectF& area, int digit, double share) {
     const QPainterPath shape = shapeOf(digit);
     if (shape.isEmpty()) {
         return;
     }
     const double half = std::min(area.width(), area.height()) * share / 2;
-    const double outline = std::max(1.0, half / 5);
+    QTransform place;
+    place.translate(area.center().x(), area.center().y());
+    place.scale(half, half);
+    QPen pen(Qt::black, std::max(1.0, half / 5));
+    pen.setJoinStyle(Qt::MiterJoin);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(area.center());
-    painter.scale(half, half);
-    QPen pen(Qt::black, outline / half);
-    pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::white);
-    painter.drawPath(shape);
+    painter.drawPath(place.map(shape));
     painter.restore();
 }
 

@@ -208,6 +208,25 @@ TEST(ShowpoleScale, BackgroundIsScaledSmoothlyAndASmallOneStillLeavesWhite) {
     EXPECT_NE(picture.pixel(300, 515), qRgb(255, 255, 255)) << "above them";
 }
 
+// The scaled background is kept from one redraw to the next; a changed picture must still show.
+TEST(ShowpoleScale, EveryRedrawShowsTheBackgroundAsItIsNow) {
+    QImage back = solidPicture(280, 280, kBack);
+    QImage other = solidPicture(280, 280, qRgb(90, 20, 10));
+    QImage picture;
+    const std::vector<std::pair<const QImage*, QRgb>> redraws = {
+        {&back, kBack}, {&other, qRgb(90, 20, 10)}, {&back, kBack}};
+    for (const auto& [image, colour] : redraws) {
+        showpole(picture, Board{}, 'u', *image, blockSprites(), FieldDrawing{2.0});
+        EXPECT_EQ(picture.pixel(300, 300), colour);
+    }
+    back.fill(qRgb(1, 2, 3));
+    showpole(picture, Board{}, 'u', back, blockSprites(), FieldDrawing{2.0});
+    EXPECT_EQ(picture.pixel(300, 300), qRgb(1, 2, 3)) << "the same picture changed in place";
+    showpole(picture, Board{}, 'u', back, blockSprites(), FieldDrawing{1.5});
+    EXPECT_EQ(picture.size(), QSize(420, 420));
+    EXPECT_EQ(picture.pixel(410, 410), qRgb(1, 2, 3)) << "another scale";
+}
+
 TEST(ShowpoleScale, AtOtherScalesTheExecutorIsSmoothedIntoTheBoard) {
     Board board = boardWithoutText();
     board.posDX = 0;
