@@ -2,7 +2,6 @@
 #include "board_pictures.h"
 #include "field/showpole.h"
 
-#include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
 
