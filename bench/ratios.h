@@ -27,6 +27,17 @@ public:
         }
         ConsoleReporter::ReportRuns(runs);
     }
+    // Each measured time as a share of one frame at 60 frames a second.
+    void printFrameShares(const std::vector<std::string>& names) const {
+        constexpr double frameNs = 1e9 / 60;
+        std::printf("\nShare of a 60 Hz frame (16.67 ms):\n");
+        for (const std::string& name : names) {
+            const auto m = times_.find(name);
+            if (m != times_.end()) {
+                std::printf("  %-45s %8.2f %%\n", name.c_str(), 100 * m->second / frameNs);
+            }
+        }
+    }
     void printRatios(const std::vector<Ratio>& ratios) const {
         std::printf("\nRatios against baselines measured in this run:\n");
         for (const Ratio& r : ratios) {
@@ -44,11 +55,15 @@ private:
     std::map<std::string, double> times_;
 };
 
-inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios,
+                         const std::vector<std::string>& frameShares = {}) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios(ratios);
+    if (!frameShares.empty()) {
+        reporter.printFrameShares(frameShares);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,6 @@
 // The board is redrawn whole for every animation frame, so a full showpole is measured against
-// the least any redraw must do: copying a 280 x 280 picture.
+// the least any redraw must do: copying a 280 x 280 picture. The larger drawings for scaled screens
+// are measured against the 280-pixel one and as a share of a 60 Hz frame.
 #include "field/canvas.h"
 #include "field/showpole.h"
 #include "ratios.h"
@@ -73,6 +74,50 @@ void BM_ShowpoleBusyBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowpoleBusyBoard);
 
+// A photograph-like background, as the tasks' JPEG pictures are.
+QImage patternedPicture() {
+    QImage image(280, 280, QImage::Format_RGB32);
+    for (int y = 0; y < 280; ++y) {
+        for (int x = 0; x < 280; ++x) {
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        }
+    }
+    return image;
+}
+
+void BM_ShowpoleBusyBoardAt(benchmark::State& state, double scale, bool colourMarks) {
+    const QImage back = patternedPicture();
+    const Sprites sprites = plainSprites();
+    const Board board = busyBoard();
+    const FieldDrawing drawing{scale, colourMarks};
+    QImage field;
+    for (auto _ : state) {
+        showpole(field, board, 'r', back, sprites, drawing);
+        benchmark::DoNotOptimize(field.constBits());
+    }
+}
+// The scaled background is kept between redraws; this is the redraw after it changed (a new task),
+// when it is scaled again.
+void BM_ShowpoleBusyBoardNewBackground(benchmark::State& state) {
+    const QImage backs[2] = {patternedPicture(), patternedPicture().mirrored()};
+    const Sprites sprites = plainSprites();
+    const Board board = busyBoard();
+    QImage field;
+    int frame = 0;
+    for (auto _ : state) {
+        showpole(field, board, 'r', backs[++frame % 2], sprites, FieldDrawing{2.0, true});
+        benchmark::DoNotOptimize(field.constBits());
+    }
+}
+BENCHMARK(BM_ShowpoleBusyBoardNewBackground);
+
+BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale1, 1.0, false);
+BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale1_marks, 1.0, true);
+BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale1_5, 1.5, false);
+BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale2, 2.0, false);
+BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale2_marks, 2.0, true);
+BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale3_marks, 3.0, true);
+
 void BM_ShowpoleEmptyBoard(benchmark::State& state) {
     const QImage back = solidPicture(qRgb(240, 240, 250));
     const Sprites sprites = plainSprites();
@@ -98,7 +143,16 @@ int main(int argc, char** argv) {
     }
     QGuiApplication app(argc, argv);
     registerFontSubstitutions();
-    return kuzbrik::bench::runWithRatios(
-        argc, argv,
-        {{"BM_ShowpoleBusyBoard", "BM_CopyPicture"}, {"BM_ShowpoleEmptyBoard", "BM_CopyPicture"}});
+    const std::string scaled = "BM_ShowpoleBusyBoardAt/";
+    return kuzbrik::bench::runWithRatios(argc, argv,
+                                         {{"BM_ShowpoleBusyBoard", "BM_CopyPicture"},
+                                          {"BM_ShowpoleEmptyBoard", "BM_CopyPicture"},
+                                          {scaled + "scale1_marks", scaled + "scale1"},
+                                          {scaled + "scale1_5", scaled + "scale1"},
+                                          {scaled + "scale2", scaled + "scale1"},
+                                          {scaled + "scale2_marks", scaled + "scale1"},
+                                          {scaled + "scale3_marks", scaled + "scale1"},
+                                          {"BM_ShowpoleBusyBoardNewBackground", scaled + "scale1"}},
+                                         {scaled + "scale1", scaled + "scale1_5", scaled + "scale2",
+                                          scaled + "scale2_marks", scaled + "scale3_marks"});
 }

@@ -1,14 +1,21 @@
 // A small drawing surface over a QImage with the classic bitmap-canvas rules the board drawing relies
 // on: whole-pixel rectangles and lines, a pen that keeps its colour and width between calls, a brush,
 // sprites with white as the transparent colour, and text on a box of the brush colour.
+//
+// Coordinates are those of the board's 280-pixel picture. A canvas with a scale other than 1 draws
+// the same picture larger: logical pixel x covers the picture's pixels round(x * scale) up to
+// round((x + 1) * scale) - 1, so rectangles, level and upright lines and pen widths grow with it,
+// while text is set in a font that much larger and stays sharp.
 #pragma once
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QRectF>
 #include <QRgb>
 #include <QString>
 #include <memory>
+#include <unordered_map>
 
 class QPainter;
 
@@ -21,8 +28,9 @@ void registerFontSubstitutions();
 
 class Canvas {
 public:
-    // Draws on `target`, which is converted to 32-bit RGB when it has another format.
-    explicit Canvas(QImage& target);
+    // Draws on `target`, which is converted to 32-bit RGB when it has another format, `scale` times
+    // larger than the logical coordinates; a scale that is not a positive number counts as 1.
+    explicit Canvas(QImage& target, double scale = 1.0);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -34,26 +42,47 @@ public:
 
     QRgb penColour() const { return penColour_; }
     int penWidth() const { return penWidth_; }
+    double scale() const { return scale_; }
 
-    // Copies `picture` unchanged with its top left corner at (x, y).
+    // Copies `picture` with its top left corner at (x, y): unchanged at scale 1, otherwise scaled
+    // smoothly.
     void draw(int x, int y, const QImage& picture);
     // Fills x1..x2-1, y1..y2-1 with the brush and outlines it with the pen, inside that area.
     void rectangle(int x1, int y1, int x2, int y2);
     // A line from (x1, y1) towards (x2, y2) that leaves out its end point.
     void line(int x1, int y1, int x2, int y2);
     // Draws `sprite` with its top left corner at (x, y); its white pixels leave the canvas as it was.
+    // Scaled as scaledSprite() does.
     void drawSprite(int x, int y, const QImage& sprite);
     // Draws `text` with its top left corner at (x, y) on a box of the brush colour.
     void textOut(int x, int y, const QString& text);
+    // Draws `text` on its box centred in the square of `size` logical pixels with its top left corner
+    // at (left, top); the halves of the room left over are truncated toward zero.
+    void textCentred(int left, int top, int size, const QString& text);
+    // The size of the text's box in the picture's pixels.
     int textWidth(const QString& text) const;
     int textHeight(const QString& text) const;
 
+    // The picture's pixel where logical coordinate `logical` begins.
+    int toPicture(int logical) const;
+    // The part of the picture that the logical area x1..x2-1, y1..y2-1 covers.
+    QRectF pictureArea(int x1, int y1, int x2, int y2) const;
+    // A painter on the picture for drawings of its own (in the picture's pixels); it keeps the
+    // canvas's font and font colour, so restore whatever else is changed on it.
+    QPainter& painter();
+
 private:
     void fill(int x1, int y1, int x2, int y2, QRgb colour);
+    void fillPicture(int x1, int y1, int x2, int y2, QRgb colour);
     void plotPen(int x, int y);
-    QPainter& textPainter();
+    void scaledLine(int x1, int y1, int x2, int y2);
+    void drawKeyed(int x, int y, const QImage& sprite);
+    void copyPicture(int x, int y, const QImage& source);
+    void textAt(int x, int y, const QString& text);
+    const QImage& scaledSprite(const QImage& sprite);
 
     QImage& target_;
+    double scale_ = 1.0;
     QRgb penColour_ = qRgb(0, 0, 0);
     int penWidth_ = 1;
     QRgb brushColour_ = qRgb(255, 255, 255);
@@ -61,7 +90,9 @@ private:
     QRgb fontColour_ = qRgb(0, 0, 0);
     QFontMetrics metrics_;
     // Opened at the first text and kept, since opening a painter costs more than drawing a letter.
-    std::unique_ptr<QPainter> textPainter_;
+    std::unique_ptr<QPainter> painter_;
+    // Sprites scaled once for this canvas, by the source picture's cache key.
+    std::unordered_map<qint64, QImage> scaledSprites_;
 };
 
 } // namespace kuzbrik

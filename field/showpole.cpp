@@ -1,8 +1,11 @@
 #include "field/showpole.h"
 
 #include "field/canvas.h"
+#include "field/colour_marks.h"
 #include "field/task_loader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace kuzbrik {
@@ -47,6 +50,10 @@ int spriteForHeading(char heading) {
     }
 }
 
+// How much of the inner square of a cube, and of a quarter, a colour mark takes.
+constexpr double kCubeMarkShare = 0.62;
+constexpr double kQuarterMarkShare = 0.5;
+
 // Where one cell is drawn: X and Y are its right and bottom grid lines, (dx, dy) its offsets.
 struct CellPlace {
     int X;
@@ -55,9 +62,14 @@ struct CellPlace {
     int dy;
 };
 
-void prepareFieldPicture(QImage& fieldPic) {
-    if (fieldPic.size() != QSize(kFieldPixels, kFieldPixels) || fieldPic.format() != QImage::Format_RGB32) {
-        fieldPic = QImage(kFieldPixels, kFieldPixels, QImage::Format_RGB32);
+double usableScale(double scale) {
+    return std::isnan(scale) ? 1.0 : std::clamp(scale, 0.25, 8.0);
+}
+
+void prepareFieldPicture(QImage& fieldPic, double scale) {
+    const int side = int(std::lround(kFieldPixels * scale));
+    if (fieldPic.size() != QSize(side, side) || fieldPic.format() != QImage::Format_RGB32) {
+        fieldPic = QImage(side, side, QImage::Format_RGB32);
     }
 }
 
@@ -87,25 +99,31 @@ void drawGrid(Canvas& canvas) {
     canvas.line(0, kFieldPixels - 1, kFieldPixels, kFieldPixels - 1);
 }
 
-// The divisions truncate toward zero, so a text wider than the cell moves right rather than left.
+// Centred across the cell from its left grid line and down from the line below its top one. The
+// divisions truncate toward zero, so a text wider than the cell moves right rather than left.
 void centreText(Canvas& canvas, const QString& text, const CellPlace& at) {
-    const int width = canvas.textWidth(text);
-    const int height = canvas.textHeight(text);
-    canvas.textOut(at.X - kCell + (kCell - width) / 2 + at.dx, at.Y - 34 + (kCell - height) / 2 + at.dy,
-                   text);
+    canvas.textCentred(at.X - kCell + at.dx, at.Y - 34 + at.dy, kCell, text);
 }
 
-// A cube: a filled square with both diagonals and an inner square, outlined in the current pen.
-void drawCube(Canvas& canvas, QRgb colour, const CellPlace& at) {
+// A cube: a filled square with both diagonals and an inner square, outlined in the current pen;
+// with `mark`, its colour's mark in the middle.
+void drawCube(Canvas& canvas, int digit, const CellPlace& at, bool mark) {
     const int left = at.X - 34 + at.dx;
     const int top = at.Y - 34 + at.dy;
     const int right = at.X + at.dx;
     const int bottom = at.Y + at.dy;
-    canvas.setBrushColour(colour);
+    canvas.setBrushColour(*digitColour(digit));
     canvas.rectangle(left, top, right, bottom);
     canvas.line(left, top, right, bottom);
     canvas.line(left, bottom, right, top);
-    canvas.rectangle(at.X - 30 + at.dx, at.Y - 30 + at.dy, at.X - 4 + at.dx, at.Y - 4 + at.dy);
+    const int innerLeft = at.X - 30 + at.dx;
+    const int innerTop = at.Y - 30 + at.dy;
+    canvas.rectangle(innerLeft, innerTop, at.X - 4 + at.dx, at.Y - 4 + at.dy);
+    if (mark) {
+        drawColourMark(canvas.painter(),
+                       canvas.pictureArea(innerLeft, innerTop, at.X - 4 + at.dx, at.Y - 4 + at.dy), digit,
+                       kCubeMarkShare);
+    }
 }
 
 // A wall block, or with `question` a hidden cell. Both leave the pen black and 1 pixel wide for the
@@ -124,40 +142,43 @@ void drawBlock(Canvas& canvas, const CellPlace& at, bool question) {
 
 // A quarter whose digit has no colour is left black, so a bad digit shows instead of stopping the
 // whole drawing.
-void drawQuarter(Canvas& canvas, int digit, int x1, int y1, int x2, int y2) {
+void drawQuarter(Canvas& canvas, int digit, int x1, int y1, int x2, int y2, bool mark) {
     canvas.setBrushColour(digitColour(digit).value_or(kBlack));
     canvas.rectangle(x1, y1, x2, y2);
+    if (mark) {
+        drawColourMark(canvas.painter(), canvas.pictureArea(x1, y1, x2, y2), digit, kQuarterMarkShare);
+    }
 }
 
 // A cube of unknown colour: four quarters in its candidate colours and a "?" on black.
-void drawUnknownColour(Canvas& canvas, const TCell& cell, const CellPlace& at) {
+void drawUnknownColour(Canvas& canvas, const TCell& cell, const CellPlace& at, bool marks) {
     const int left = at.X - 34 + at.dx;
     const int top = at.Y - 34 + at.dy;
     const int middleX = at.X - 17 + at.dx;
     const int middleY = at.Y - 17 + at.dy;
     const int right = at.X + at.dx;
     const int bottom = at.Y + at.dy;
-    drawQuarter(canvas, cell.colors[1], left, top, middleX, middleY);
-    drawQuarter(canvas, cell.colors[2], left, middleY, middleX, bottom);
-    drawQuarter(canvas, cell.colors[3], middleX, top, right, middleY);
-    drawQuarter(canvas, cell.colors[4], middleX, middleY, right, bottom);
+    drawQuarter(canvas, cell.colors[1], left, top, middleX, middleY, marks);
+    drawQuarter(canvas, cell.colors[2], left, middleY, middleX, bottom, marks);
+    drawQuarter(canvas, cell.colors[3], middleX, top, right, middleY, marks);
+    drawQuarter(canvas, cell.colors[4], middleX, middleY, right, bottom, marks);
     canvas.setBrushColour(kBlack);
     centreText(canvas, QStringLiteral("?"), at);
 }
 
 // Draws one cell; returns true when it was a start cell.
 bool drawCell(Canvas& canvas, const TCell& cell, const CellPlace& at, const Board& board,
-              const Sprites& sprites) {
+              const Sprites& sprites, bool marks) {
     const char32_t kind = cell.kind;
     if (kind >= kGreenCube && kind <= kGrayCube) {
-        drawCube(canvas, *digitColour(int(kind - kFree)), at);
+        drawCube(canvas, int(kind - kFree), at, marks);
         if (kind == kLetterCube) {
             centreText(canvas, QString::fromStdString(cell.letter), at);
         }
     } else if (kind == kWall || kind == kHidden) {
         drawBlock(canvas, at, kind == kHidden);
     } else if (kind == kUnknownColour) {
-        drawUnknownColour(canvas, cell, at);
+        drawUnknownColour(canvas, cell, at, marks);
     } else if (kind == kStart) {
         const int sprite = board.startCount == 1 ? kSpriteUp : kSpriteStartMark;
         canvas.drawSprite(at.X - kCell, at.Y - kCell, sprites.images[sprite]);
@@ -167,13 +188,13 @@ bool drawCell(Canvas& canvas, const TCell& cell, const CellPlace& at, const Boar
 }
 
 // Scans x outer, y inner, so later cells cover earlier ones where offsets make them overlap.
-bool drawCells(Canvas& canvas, const Board& board, const Sprites& sprites) {
+bool drawCells(Canvas& canvas, const Board& board, const Sprites& sprites, bool marks) {
     bool startDrawn = false;
     for (int x = 1; x <= kFieldSize; ++x) {
         for (int y = 1; y <= kFieldSize; ++y) {
             const TCell& cell = board.pole[x][y];
             const CellPlace at{kCell * x, kCell * y, cell.dx, cell.dy};
-            startDrawn = drawCell(canvas, cell, at, board, sprites) || startDrawn;
+            startDrawn = drawCell(canvas, cell, at, board, sprites, marks) || startDrawn;
         }
     }
     return startDrawn;
@@ -189,12 +210,18 @@ QFont fieldFont() {
 
 void showpole(QImage& fieldPic, const Board& board, char heading, const QImage& backPic,
               const Sprites& sprites) {
-    prepareFieldPicture(fieldPic);
-    Canvas canvas(fieldPic);
+    showpole(fieldPic, board, heading, backPic, sprites, FieldDrawing{});
+}
+
+void showpole(QImage& fieldPic, const Board& board, char heading, const QImage& backPic,
+              const Sprites& sprites, const FieldDrawing& drawing) {
+    const double scale = usableScale(drawing.scale);
+    prepareFieldPicture(fieldPic, scale);
+    Canvas canvas(fieldPic, scale);
     canvas.setFont(fieldFont(), kWhite);
     drawBackground(canvas, backPic);
     drawGrid(canvas);
-    if (!drawCells(canvas, board, sprites)) {
+    if (!drawCells(canvas, board, sprites, drawing.colourMarks)) {
         canvas.drawSprite(kCell * board.posX - kCell + board.posDX, kCell * board.posY - kCell + board.posDY,
                           sprites.images[spriteForHeading(heading)]);
     }

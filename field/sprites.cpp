@@ -5,6 +5,7 @@
 #include "text/textfile.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace kuzbrik {
 
@@ -41,7 +42,46 @@ std::string sizeText(const QImage& image) {
     return std::to_string(image.width()) + " x " + std::to_string(image.height());
 }
 
+// Every pixel of `sprite` as a `factor` x `factor` block.
+QImage enlargedByBlocks(const QImage& sprite, int factor) {
+    const QImage source = sprite.convertToFormat(QImage::Format_RGB32);
+    QImage result(source.width() * factor, source.height() * factor, QImage::Format_RGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y / factor));
+        auto* to = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            to[x] = from[x / factor];
+        }
+    }
+    return result;
+}
+
+QImage smoothedWithoutWhite(const QImage& sprite, double scale) {
+    QImage source = sprite.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < source.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(source.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            if ((row[x] | 0xff000000u) == qRgb(255, 255, 255)) {
+                row[x] = 0;
+            }
+        }
+    }
+    return source.scaled(int(std::lround(source.width() * scale)), int(std::lround(source.height() * scale)),
+                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
+
+QImage scaledSprite(const QImage& sprite, double scale) {
+    if (!std::isfinite(scale) || scale <= 0) {
+        scale = 1.0;
+    }
+    const double whole = std::round(scale);
+    if (scale == whole) {
+        return enlargedByBlocks(sprite, int(whole));
+    }
+    return smoothedWithoutWhite(sprite, scale);
+}
 
 SpritesResult loadSprites(const std::string& dataDir) {
     SpritesResult result;

@@ -35,6 +35,13 @@ struct PictureResult {
     std::string error;
 };
 
+// `sprite` drawn `scale` times larger, round(width * scale) by round(height * scale) pixels. At a
+// whole scale every pixel becomes a square block (crisp, and white stays exactly white, the
+// transparent colour). At other scales the picture is smoothed; its white is made transparent first,
+// so that smoothed edges fade into what lies beneath rather than into white, and the result has an
+// alpha channel. A scale that is not a positive number counts as 1.
+QImage scaledSprite(const QImage& sprite, double scale);
+
 // Reads pics/kz1.bmp .. pics/kz5.bmp under `dataDir` (folder and file names matched ignoring case).
 // Each must be a BMP picture of 35 x 35 pixels.
 SpritesResult loadSprites(const std::string& dataDir);

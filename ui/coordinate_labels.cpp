@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <cmath>
 
 namespace kuzbrik {
 namespace {
@@ -10,19 +11,31 @@ constexpr int kDivision = 50; // the 400-pixel field shows each cell 50 pixels w
 const QColor kLabelGray(192, 192, 192);
 const QColor kNavy(0, 0, 128);
 
-QPixmap labelsPicture(int width, int height, bool rows) {
-    QPixmap picture(width, height);
+double usableScale(double scale) {
+    return std::isfinite(scale) && scale > 0 ? scale : 1.0;
+}
+
+int scaled(int length, double scale) {
+    return int(std::lround(length * scale));
+}
+
+// Drawn in the picture's own pixels, the font as much larger, so that nothing is stretched.
+QPixmap labelsPicture(int width, int height, bool rows, double scale) {
+    scale = usableScale(scale);
+    QPixmap picture(scaled(width, scale), scaled(height, scale));
     picture.fill(kLabelGray);
     QPainter painter(&picture);
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(18);
+    font.setPixelSize(std::max(1, scaled(18, scale)));
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(kNavy);
     for (int i = 0; i < 8; ++i) {
         const QString text = rows ? QString::number(8 - i) : QString(QChar(u'a' + i));
+        const int from = scaled(i * kDivision, scale);
+        const int length = scaled((i + 1) * kDivision, scale) - from;
         const QRect cell =
-            rows ? QRect(0, i * kDivision, width, kDivision) : QRect(i * kDivision, 0, kDivision, height);
+            rows ? QRect(0, from, picture.width(), length) : QRect(from, 0, length, picture.height());
         painter.drawText(cell, Qt::AlignCenter, text);
     }
     return picture;
@@ -30,12 +43,12 @@ QPixmap labelsPicture(int width, int height, bool rows) {
 
 } // namespace
 
-QPixmap rowLabelsPicture() {
-    return labelsPicture(30, 396, true);
+QPixmap rowLabelsPicture(double scale) {
+    return labelsPicture(30, 396, true, scale);
 }
 
-QPixmap columnLabelsPicture() {
-    return labelsPicture(400, 30, false);
+QPixmap columnLabelsPicture(double scale) {
+    return labelsPicture(400, 30, false, scale);
 }
 
 } // namespace kuzbrik

@@ -1,6 +1,7 @@
 #include "field/canvas.h"
 
 #include <QFontInfo>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace kuzbrik {
@@ -148,6 +149,149 @@ TEST(Canvas, TextStandsOnABoxOfTheBrushColour) {
         }
     }
     EXPECT_GT(light, 10) << "the letters are drawn in the font colour";
+}
+
+// The same drawing on a canvas of scale 1 and one of a whole scale.
+void drawShapes(Canvas& canvas) {
+    canvas.setPenColour(kInk);
+    canvas.setBrushColour(kFill);
+    canvas.rectangle(2, 3, 12, 9);
+    canvas.setPenWidth(2);
+    canvas.rectangle(14, 2, 24, 12);
+    canvas.line(1, 20, 15, 27);
+    canvas.setPenWidth(1);
+    canvas.line(0, 14, 30, 14);
+    canvas.line(28, 0, 28, 30);
+    canvas.line(2, 35, 12, 25);
+    canvas.line(20, 36, 13, 29);
+    canvas.line(39, 39, 30, 20);
+    QImage sprite(5, 5, QImage::Format_RGB32);
+    sprite.fill(Qt::white);
+    sprite.setPixel(1, 2, qRgb(200, 0, 0));
+    sprite.setPixel(3, 0, qRgb(0, 0, 0));
+    canvas.drawSprite(31, 4, sprite);
+    canvas.drawSprite(37, 37, sprite); // partly outside
+}
+
+TEST(Canvas, AtAWholeScaleEveryPixelBecomesABlock) {
+    QImage plain = paper();
+    Canvas one(plain);
+    drawShapes(one);
+    for (int scale : {2, 3}) {
+        QImage large = paper(40 * scale);
+        Canvas canvas(large, scale);
+        drawShapes(canvas);
+        int wrong = 0;
+        for (int y = 0; y < large.height(); ++y) {
+            for (int x = 0; x < large.width(); ++x) {
+                wrong += large.pixel(x, y) != plain.pixel(x / scale, y / scale);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "scale " << scale;
+    }
+}
+
+TEST(Canvas, AtOtherScalesAreasMapToTheNearestPixelsAndThinLinesStay) {
+    struct Case {
+        double scale;
+        int from, to; // where the logical pixels 10..13 land
+    };
+    for (const Case& c : std::vector<Case>{{1.5, 15, 21}, {0.5, 5, 7}, {2.25, 23, 32}}) {
+        QImage image = paper(int(40 * c.scale));
+        Canvas canvas(image, c.scale);
+        canvas.setPenColour(kInk);
+        canvas.setBrushColour(kFill);
+        canvas.rectangle(10, 10, 14, 14);
+        EXPECT_EQ(image.pixel(c.from, c.from), kInk) << c.scale;
+        EXPECT_EQ(image.pixel(c.to - 1, c.to - 1), kInk) << c.scale;
+        EXPECT_EQ(image.pixel(c.to, c.to - 1), kPaper) << c.scale;
+        EXPECT_EQ(image.pixel(c.from - 1, c.from), kPaper) << c.scale;
+    }
+    // At half size a one-pixel line at an odd place would round to nothing.
+    QImage image = paper(20);
+    Canvas canvas(image, 0.5);
+    canvas.setPenColour(kInk);
+    for (int x = 1; x < 40; x += 4) {
+        canvas.line(x, 0, x, 40);
+    }
+    int inked = 0;
+    for (int x = 0; x < 20; ++x) {
+        inked += image.pixel(x, 10) == kInk;
+    }
+    EXPECT_EQ(inked, 10) << "each of the ten lines keeps a column of its own";
+}
+
+TEST(Canvas, AtOtherScalesSlantedLinesAreUnbrokenAndKeepToTheirPath) {
+    for (double scale : {1.5, 2.5, 0.75}) {
+        const int side = int(std::lround(40 * scale));
+        QImage image = paper(side);
+        Canvas canvas(image, scale);
+        canvas.setPenColour(kInk);
+        canvas.line(4, 4, 34, 34);
+        canvas.line(4, 34, 19, 4);
+        const int first = int(std::lround(4 * scale));
+        const int last = int(std::lround(33 * scale));
+        for (int y = first; y <= last; ++y) {
+            bool onDiagonal = false;
+            for (int x = 0; x < side; ++x) {
+                if (image.pixel(x, y) == kInk && std::abs(x - y) <= int(scale) + 1) {
+                    onDiagonal = true;
+                }
+            }
+            EXPECT_TRUE(onDiagonal) << "scale " << scale << " row " << y;
+        }
+        EXPECT_EQ(image.pixel(side - 1, side - 1), kPaper) << scale;
+        EXPECT_EQ(image.pixel(first, last / 2), kPaper) << "nothing off the lines, scale " << scale;
+    }
+}
+
+TEST(Canvas, TextIsSetInAFontAsMuchLargerAndCentredInTheScaledSquare) {
+    QFont font(QStringLiteral("Times new roman CYR"));
+    font.setPixelSize(16);
+    const QString text = QStringLiteral("Ж");
+    QImage small = paper(60);
+    Canvas one(small);
+    one.setFont(font, qRgb(255, 255, 255));
+    QImage image = paper(120);
+    Canvas canvas(image, 2.0);
+    canvas.setFont(font, qRgb(255, 255, 255));
+    canvas.setBrushColour(qRgb(0, 0, 0));
+    EXPECT_NEAR(canvas.textHeight(text), 2 * one.textHeight(text), 2);
+    EXPECT_NEAR(canvas.textWidth(text), 2 * one.textWidth(text), 2);
+
+    canvas.textCentred(10, 10, 35, text);
+    const int left = 20 + (70 - canvas.textWidth(text)) / 2;
+    const int top = 20 + (70 - canvas.textHeight(text)) / 2;
+    EXPECT_EQ(image.pixel(left, top), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(left - 1, top), kPaper);
+    EXPECT_EQ(image.pixel(left, top - 1), kPaper);
+    EXPECT_EQ(image.pixel(left + canvas.textWidth(text), top), kPaper);
+}
+
+// Left half one colour, right half another.
+QImage halves(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, x < width / 2 ? qRgb(0, 0, 0) : qRgb(200, 100, 40));
+        }
+    }
+    return image;
+}
+
+TEST(Canvas, PicturesAreScaledSmoothly) {
+    QImage image = paper(80);
+    Canvas canvas(image, 2.0);
+    canvas.draw(0, 0, halves(40, 40));
+    EXPECT_EQ(image.pixel(5, 40), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(75, 40), qRgb(200, 100, 40));
+    const QRgb between = image.pixel(40, 40);
+    EXPECT_GT(qRed(between), 0) << "smoothed, not repeated pixels";
+    EXPECT_LT(qRed(between), 200) << "smoothed, not repeated pixels";
+
+    // Of a picture larger than the canvas only its top left part shows, scaled like any other.
+    canvas.draw(0, 0, halves(1000, 40));
+    EXPECT_EQ(image.pixel(75, 40), qRgb(0, 0, 0));
 }
 
 TEST(Canvas, FontFacesOfTheDataMapToLiberationFonts) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTransform>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -97,6 +98,55 @@ TEST_F(SpriteFolder, GridPictureIsAlways280Square) {
     grid = loadGridPicture(root());
     EXPECT_FALSE(grid.ok);
     EXPECT_EQ(grid.error, "Не удалось загрузить рисунок: файл setka.bmp не найден");
+}
+
+// A white sprite with a 15 x 15 block of colour in the middle and one dark pixel in the block.
+QImage blockSprite() {
+    QImage sprite = solid(35, 35, qRgb(255, 255, 255));
+    for (int y = 10; y < 25; ++y) {
+        for (int x = 10; x < 25; ++x) {
+            sprite.setPixel(x, y, qRgb(30, 160, 90));
+        }
+    }
+    sprite.setPixel(12, 11, qRgb(0, 0, 0));
+    return sprite;
+}
+
+TEST(ScaledSprite, AtAWholeScaleEveryPixelBecomesASquareBlock) {
+    const QImage sprite = blockSprite();
+    for (int scale : {1, 2, 3}) {
+        const QImage scaled = scaledSprite(sprite, scale);
+        ASSERT_EQ(scaled.size(), QSize(35 * scale, 35 * scale)) << scale;
+        EXPECT_FALSE(scaled.hasAlphaChannel()) << "white stays the transparent colour";
+        int wrong = 0;
+        for (int y = 0; y < scaled.height(); ++y) {
+            for (int x = 0; x < scaled.width(); ++x) {
+                wrong += scaled.pixel(x, y) != sprite.pixel(x / scale, y / scale);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "scale " << scale;
+    }
+    EXPECT_EQ(scaledSprite(sprite, -2.0), sprite) << "an unusable scale counts as 1";
+}
+
+TEST(ScaledSprite, AtOtherScalesItIsSmoothedWithItsWhiteMadeTransparent) {
+    for (double scale : {1.5, 2.25, 0.8}) {
+        const QImage scaled = scaledSprite(blockSprite(), scale);
+        const int side = int(std::lround(35 * scale));
+        ASSERT_EQ(scaled.size(), QSize(side, side)) << scale;
+        ASSERT_TRUE(scaled.hasAlphaChannel()) << scale;
+        EXPECT_EQ(qAlpha(scaled.pixel(1, 1)), 0) << scale;
+        EXPECT_EQ(scaled.pixel(side / 2, side / 2), qRgb(30, 160, 90)) << scale;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const QColor colour = QColor::fromRgba(scaled.pixel(x, y));
+                if (colour.alpha() > 0) {
+                    ASSERT_LT(colour.red(), 40)
+                        << "no white fringe at " << x << "," << y << ", scale " << scale;
+                }
+            }
+        }
+    }
 }
 
 // The bundled pictures: the facings are one figure turned, so each direction reads the same way.
