@@ -84,9 +84,9 @@ void TForm1::createControls() {
     Bevel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Image1 = make<PictureBox>(client, "Image1", {31, 29, 400, 400});
     Image3 = make<PictureBox>(client, "Image3", {1, 29, 30, 396});
-    Image3->setImage(rowLabelsPicture().toImage());
+    Image3->setImage(rowLabelsPicture(Image3->devicePixelRatioF()).toImage());
     Image4 = make<PictureBox>(client, "Image4", {33, 430, 400, 30});
-    Image4->setImage(columnLabelsPicture().toImage());
+    Image4->setImage(columnLabelsPicture(Image4->devicePixelRatioF()).toImage());
     // The task's illustration, below the buttons beside the field.
     Image2 = make<PictureBox>(client, "Image2", {441, 425, 128, 120});
 

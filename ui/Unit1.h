@@ -36,6 +36,7 @@ class PictureBox;
 class ProgramEditor;
 class ProgramViewDelegate;
 class UnsavedText;
+class TaskEditor;
 class QtRunHost;
 struct Windows;
 
@@ -126,6 +127,9 @@ public:
     void loadGoal(const std::string& taskName); // at every task load
     const GoalFile& goalFile() const { return goalFile_; }
     void checkAllVariantsClick(); // "Проверить на всех вариантах"
+    void taskEditorClick();       // "Редактор задач...": the teacher's password first
+    void openTaskEditor();
+    TaskEditor* taskEditor() const { return taskEditor_; }
     void replayVariant(VariantNumber variant);
 
     // Hints and tales (Unit1Hints.cpp).
@@ -232,6 +236,7 @@ private:
     QSize screenSize_;  // set by placeForScreen
     GoalFile goalFile_; // the loaded task's goal
     UnsavedText* unsaved_ = nullptr;
+    TaskEditor* taskEditor_ = nullptr; // made when first opened
     UserSettings viewSettings_;
 };
 

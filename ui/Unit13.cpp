@@ -112,7 +112,8 @@ void TForm13::FormCreate() {
 }
 
 // Until a password is set, the window opens in its change state: no hint is saved without one.
-void TForm13::open() {
+void TForm13::open(PasswordPurpose purpose) {
+    purpose_ = purpose;
     if (!read_) {
         FormCreate();
     }
@@ -182,6 +183,11 @@ void TForm13::BitBtn1Click() {
     }
     if (!check.accepted) {
         dialogs::message(this, kWrongPassword);
+        return;
+    }
+    if (purpose_ == PasswordPurpose::TaskEditor) {
+        BitBtn2Click();
+        windows_.form1->openTaskEditor();
         return;
     }
     windows_.form1->N46Click();

@@ -13,6 +13,9 @@ namespace kuzbrik {
 class PasswordEdit;
 struct Windows;
 
+// What the right password opens: saving the hint, or the task editor.
+enum class PasswordPurpose { SaveHint, TaskEditor };
+
 class TForm13 : public DialogWindow {
     Q_OBJECT
 public:
@@ -20,7 +23,7 @@ public:
 
     // Shows the window in its entry state; the main window stays usable. The password file is read
     // at the first showing, when the data folder is known.
-    void open();
+    void open(PasswordPurpose purpose = PasswordPurpose::SaveHint);
 
     void FormCreate();   // reads the password file
     void FormShow();     // the entry state with empty fields
@@ -60,6 +63,7 @@ private:
     std::string path() const;
 
     Windows& windows_;
+    PasswordPurpose purpose_ = PasswordPurpose::SaveHint;
     bool read_ = false;
     StoredPassword storedPassword_;
 };

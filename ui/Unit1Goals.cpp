@@ -2,7 +2,10 @@
 // variant of the task with the replay of the first variant that fails.
 #include "field/variants.h"
 #include "ui/Unit1.h"
+#include "ui/Unit13.h"
 #include "ui/dialogs.h"
+#include "ui/task_editor.h"
+#include "ui/windows.h"
 #include "verify/check_all.h"
 #include "verify/goal_check.h"
 
@@ -105,6 +108,19 @@ void TForm1::reportCheck(const CheckReport& report) {
 void TForm1::replayVariant(VariantNumber variant) {
     VariantChooser chooser(variant);
     startRun(RunMode::Normal, chooser);
+}
+
+void TForm1::taskEditorClick() {
+    windows_.form13->open(PasswordPurpose::TaskEditor);
+}
+
+// Made once and kept, like every other window; the task folder is read again at every showing.
+void TForm1::openTaskEditor() {
+    if (taskEditor_ == nullptr) {
+        taskEditor_ = new TaskEditor(dataDir_, sprites_, this);
+    }
+    taskEditor_->show();
+    taskEditor_->raise();
 }
 
 } // namespace kuzbrik

@@ -35,6 +35,8 @@ void TForm1::createMenus() {
     QAction* checkAll = addItem(algorithm, "checkAllVariants", QStringLiteral("Проверить на всех вариантах"));
     checkAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(checkAll, &QAction::triggered, this, &TForm1::checkAllVariantsClick);
+    connect(addItem(algorithm, "taskEditor", QStringLiteral("Редактор задач...")), &QAction::triggered, this,
+            &TForm1::taskEditorClick);
     createEditorAids();
 
     PopupMenu1 = new QMenu(this);

@@ -207,7 +207,12 @@ void TForm1::showLoadedTask(bool oldFormat) {
 }
 
 void TForm1::showpole(char facing) {
-    kuzbrik::showpole(fieldPic_, board_, facing, backPic_, sprites_);
+    // Drawn at the size the field box covers on the screen, so the board stays sharp when stretched
+    // from its 280 pixels and on a scaled screen.
+    const double ratio = Image1->devicePixelRatioF();
+    const FieldDrawing drawing{Image1->width() * ratio / kFieldPixels, viewSettings_.colourMarks};
+    kuzbrik::showpole(fieldPic_, board_, facing, backPic_, sprites_, drawing);
+    fieldPic_.setDevicePixelRatio(ratio);
     Image1->setImage(fieldPic_);
 }
 
