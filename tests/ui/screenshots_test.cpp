@@ -4,6 +4,7 @@
 
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/task_editor.h"
 #include "ui/user_settings.h"
 #include "ui/windows.h"
 
@@ -118,6 +119,17 @@ TEST_F(Screenshots, ColourMarks) {
     loadTask("Цвета");
     save(&form1(), QStringLiteral("main-colour-marks"));
     form1().applyViewSettings(UserSettings{});
+}
+
+// The task editor with a bundled task opened and checked.
+TEST_F(Screenshots, TaskEditor) {
+    form1().openTaskEditor();
+    TaskEditor& editor = *form1().taskEditor();
+    editor.openTask("Ягоды");
+    editor.checkClick();
+    QTest::qWait(100);
+    save(&editor, QStringLiteral("task-editor"));
+    editor.hide();
 }
 
 TEST_F(Screenshots, SettingsDialog) {

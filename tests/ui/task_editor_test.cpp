@@ -1,0 +1,242 @@
+// The task editor: painting every kind of cell, undo and redo, the refusals, saving all or nothing,
+// and a saved task that loads in the chooser and is solved by its hint on every variant.
+#include "ui_fixture.h"
+
+#include "field/task_loader.h"
+#include "files/paths.h"
+#include "ui/Unit13.h"
+#include "ui/dialogs.h"
+#include "ui/field_canvas.h"
+#include "ui/password_edit.h"
+#include "ui/program_editor.h"
+#include "ui/task_editor.h"
+#include "ui/windows.h"
+#include "verify/check_all.h"
+#include "verify/task_for_check.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+namespace kuzbrik::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TaskEditorTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        form1().openTaskEditor();
+        editor().newTask();
+    }
+    void TearDown() override {
+        for (const std::string& name : made_) {
+            for (const char* part : {"usl/%.kzb", "usl/%.usl", "usl/%.goal", "usl/%.bgd", "usl/%.pic",
+                                     "podskazki/%.pds", "skazka/%.txt"}) {
+                std::string path = part;
+                path.replace(path.find('%'), 1, name);
+                fs::remove(fs::path(dataDir()) / path);
+            }
+        }
+        editor().hide();
+        UiTest::TearDown();
+    }
+    static TaskEditor& editor() { return *form1().taskEditor(); }
+    // A small task with every open choice: a random colour and a hidden region.
+    void makeTaskWithChoices(const std::string& name) {
+        made_.push_back(name);
+        editor().nameEdit->setText(QString::fromStdString(name));
+        editor().setTool(CellTool::Hidden);
+        editor().paintCell(3, 8, false); // c1
+        editor().paintCell(3, 7, false); // c2
+        editor().setTool(CellTool::RandomColour);
+        editor().setRandomColours({true, false, true, false}); // green or red
+        editor().paintCell(8, 1, false);                       // h8
+        editor().statementEdit->setPlainText(QStringLiteral("Ничего не делай."));
+        editor().goalEdit->setPlainText(
+            QStringLiteral("клетки c1-c2: ровно 1 серый кубик\nисполнитель на старте"));
+        editor().solutionEdit->setPlainText(QStringLiteral("начало\nконец"));
+    }
+    std::vector<std::string> made_;
+};
+
+TEST_F(TaskEditorTest, EveryKindPaintedIsWrittenAndReadBack) {
+    made_.push_back("Все клетки");
+    editor().nameEdit->setText(QStringLiteral("Все клетки"));
+    struct Paint {
+        CellTool tool;
+        int x;
+        char32_t kind;
+    };
+    const Paint paints[] = {{CellTool::Wall, 1, kWall},         {CellTool::Gray, 2, kGrayCube},
+                            {CellTool::Green, 3, kGreenCube},   {CellTool::Blue, 4, kBlueCube},
+                            {CellTool::Red, 5, kRedCube},       {CellTool::Yellow, 6, kYellowCube},
+                            {CellTool::Letter, 7, kLetterCube}, {CellTool::Hidden, 8, kHidden}};
+    editor().setLetter(QStringLiteral("Ж"));
+    for (const Paint& paint : paints) {
+        editor().setTool(paint.tool);
+        editor().paintCell(paint.x, 1, false);
+    }
+    editor().setTool(CellTool::RandomColour);
+    editor().setRandomColours({false, true, false, true});
+    editor().paintCell(1, 3, false);
+    editor().setTool(CellTool::Start);
+    editor().paintCell(2, 5, false);
+    editor().goalEdit->setPlainText(QStringLiteral("клетка a8: стена"));
+    ASSERT_TRUE(editor().saveClick()) << editor().resultLine->text().toStdString();
+
+    Board board;
+    TaskAssets assets;
+    const TaskLoad load = kuzbrik::loadTask(dataDir(), "Все клетки", board, assets);
+    ASSERT_TRUE(load.ok) << load.error;
+    EXPECT_FALSE(load.oldFormat);
+    for (const Paint& paint : paints) {
+        EXPECT_EQ(board.taskPole[paint.x][1].kind, paint.kind) << paint.x;
+    }
+    EXPECT_EQ(board.taskPole[7][1].letter, "Ж");
+    EXPECT_EQ(board.taskPole[1][3].kind, kUnknownColour);
+    EXPECT_EQ(board.taskPole[1][3].colors[1], 2);
+    EXPECT_EQ(board.taskPole[1][3].colors[2], 4);
+    EXPECT_EQ(board.taskPole[2][5].kind, kStart);
+    EXPECT_EQ(board.taskPole[1][8].kind, kStart) << "the new task's own start cell at a1";
+    EXPECT_EQ(board.startCount, 2);
+    EXPECT_FALSE(assets.picture.isNull()) << "a picture drawn from the field";
+}
+
+TEST_F(TaskEditorTest, UndoAndRedoTakeAWholeStroke) {
+    const Grid empty = editor().cells();
+    editor().setTool(CellTool::Wall);
+    editor().beginStroke();
+    editor().paintCell(2, 2, false);
+    editor().paintCell(3, 2, false);
+    editor().beginStroke();
+    editor().paintCell(4, 2, true); // a right click on an empty cell changes nothing
+    EXPECT_EQ(editor().cells()[3][2].kind, kWall);
+    editor().undo();
+    EXPECT_EQ(editor().cells()[2][2].kind, kFree);
+    EXPECT_EQ(editor().cells()[3][2].kind, kFree);
+    editor().redo();
+    EXPECT_EQ(editor().cells()[2][2].kind, kWall);
+    EXPECT_EQ(editor().cells()[3][2].kind, kWall);
+    editor().undo();
+    editor().undo(); // nothing more to take back
+    EXPECT_EQ(editor().cells()[3][2].kind, empty[3][2].kind);
+}
+
+TEST_F(TaskEditorTest, AClickAndADragOnTheFieldPaint) {
+    editor().setTool(CellTool::Wall);
+    FieldCanvas* canvas = editor().canvas;
+    const int cell = canvas->width() / kFieldSize;
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(cell / 2, cell / 2));
+    QMouseEvent move(QEvent::MouseMove, QPointF(cell * 2.5, cell / 2.0),
+                     canvas->mapToGlobal(QPointF(cell * 2.5, cell / 2.0)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &move);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(cell * 2 + cell / 2, cell / 2));
+    EXPECT_EQ(editor().cells()[1][1].kind, kWall);
+    EXPECT_EQ(editor().cells()[3][1].kind, kWall);
+    QTest::mouseClick(canvas, Qt::RightButton, {}, QPoint(cell / 2, cell / 2));
+    EXPECT_EQ(editor().cells()[1][1].kind, kFree);
+}
+
+TEST_F(TaskEditorTest, BrokenTasksAreNeverSaved) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no start",
+         [] {
+             editor().setTool(CellTool::Empty);
+             editor().paintCell(1, 8, false);
+         },
+         "нет клетки старта"},
+        {"random colour without a colour",
+         [] {
+             editor().setTool(CellTool::RandomColour);
+             editor().setRandomColours({false, false, false, false});
+             editor().paintCell(5, 5, false);
+         },
+         "не выбран ни один цвет"},
+        {"goal error", [] { editor().goalEdit->setPlainText(QStringLiteral("клетка z9: стена")); },
+         "строке 1"},
+        {"solution fails", [] { editor().goalEdit->setPlainText(QStringLiteral("исполнитель h8")); },
+         "не решён"},
+        {"bad name", [] { editor().nameEdit->setText(QStringLiteral("a/b")); }, "«/»"},
+    };
+    for (const Case& c : cases) {
+        editor().newTask();
+        makeTaskWithChoices("Сломанная");
+        c.spoil();
+        dialogs::testHooks().messages.clear();
+        EXPECT_FALSE(editor().saveClick()) << c.name;
+        ASSERT_EQ(dialogs::testHooks().messages.size(), 1) << c.name;
+        EXPECT_TRUE(dialogs::testHooks().messages.front().contains(QString::fromUtf8(c.says)))
+            << c.name << ": " << dialogs::testHooks().messages.front().toStdString();
+        EXPECT_FALSE(fs::exists(fs::path(dataDir()) / "usl/Сломанная.kzb")) << c.name;
+    }
+}
+
+TEST_F(TaskEditorTest, ASavedTaskLoadsAndItsHintSolvesEveryVariant) {
+    makeTaskWithChoices("Выбор");
+    editor().checkClick();
+    EXPECT_EQ(editor().resultLine->text(), QStringLiteral("Решено 4 из 4"));
+    ASSERT_TRUE(editor().saveClick());
+    loadTask("Выбор");
+    EXPECT_EQ(form1().Label2->text(), QStringLiteral("Выбор"));
+    EXPECT_TRUE(form1().goalFile().goal.has_value());
+    const TaskForCheck task = loadTaskForCheck(dataDir(), "Выбор");
+    ASSERT_TRUE(task.ok);
+    const std::optional<std::string> hint = dataPath(dataDir(), {"podskazki", "Выбор.pds"});
+    ASSERT_TRUE(hint && fs::exists(*hint));
+    const CheckReport report = checkAllVariants(task.board, task.goal, {"начало", "конец"});
+    EXPECT_EQ(report.planned, 4);
+    EXPECT_EQ(report.failed, 0);
+
+    // The same name again is replaced only when the teacher agrees.
+    dialogs::testHooks().confirmations.push_back(false);
+    EXPECT_FALSE(editor().saveClick());
+    dialogs::testHooks().confirmations.push_back(true);
+    EXPECT_TRUE(editor().saveClick());
+}
+
+TEST_F(TaskEditorTest, AFailedSaveLeavesNoFileBehind) {
+    makeTaskWithChoices("Недописанная");
+    const fs::path hints = fs::path(dataDir()) / "podskazki";
+    const fs::path aside = fs::path(dataDir()) / "podskazki-aside";
+    fs::rename(hints, aside);
+    { std::ofstream(hints) << "not a folder"; }
+    dialogs::testHooks().messages.clear();
+    EXPECT_FALSE(editor().saveClick());
+    fs::remove(hints);
+    fs::rename(aside, hints);
+    ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
+    EXPECT_TRUE(dialogs::testHooks().messages.front().contains(QStringLiteral("podskazki/Недописанная.pds")))
+        << dialogs::testHooks().messages.front().toStdString();
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(dataDir()) / "usl")) {
+        EXPECT_EQ(entry.path().filename().string().find("Недописанная"), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(TaskEditorTest, TheMenuOpensItOnlyAfterTheTeachersPassword) {
+    editor().hide();
+    QAction* item = form1().menuBar()->findChild<QAction*>(QStringLiteral("taskEditor"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Редактор задач..."));
+    item->trigger();
+    EXPECT_TRUE(windows().form13->isVisible());
+    EXPECT_FALSE(editor().isVisible());
+    windows().form13->BitBtn2Click();
+}
+
+} // namespace
+} // namespace kuzbrik::testing
