@@ -1,5 +1,7 @@
 #include "files/paths.h"
 
+#include "text/case_fold.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -7,27 +9,6 @@ namespace kuzbrik {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Lower-cases Latin capitals and the Cyrillic capitals А..Я and Ё of a UTF-8 name.
-std::string foldCase(const std::string& name) {
-    std::string out;
-    out.reserve(name.size());
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        if (c >= 'A' && c <= 'Z') {
-            out += static_cast<char>(c + ('a' - 'A'));
-        } else if ((c == 0xD0 || c == 0xD1) && i + 1 < name.size()) {
-            int code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(name[i + 1]) & 0x3F);
-            code = (code >= 0x410 && code <= 0x42F) ? code + 0x20 : (code == 0x401 ? 0x451 : code);
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-            ++i;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
 
 bool isPlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." &&

@@ -1,37 +1,11 @@
 #include "verify/goal_words.h"
 
+#include "text/case_fold.h"
+
 #include <array>
 
 namespace kuzbrik {
 namespace {
-
-constexpr unsigned char kCyrillicLead0 = 0xD0; // U+0400..U+043F
-constexpr unsigned char kCyrillicLead1 = 0xD1; // U+0440..U+047F
-
-// Lower-cases ASCII letters and the Cyrillic capitals А..Я and Ё in UTF-8 text.
-std::string lowerBytes(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 'A' && c <= 'Z') {
-            out += static_cast<char>(c - 'A' + 'a');
-        } else if ((c == kCyrillicLead0 || c == kCyrillicLead1) && i + 1 < text.size()) {
-            int code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
-            if (code >= 0x410 && code <= 0x42F) {
-                code += 0x20;
-            } else if (code == 0x401) {
-                code = 0x451;
-            }
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-            ++i;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
 
 template <std::size_t N> bool isOneOf(std::string_view word, const std::array<std::string_view, N>& forms) {
     for (const std::string_view form : forms) {
@@ -61,11 +35,11 @@ constexpr std::array<std::string_view, 13> kAdjectiveEndings{
 } // namespace
 
 std::string lowerCase(std::string_view text) {
-    return lowerBytes(text);
+    return foldCase(text);
 }
 
 std::string keywordForm(std::string_view word) {
-    std::string out = lowerBytes(word);
+    std::string out = foldCase(word);
     const std::string_view yo = "ё";
     for (std::size_t at = out.find(yo); at != std::string::npos; at = out.find(yo, at)) {
         out.replace(at, yo.size(), "е");

@@ -1,0 +1,12 @@
+// Letter case in UTF-8 text as the older program's folders and our teachers' files need it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kuzbrik {
+
+// Lower-cases the Latin capitals and the Cyrillic capitals А..Я and Ё; everything else stays.
+std::string foldCase(std::string_view utf8);
+
+} // namespace kuzbrik
