@@ -14,11 +14,17 @@ inline constexpr int kRepeatLoop = 2; // "повторить"
 inline constexpr int kChoice = 3;     // "выбор"
 inline constexpr int kForLoop = 4;    // "для"
 
+// The limits are those of the older program, whose task folders and programs must behave alike here:
+// past 400 blocks or 101 procedures the translator reports "Слишком много циклов"/"...ветвлений" or
+// "Слишком много процедур". The tables keep the older program's sizes with room above the limits, so
+// that the entry a limit check refuses can still be written without running off the table.
 inline constexpr int kMaxBlocks = 400;
 inline constexpr int kBlockTableSize = 503; // entries 0..502; 0 never holds a block
 inline constexpr int kMaxProcedures = 101;
 inline constexpr int kProcTableSize = 103; // entries 0..102; 0 never holds a procedure
-inline constexpr int kBranchSlots = 100;   // slots 1..100
+// A choice has at most 6 "когда" branches ("Слишком много ветвей оператора \"выбор\""); the branch
+// slots are the older program's fixed array, of which a choice uses the first 7 (6 and the one past).
+inline constexpr int kBranchSlots = 100; // slots 1..100
 inline constexpr int kMaxBranches = 6;
 
 struct Branch {
