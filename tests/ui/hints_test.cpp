@@ -15,7 +15,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
 #include <QToolButton>
+#include <functional>
 
 #include <filesystem>
 
@@ -77,10 +79,17 @@ TEST_F(Hints, TheHintRunsWhileThePupilsProgramStaysShownAndUntouched) {
     const int before = w.hintCount();
     QString statusDuringRun;
     bool editorShownDuringRun = false;
-    later(30, [&] {
+    // Looked at once the demonstration runs: a slow machine may handle events before it starts.
+    std::function<void()> lookDuringRun = [&] {
+        // The run entry also handles events after the translation, before the start message.
+        if (!w.runState().runActive || status().isEmpty()) {
+            later(5, lookDuringRun);
+            return;
+        }
         statusDuringRun = status();
         editorShownDuringRun = !w.Memo1->isHidden();
-    });
+    };
+    later(30, lookDuringRun);
     w.runState().moveSpeed = 7;
     pressHint();
 
