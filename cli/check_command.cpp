@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/arguments.h"
+#include "exec/explanations.h"
 #include "files/program_file.h"
 #include "lang/translator.h"
 
@@ -9,7 +10,7 @@
 namespace kuzbrik::cli {
 
 int checkCommand(const std::vector<std::string>& args) {
-    const ParsedArguments parsed = parseArguments(args, {}, {"--debug"});
+    const ParsedArguments parsed = parseArguments(args, {}, {"--debug", "--explain"});
     if (!parsed.error.empty()) {
         return usageError(parsed.error);
     }
@@ -32,6 +33,12 @@ int checkCommand(const std::vector<std::string>& args) {
         return kExitOk;
     }
     std::cout << translation.offendingLine + 1 << ": " << translation.diagnostic << "\n";
+    if (parsed.flags.count("--explain") > 0) {
+        // The debug run's extra "конец" lies below the file's last line.
+        const size_t line = static_cast<size_t>(translation.offendingLine);
+        std::cout << explain(translation.diagnostic, line < lines.size() ? lines[line] : std::string())
+                  << "\n";
+    }
     return kExitFailed;
 }
 

@@ -127,6 +127,7 @@ void TForm1::createControls() {
     Label1->setFont(arial(16, true));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    createExplanationControls(client);
     Label4 = make<QLabel>(client, "Label4", {0, 0, 74, 16});
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label41 = makeLabel(client, "Label41", {8, 736}, QString());

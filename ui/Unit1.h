@@ -163,6 +163,8 @@ public:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label41 = nullptr;
+    QLabel* statusExplanation = nullptr; // under the status line: what its message means, with an example
+    QLabel* programViewNote = nullptr;   // under the program view: a click brings the editor back
     QPlainTextEdit* Memo1 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
     QListWidget* ListBox1 = nullptr;
@@ -198,6 +200,7 @@ private:
     void fitStatusLine();
     void createButtons(QWidget* client);
     void createMenus();
+    void addEditingItems(); // the context menu's undo, redo, cut, copy, paste and select all
     void startup();
     bool loadStartupPictures();
     void noteStartupProblem(bool ok, const std::string& error);
@@ -209,6 +212,11 @@ private:
     void showGoalResult(const RunOutcome& outcome);
     void reportCheck(const CheckReport& report);
     void markFailedLine(const RunOutcome& outcome);
+    // The explanation under the status line and the program view's note (Unit1Explain.cpp).
+    void createExplanationControls(QWidget* client);
+    void showExplanation(const QString& text);
+    void showProgramViewNote(bool shown);
+    void placeProgramViewNote();
     void restoreRunButtons();
 
     void ListBox1MouseDown();

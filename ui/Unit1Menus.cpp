@@ -22,6 +22,44 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
 
 } // namespace
 
+// The usual editing commands below the file commands, with their usual keys. The editor itself handles
+// those keys; the menu only names them, so they act while the menu is open and never twice.
+void TForm1::addEditingItems() {
+    const struct {
+        const char* name;
+        const char* caption;
+        QKeySequence::StandardKey key;
+        void (QPlainTextEdit::*slot)();
+    } items[] = {
+        {"popupUndo", "Отменить", QKeySequence::Undo, &QPlainTextEdit::undo},
+        {"popupRedo", "Повторить", QKeySequence::Redo, &QPlainTextEdit::redo},
+        {"popupCut", "Вырезать", QKeySequence::Cut, &QPlainTextEdit::cut},
+        {"popupCopy", "Копировать", QKeySequence::Copy, &QPlainTextEdit::copy},
+        {"popupPaste", "Вставить", QKeySequence::Paste, &QPlainTextEdit::paste},
+        {"popupSelectAll", "Выделить всё", QKeySequence::SelectAll, &QPlainTextEdit::selectAll},
+    };
+    for (const auto& item : items) {
+        if (item.key == QKeySequence::Cut || item.key == QKeySequence::SelectAll) {
+            PopupMenu1->addSeparator();
+        }
+        QAction* action = addItem(PopupMenu1, item.name, QString::fromUtf8(item.caption));
+        action->setShortcut(QKeySequence(item.key));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, Memo1, item.slot);
+    }
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
+        const auto enable = [this](const char* name, bool on) {
+            PopupMenu1->findChild<QAction*>(QString::fromLatin1(name))->setEnabled(on);
+        };
+        const bool selection = Memo1->textCursor().hasSelection();
+        enable("popupUndo", Memo1->document()->isUndoAvailable());
+        enable("popupRedo", Memo1->document()->isRedoAvailable());
+        enable("popupCut", selection);
+        enable("popupCopy", selection);
+        enable("popupPaste", Memo1->canPaste());
+    });
+}
+
 void TForm1::createMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -45,6 +83,7 @@ void TForm1::createMenus() {
     addItem(PopupMenu1, "N1", QStringLiteral("Открыть..."));
     addItem(PopupMenu1, "N2", QStringLiteral("Сохранить..."));
     PopupMenu1->addSeparator();
+    addEditingItems();
     connectFileCommands();
     connect(Memo1, &QPlainTextEdit::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(Memo1->mapToGlobal(at)); });

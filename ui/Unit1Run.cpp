@@ -1,6 +1,8 @@
 // The main window's run entry, its stop button and the program view's mouse and key handlers.
+#include "exec/explanations.h"
 #include "exec/run_program.h"
 #include "ui/Unit1.h"
+#include "ui/editor_text.h"
 #include "ui/program_editor.h"
 #include "ui/program_view_delegate.h"
 #include "ui/qt_run_host.h"
@@ -50,6 +52,7 @@ void TForm1::startRun(RunMode mode, Chooser& chooser) {
     const bool pupilsProgram = !runState_.hintDemo;
     if (pupilsProgram) {
         editor_->clearMark();
+        showExplanation(QString());
         fillProgramView(ListBox1, lines);
         Memo1->hide();
     }
@@ -59,6 +62,7 @@ void TForm1::startRun(RunMode mode, Chooser& chooser) {
     }
     restoreRunButtons();
     if (pupilsProgram) {
+        showProgramViewNote(Memo1->isHidden());
         markFailedLine(outcome);
         if (mode == RunMode::Normal) {
             showGoalResult(outcome);
@@ -66,15 +70,26 @@ void TForm1::startRun(RunMode mode, Chooser& chooser) {
     }
 }
 
-// The line a translation or a run failed on stays marked in the editor, with its message, for when the
-// pupil clicks back into the editor.
+// The line a translation or a run failed on stays marked in the editor, with its message and what it
+// means as tooltip, for when the pupil clicks back into the editor; the meaning also stands under the
+// status line, which keeps the message itself.
 void TForm1::markFailedLine(const RunOutcome& outcome) {
+    std::string message;
+    int line = -1;
     if (outcome.end == RunEnd::TranslationFailed) {
-        editor_->markLine(outcome.translation.offendingLine,
-                          QString::fromStdString(outcome.translation.diagnostic));
+        message = outcome.translation.diagnostic;
+        line = outcome.translation.offendingLine;
     } else if (outcome.end == RunEnd::Finished && !host_->statusText().empty()) { // a failure's message
-        editor_->markLine(runState_.currentLine, QString::fromStdString(host_->statusText()));
+        message = host_->statusText();
+        line = runState_.currentLine;
+    } else {
+        return;
     }
+    const QString explanation =
+        QString::fromStdString(explain(message, editorLine(*Memo1, line).toStdString()));
+    const QString text = QString::fromStdString(message);
+    editor_->markLine(line, explanation.isEmpty() ? text : text + QLatin1Char('\n') + explanation);
+    showExplanation(explanation);
 }
 
 void TForm1::setRunButtons(bool debug) {

@@ -141,10 +141,17 @@ void TForm1::fitStatusLine() {
     const int width = screenSize_.width() - kStatusLeft - 5;
     const int height = std::max(kStatusHeight, Label1->heightForWidth(width));
     Label1->setGeometry(kStatusLeft, kStatusTop, width, height);
-    const int top = std::max(kEditorTop, kStatusTop + height + 3);
+    int bottom = kStatusTop + height;
+    if (!statusExplanation->isHidden()) {
+        const int explanationHeight = statusExplanation->heightForWidth(width);
+        statusExplanation->setGeometry(kStatusLeft, bottom, width, explanationHeight);
+        bottom += explanationHeight;
+    }
+    const int top = std::max(kEditorTop, bottom + 3);
     Memo1->setGeometry(Memo1->x(), top, screenSize_.width() - Memo1->x() - 5,
                        screenSize_.height() - top - 50);
     ListBox1->setGeometry(Memo1->geometry());
+    placeProgramViewNote();
 }
 
 void TForm1::Timer1Timer() {
@@ -224,8 +231,11 @@ void TForm1::resetField() {
     kuzbrik::resetField(board_);
     Memo1->show();
     Memo1->raise();
+    showProgramViewNote(false);
     ListBox2->clear();
     Label1->clear();
+    statusExplanation->clear();
+    statusExplanation->hide();
     fitStatusLine();
     board_.heading = 'u';
     showpole('u');

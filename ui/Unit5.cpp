@@ -1,6 +1,7 @@
 #include "ui/Unit5.h"
 
 #include "ui/Unit1.h"
+#include "ui/reference_window.h"
 #include "ui/teacher_guide.h"
 #include "ui/windows.h"
 
@@ -125,10 +126,22 @@ TForm5::TForm5(Windows& windows) : DialogWindow(QStringLiteral("Помощь")),
 
     guideButton = new QPushButton(QStringLiteral("Руководство учителя"), this);
     guideButton->setObjectName(QStringLiteral("guideButton"));
-    guideButton->setGeometry(8, 315, 170, 26);
+    // The two added doors stand in the title's row, where they leave the note below the help readable.
+    guideButton->setGeometry(442, 4, 150, 26);
     guideButton->setFont(arial(13));
     guideButton->setAutoDefault(false);
     connect(guideButton, &QPushButton::clicked, this, &TForm5::guideButtonClick);
+
+    referenceButton = new QPushButton(QStringLiteral("Справочник"), this);
+    referenceButton->setObjectName(QStringLiteral("referenceButton"));
+    referenceButton->setGeometry(316, 4, 120, 26);
+    referenceButton->setFont(arial(13));
+    referenceButton->setAutoDefault(false);
+    connect(referenceButton, &QPushButton::clicked, this, &TForm5::referenceButtonClick);
+}
+
+void TForm5::referenceButtonClick() {
+    openLanguageReference(this, windows_.form1->dataDir());
 }
 
 void TForm5::guideButtonClick() {

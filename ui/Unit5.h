@@ -23,14 +23,16 @@ public:
 
     // Disables the main window and shows the help.
     void open();
-    void BitBtn1Click();     // "Да"
-    void guideButtonClick(); // "Руководство учителя"
+    void BitBtn1Click();         // "Да"
+    void guideButtonClick();     // "Руководство учителя"
+    void referenceButtonClick(); // "Справочник"
 
     QLabel* Label1 = nullptr;
     QLabel* solvedNote = nullptr; // how a pupil learns that a task is solved
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
-    QPushButton* guideButton = nullptr; // opens the teacher's guide beside the help
+    QPushButton* guideButton = nullptr;     // opens the teacher's guide beside the help
+    QPushButton* referenceButton = nullptr; // opens the language reference with its examples
 
 protected:
     void closeRequested() override { BitBtn1Click(); }

@@ -1,5 +1,6 @@
 #include "cli_process.h"
 #include "diagnostic_cases.h"
+#include "exec/explanations.h"
 #include "text/encoding.h"
 #include "text/textfile.h"
 
@@ -72,6 +73,30 @@ TEST_F(CliCheck, ExitCodesForGoodEmptyAndDebugPrograms) {
     EXPECT_EQ(debug.exitCode, 0);
 }
 
+// The explanation is the window's, made from the line as it stands in the file, whatever its encoding.
+TEST_F(CliCheck, ExplainPrintsTheExplanationUnderTheDiagnostic) {
+    for (const auto& c : testing::kEveryDiagnostic) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> lines = splitLines(c.program);
+        const std::string diagnostic = c.expected.substr(c.expected.find(": ") + 2);
+        const size_t line = std::stoul(c.expected) - 1;
+        const std::string expected =
+            c.expected + "\n" + explain(diagnostic, line < lines.size() ? lines[line] : "") + "\n";
+        const CliResult r = check(encodeFileText(withCrLf(c.program)), {"--explain"});
+        EXPECT_EQ(r.out, expected);
+        EXPECT_EQ(r.exitCode, 1);
+    }
+    const CliResult tab = check(encodeFileText("начало\r\n\tвверх 2\r\nконец\r\n"), {"--explain"});
+    EXPECT_EQ(tab.out.substr(0, tab.out.find('\n')), "2: Неизвестная команда");
+    EXPECT_NE(tab.out.find("табуляц"), std::string::npos) << tab.out;
+    EXPECT_NE(tab.out.find("«    вверх 2»"), std::string::npos) << tab.out;
+
+    EXPECT_EQ(check("начало\nвверх 1\nконец", {"--explain"}).out, "ok\n");
+    const CliResult debug = check("начало\nповторить 2 раз", {"--debug", "--explain"});
+    EXPECT_EQ(debug.out, "3: Не завершен цикл\n" + explain("Не завершен цикл", "") + "\n")
+        << "the debug run's own last line is not in the file";
+}
+
 TEST_F(CliCheck, UnusableArgumentsAndFilesGiveAMessageAndExitTwo) {
     const std::string err = (dir_ / "stderr.txt").string();
     struct Case {
@@ -98,7 +123,7 @@ TEST_F(CliCheck, UnusableArgumentsAndFilesGiveAMessageAndExitTwo) {
 TEST_F(CliCheck, HelpExplainsTheTool) {
     const CliResult r = runCli({"--help"}, (dir_ / "stderr.txt").string());
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* word : {"check", "run", "render", "--debug", "--seed", "--max-lines"}) {
+    for (const char* word : {"check", "run", "render", "--debug", "--explain", "--seed", "--max-lines"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
 }

@@ -92,7 +92,9 @@ TEST_F(EditorSafety, AFaultyLineStaysMarkedUntilItIsEdited) {
     run();
     EXPECT_EQ(form1().Label1->text(), QStringLiteral("Неверный формат команды"));
     EXPECT_EQ(editor().markedLine(), 2);
-    EXPECT_EQ(editor().markMessage(), QStringLiteral("Неверный формат команды"));
+    EXPECT_EQ(editor().markMessage(), QStringLiteral("Неверный формат команды\nПосле «вверх» напишите, на "
+                                                     "сколько клеток идти: «вверх 1»."))
+        << "the message, then what it means for this line";
     backToTheEditor();
     EXPECT_TRUE(form1().Memo1->isVisible());
     EXPECT_EQ(form1().Memo1->textCursor().blockNumber(), 2) << "the caret stands on the faulty line";

@@ -1,0 +1,36 @@
+// What each message of the translator and of a run means to a pupil: the likely cause and the right
+// form, in a sentence or two. The window and kuzbrik-cli show the same words from this one table.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kuzbrik {
+
+struct Explanation {
+    std::string_view message; // a diagnostic or a run's message; a blocked move's message begins with it
+    std::string_view text;    // the cause and the right form, for any line
+    // A short program that shows the message, and the same program put right; empty where the program
+    // would be too long to read (the limits of the text).
+    std::string_view wrong;
+    std::string_view right;
+};
+
+std::span<const Explanation> explanations();
+
+// The entry of the message, or nullptr when it has none.
+const Explanation* findExplanation(std::string_view message);
+
+// The explanation of the message for the line it was drawn on, as the pupil typed it: advice made from
+// the line itself where it shows the cause ("Вверх 7": commands are written in small letters, «вверх 7»),
+// the entry's text otherwise. Empty for a message without an entry.
+std::string explain(std::string_view message, std::string_view line);
+
+// The field the run messages' examples run on, rows from the top, as cell codes ('A' the executor):
+// the executor at b1, a blue cube at a2 and a red one at c2.
+inline constexpr std::string_view kExampleField[] = {
+    "00000000", "00000000", "00000000", "00000000", "00000000", "00000000", "20300000", "0A000000",
+};
+
+} // namespace kuzbrik

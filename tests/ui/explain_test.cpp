@@ -1,0 +1,258 @@
+// The words beside the messages, the note on the program view, the editor's editing commands and the
+// language reference.
+#include "ui_fixture.h"
+
+#include "exec/explanations.h"
+#include "lang/language_words.h"
+#include "ui/Unit5.h"
+#include "ui/language_reference.h"
+#include "ui/program_editor.h"
+#include "ui/reference_window.h"
+#include "ui/windows.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include <set>
+#include <sstream>
+
+namespace kuzbrik::testing {
+namespace {
+
+class Explained : public UiTest {
+protected:
+    static void run() { QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton); }
+    static void backToTheEditor() {
+        QTest::mousePress(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    static QLabel& explanation() { return *form1().statusExplanation; }
+    static QLabel& note() { return *form1().programViewNote; }
+};
+
+// The message stays as it is; its meaning stands under it and in the faulty line's tooltip, and the
+// editor moves down to make room.
+TEST_F(Explained, AFaultyLineIsExplainedUnderTheStatusLine) {
+    TForm1& w = form1();
+    const int editorTop = w.Memo1->y();
+    setProgram("начало\n  Вверх 7\nконец");
+    run();
+    const QString expected = QString::fromStdString(explain("Неизвестная команда", "  Вверх 7"));
+    EXPECT_TRUE(expected.contains(QStringLiteral("«вверх 7»"))) << expected.toStdString();
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Неизвестная команда"));
+    EXPECT_FALSE(explanation().isHidden());
+    EXPECT_EQ(explanation().text(), expected);
+    EXPECT_GE(explanation().y(), w.Label1->geometry().bottom());
+    EXPECT_GT(w.ListBox1->y(), explanation().geometry().bottom()) << "the program view starts below it";
+    EXPECT_GT(w.ListBox1->y(), editorTop);
+    EXPECT_EQ(w.editor().markMessage(), QStringLiteral("Неизвестная команда\n") + expected);
+
+    backToTheEditor();
+    EXPECT_TRUE(explanation().isHidden());
+    EXPECT_EQ(w.Memo1->y(), editorTop);
+}
+
+TEST_F(Explained, AFailedRunIsExplainedAndAGoodOneLeavesNothing) {
+    TForm1& w = form1();
+    setProgram("начало\n  вправо 1\n  вверх 1\nконец"); // the start cell is in the top row
+    run();
+    EXPECT_TRUE(w.Label1->text().startsWith(QStringLiteral("Не могу выполнить команду \"ВВЕРХ 1\"")));
+    EXPECT_TRUE(explanation().text().contains(QStringLiteral("пройти вверх на 1 клетку")))
+        << explanation().text().toStdString();
+    EXPECT_TRUE(w.editor().markMessage().endsWith(explanation().text()));
+
+    backToTheEditor();
+    setProgram("начало\n  вправо 1\nконец");
+    run();
+    EXPECT_TRUE(explanation().isHidden()) << "a new run clears the old explanation";
+    EXPECT_EQ(explanation().text(), QString());
+}
+
+TEST_F(Explained, AfterARunTheProgramViewSaysAClickBringsTheEditorBack) {
+    TForm1& w = form1();
+    EXPECT_TRUE(note().isHidden());
+    setProgram("начало\n  вправо 1\nконец");
+    run();
+    ASSERT_TRUE(w.Memo1->isHidden());
+    EXPECT_FALSE(note().isHidden());
+    EXPECT_EQ(note().text(), QStringLiteral("Щёлкните по программе, чтобы снова её править"));
+    EXPECT_GT(note().y(), w.ListBox1->geometry().bottom());
+    EXPECT_EQ(note().x(), w.ListBox1->x());
+    backToTheEditor();
+    EXPECT_FALSE(w.Memo1->isHidden());
+    EXPECT_TRUE(note().isHidden());
+}
+
+TEST_F(Explained, TheEditorsMenuKeepsItsItemsAndAddsTheUsualEditingCommands) {
+    TForm1& w = form1();
+    QStringList names;
+    for (QAction* action : w.PopupMenu1->actions()) {
+        names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    }
+    EXPECT_EQ(names.join(QLatin1Char(' ')),
+              QStringLiteral("N3 N1 N2 - popupUndo popupRedo - popupCut popupCopy "
+                             "popupPaste - popupSelectAll"));
+    const struct {
+        const char* name;
+        QString caption;
+        QKeySequence::StandardKey key;
+    } items[] = {
+        {"popupUndo", QStringLiteral("Отменить"), QKeySequence::Undo},
+        {"popupRedo", QStringLiteral("Повторить"), QKeySequence::Redo},
+        {"popupCut", QStringLiteral("Вырезать"), QKeySequence::Cut},
+        {"popupCopy", QStringLiteral("Копировать"), QKeySequence::Copy},
+        {"popupPaste", QStringLiteral("Вставить"), QKeySequence::Paste},
+        {"popupSelectAll", QStringLiteral("Выделить всё"), QKeySequence::SelectAll},
+    };
+    for (const auto& item : items) {
+        auto* action = child<QAction>(w.PopupMenu1, item.name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), item.caption);
+        EXPECT_EQ(action->shortcut(), QKeySequence(item.key)) << item.name;
+    }
+}
+
+// Each command acts on the editor, and the menu offers only what can be done at that moment.
+TEST_F(Explained, TheEditingCommandsActOnTheEditor) {
+    TForm1& w = form1();
+    const auto action = [&](const char* name) { return child<QAction>(w.PopupMenu1, name); };
+    const auto offered = [&](const char* name) {
+        emit w.PopupMenu1->aboutToShow();
+        return action(name)->isEnabled();
+    };
+    w.setEditorLines({"начало", "конец"});
+    EXPECT_FALSE(offered("popupCopy")) << "nothing is selected";
+    EXPECT_FALSE(offered("popupCut"));
+    action("popupSelectAll")->trigger();
+    EXPECT_EQ(w.Memo1->textCursor().selectedText(), QStringLiteral("начало\u2029конец"));
+    EXPECT_TRUE(offered("popupCopy"));
+    action("popupCopy")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("начало\nконец"));
+    action("popupCut")->trigger();
+    EXPECT_EQ(w.Memo1->toPlainText(), QString());
+    EXPECT_TRUE(offered("popupPaste"));
+    action("popupPaste")->trigger();
+    action("popupPaste")->trigger();
+    EXPECT_EQ(w.Memo1->toPlainText(), QStringLiteral("начало\nконецначало\nконец"));
+    EXPECT_TRUE(offered("popupUndo"));
+    action("popupUndo")->trigger();
+    EXPECT_EQ(w.Memo1->toPlainText(), QStringLiteral("начало\nконец"));
+    EXPECT_TRUE(offered("popupRedo"));
+    action("popupRedo")->trigger();
+    EXPECT_EQ(w.Memo1->toPlainText(), QStringLiteral("начало\nконецначало\nконец"));
+}
+
+// Every example works as its section says: it translates, and it runs on its field without a message.
+TEST(LanguageReference, EveryExampleTranslatesAndRunsWithoutAMessage) {
+    for (const ReferenceSection& section : referenceSections()) {
+        SCOPED_TRACE(std::string(section.title));
+        const ExampleRun run = runReferenceExample(section);
+        EXPECT_TRUE(run.translation.ok)
+            << run.translation.offendingLine + 1 << ": " << run.translation.diagnostic;
+        EXPECT_EQ(run.status, "");
+    }
+}
+
+// A pupil finds every word of the language in some example ("когда кубик синий:" counts for "синий").
+TEST(LanguageReference, EveryWordOfTheLanguageHasAnExample) {
+    std::set<std::string> used;
+    for (const ReferenceSection& section : referenceSections()) {
+        std::istringstream words{std::string(section.example)};
+        for (std::string word; words >> word;) {
+            if (word.ends_with(':')) {
+                word.pop_back();
+            }
+            used.insert(word);
+        }
+    }
+    for (const LanguageWord& word : languageWords()) {
+        EXPECT_EQ(used.count(std::string(word.text)), 1u) << word.text;
+    }
+}
+
+TEST_F(Explained, TheReferenceOpensFromTheHelpWithPicturesOfEveryMovingExample) {
+    TForm5& help = *windows().form5;
+    help.open();
+    EXPECT_EQ(help.Memo1->toPlainText().split(QLatin1Char('\n')).size(), 47) << "the help stays as it is";
+    QTest::mouseClick(help.referenceButton, Qt::LeftButton);
+    auto* reference = help.findChild<QTextBrowser*>(QStringLiteral("languageReference"));
+    ASSERT_NE(reference, nullptr);
+    EXPECT_TRUE(reference->isVisible());
+    EXPECT_TRUE(reference->isReadOnly());
+    const QString text = reference->toPlainText();
+    const auto sections = referenceSections();
+    int pictured = 0;
+    for (int i = 0; i < static_cast<int>(sections.size()); ++i) {
+        const ReferenceSection& section = sections[i];
+        SCOPED_TRACE(std::string(section.title));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(section.title.data(), section.title.size())));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(section.example.data(), section.example.size())));
+        const QVariant before = reference->loadResource(QTextDocument::ImageResource, referenceBeforeName(i));
+        const QVariant after = reference->loadResource(QTextDocument::ImageResource, referenceAfterName(i));
+        if (!exampleMoves(runReferenceExample(section))) {
+            EXPECT_FALSE(before.isValid());
+            continue;
+        }
+        ++pictured;
+        const QImage first = before.value<QImage>();
+        const QImage last = after.value<QImage>();
+        EXPECT_EQ(first.size(), QSize(140, 140));
+        EXPECT_EQ(last.size(), QSize(140, 140));
+        EXPECT_NE(first, last) << "the executor moved";
+        EXPECT_TRUE(text.contains(QStringLiteral("до")));
+    }
+    EXPECT_EQ(pictured, static_cast<int>(sections.size())) << "every example here moves the executor";
+    reference->close();
+    help.BitBtn1Click();
+}
+
+TEST_F(Explained, Screenshot) {
+    const QString folder = QString::fromLocal8Bit(qgetenv("KUZBRIK_SCREENSHOTS"));
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "set KUZBRIK_SCREENSHOTS to a folder to save screenshots";
+    }
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QString prefix = QStringLiteral("%1/%2x%3-").arg(folder).arg(screen.width()).arg(screen.height());
+    const auto save = [&](QWidget* window, const QString& name) {
+        QTest::qWait(100);
+        QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+        if (shot.isNull() || QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+            shot = window->grab();
+        }
+        EXPECT_TRUE(shot.save(prefix + name + QStringLiteral(".png")));
+    };
+    form1().showMaximized();
+    setProgram("программа Первая\nначало\n  вправо 2\n  Вверх 7\nконец");
+    run();
+    save(&form1(), QStringLiteral("explained-error"));
+    backToTheEditor();
+    setProgram("начало\n  вправо 2\n  вниз 3\nконец");
+    run();
+    save(&form1(), QStringLiteral("program-view-note"));
+    backToTheEditor();
+
+    TForm5& help = *windows().form5;
+    help.open();
+    save(&help, QStringLiteral("help-with-reference-button"));
+    QTest::mouseClick(help.referenceButton, Qt::LeftButton);
+    auto* reference = help.findChild<QTextBrowser*>(QStringLiteral("languageReference"));
+    ASSERT_NE(reference, nullptr);
+    save(reference, QStringLiteral("reference"));
+    reference->verticalScrollBar()->setValue(reference->verticalScrollBar()->maximum() / 2);
+    save(reference, QStringLiteral("reference-middle"));
+    reference->close();
+    help.BitBtn1Click();
+}
+
+} // namespace
+} // namespace kuzbrik::testing

@@ -1,0 +1,54 @@
+// The main window's words beside the status line: what a message means and what to change, and the
+// note on the program view that a click brings the editor back.
+#include "ui/Unit1.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace kuzbrik {
+namespace {
+
+QLabel* makeQuietLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(14);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(96, 96, 96));
+    label->setPalette(palette);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+void TForm1::createExplanationControls(QWidget* client) {
+    statusExplanation = makeQuietLabel(client, "statusExplanation");
+    statusExplanation->setWordWrap(true);
+    statusExplanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    programViewNote = makeQuietLabel(client, "programViewNote");
+    programViewNote->setText(QStringLiteral("Щёлкните по программе, чтобы снова её править"));
+    programViewNote->adjustSize();
+}
+
+void TForm1::showExplanation(const QString& text) {
+    statusExplanation->setText(text);
+    statusExplanation->setVisible(!text.isEmpty());
+    fitStatusLine();
+}
+
+void TForm1::showProgramViewNote(bool shown) {
+    programViewNote->setVisible(shown);
+    placeProgramViewNote();
+}
+
+// Just below the program view, where the editor's bottom edge is.
+void TForm1::placeProgramViewNote() {
+    const QRect view = ListBox1->geometry();
+    programViewNote->move(view.left(), view.bottom() + 4);
+    programViewNote->raise();
+}
+
+} // namespace kuzbrik
