@@ -2,6 +2,7 @@
 
 #include "files/paths.h"
 #include "text/encoding.h"
+#include "text/file_limits.h"
 #include "text/shift.h"
 #include "text/textfile.h"
 
@@ -29,7 +30,7 @@ std::optional<std::string> hintFilePath(const std::string& dataDir, const std::s
 }
 
 LinesResult readHintFile(const std::string& path) {
-    const FileResult file = readFileBytes(path);
+    const FileResult file = readFileBytes(path, kMaxProgramFileBytes);
     if (!file.ok) {
         return {false, {}, file.error};
     }

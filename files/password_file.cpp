@@ -3,6 +3,7 @@
 #include "files/first_line.h"
 #include "files/paths.h"
 #include "text/encoding.h"
+#include "text/file_limits.h"
 #include "text/shift.h"
 #include "text/textfile.h"
 
@@ -34,7 +35,7 @@ std::string passwordFilePath(const std::string& dataDir) {
 }
 
 PasswordFileResult readPasswordFile(const std::string& path) {
-    FileResult file = readFileBytes(path);
+    FileResult file = readFileBytes(path, kMaxSettingsFileBytes);
     if (!file.ok) {
         if (isMissing(path)) {
             return {true, {StoredPassword::Missing, {}}, {}};

@@ -1,6 +1,7 @@
 #include "files/results.h"
 
 #include "files/paths.h"
+#include "text/file_limits.h"
 #include "text/lines.h"
 #include "text/textfile.h"
 
@@ -9,8 +10,8 @@
 
 namespace kuzbrik {
 
-LinesResult readLinesResult(const std::string& path) {
-    const FileResult file = readTextFile(path);
+LinesResult readLinesResult(const std::string& path, std::size_t maxBytes) {
+    const FileResult file = readTextFile(path, maxBytes);
     if (!file.ok) {
         return {false, {}, file.error};
     }

@@ -1,8 +1,10 @@
 #include "text/textfile.h"
 
 #include "text/encoding.h"
+#include "text/file_limits.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,6 +32,48 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+std::string sizeText(std::size_t bytes) {
+    if (bytes >= kMiB) {
+        return std::to_string(bytes / kMiB) + " МБ";
+    }
+    return std::to_string(bytes / kKiB) + " КБ";
+}
+
+// Why a file with this status is not read, or an empty string.
+std::string refusalOf(const struct stat& info, std::size_t maxBytes) {
+    if (S_ISDIR(info.st_mode)) {
+        return describeFileError(EISDIR);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return "это не обычный файл (канал или устройство)";
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        return "файл слишком большой (больше " + sizeText(maxBytes) + ")";
+    }
+    return {};
+}
+
+// Reads to the end, but never more than maxBytes: a file that grows while it is read is refused too.
+std::string readAtMost(int fd, std::size_t maxBytes, std::string& out) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) {
+            return {};
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return describeFileError(errno);
+        }
+        if (static_cast<std::size_t>(n) > maxBytes - out.size()) {
+            return "файл слишком большой (больше " + sizeText(maxBytes) + ")";
+        }
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
 } // namespace
 
 std::string describeFileError(int errorNumber) {
@@ -52,44 +96,40 @@ std::string describeFileError(int errorNumber) {
     }
 }
 
-FileResult readFileBytes(const std::string& path) {
+FileResult readFileBytes(const std::string& path, std::size_t maxBytes) {
     FileResult result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Looked at before opening: opening a device or a pipe may block or have effects of its own.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        result.error = failure("Не удалось прочитать файл", path, errno);
+        return result;
+    }
+    if (std::string reason = refusalOf(info, maxBytes); !reason.empty()) {
+        result.error = "Не удалось прочитать файл " + path + ": " + reason;
+        return result;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         result.error = failure("Не удалось прочитать файл", path, errno);
         return result;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        result.error = failure("Не удалось прочитать файл", path, EISDIR);
-        return result;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) {
-            break;
-        }
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int saved = errno;
-            ::close(fd);
-            result.text.clear();
-            result.error = failure("Не удалось прочитать файл", path, saved);
-            return result;
-        }
-        result.text.append(buffer, static_cast<size_t>(n));
+    // The name may have been pointed elsewhere since the look; what counts is what was opened.
+    std::string reason = ::fstat(fd, &info) == 0 ? refusalOf(info, maxBytes) : describeFileError(errno);
+    if (reason.empty()) {
+        reason = readAtMost(fd, maxBytes, result.text);
     }
     ::close(fd);
+    if (!reason.empty()) {
+        result.text.clear();
+        result.error = "Не удалось прочитать файл " + path + ": " + reason;
+        return result;
+    }
     result.ok = true;
     return result;
 }
 
-FileResult readTextFile(const std::string& path) {
-    FileResult result = readFileBytes(path);
+FileResult readTextFile(const std::string& path, std::size_t maxBytes) {
+    FileResult result = readFileBytes(path, maxBytes);
     if (result.ok) {
         result.text = decodeFileText(result.text);
     }

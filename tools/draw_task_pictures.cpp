@@ -1,6 +1,7 @@
 // Draws the pictures of every task in a data folder: the field background usl/T.bgd (280 x 280)
 // and the illustration usl/T.pic (256 x 240), both JPEG. Each task gets its own tint, taken from
 // its name, and its illustration shows a small copy of its field, the executor and the title.
+#include "text/file_limits.h"
 #include "text/lines.h"
 #include "text/textfile.h"
 
@@ -96,7 +97,7 @@ CellLook cellFromGroup(const QString& group) {
 
 // Reads the eight field lines of a .kzb file; the start lines of the old format are not needed here.
 std::optional<TaskField> readTaskField(const QString& path, const QString& name) {
-    const kuzbrik::FileResult file = kuzbrik::readTextFile(path.toStdString());
+    const kuzbrik::FileResult file = kuzbrik::readTextFile(path.toStdString(), kuzbrik::kMaxFieldFileBytes);
     if (!file.ok) {
         std::cerr << file.error << "\n";
         return std::nullopt;
