@@ -1,5 +1,6 @@
 #include "field/sprites.h"
 
+#include "field/bmp_header.h"
 #include "field/task_files.h"
 #include "field/task_loader.h"
 #include "text/file_limits.h"
@@ -25,6 +26,10 @@ PictureResult readBmp(const std::string& path, const std::string& displayName) {
     const FileResult file = readFileBytes(path, kMaxPictureFileBytes);
     if (!file.ok) {
         result.error = failure(describeReadFailure(displayName, file.error));
+        return result;
+    }
+    if (std::string reason = bmpTruncation(file.text); !reason.empty()) {
+        result.error = failure("файл " + displayName + " " + reason);
         return result;
     }
     const QImage image =
