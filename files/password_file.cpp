@@ -49,7 +49,8 @@ PasswordFileResult readPasswordFile(const std::string& path) {
 }
 
 WriteResult writePasswordFile(const std::string& path, const std::string& phc) {
-    return writeFileResult(path, phc + "\r\n");
+    // Not readable by others, whatever the umask: a hash can still be attacked offline.
+    return writeFileResult(path, phc + "\r\n", FileAccess::Private);
 }
 
 } // namespace kuzbrik

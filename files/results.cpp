@@ -18,9 +18,9 @@ LinesResult readLinesResult(const std::string& path, std::size_t maxBytes) {
     return {true, splitLines(file.text), {}};
 }
 
-WriteResult writeFileResult(const std::string& path, const std::string& bytes) {
+WriteResult writeFileResult(const std::string& path, const std::string& bytes, FileAccess access) {
     WriteResult result;
-    result.error = writeFileAtomic(path, bytes);
+    result.error = writeFileAtomic(path, bytes, access);
     result.ok = result.error.empty();
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if (!result.ok && !folder.empty() && isMissing(folder)) {

@@ -2,6 +2,8 @@
 // in `error` that names the file and the reason.
 #pragma once
 
+#include "text/textfile.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@ LinesResult readLinesResult(const std::string& path, std::size_t maxBytes);
 
 // The outcome of writeFileAtomic as a WriteResult. writeFileAtomic reports a missing folder as a
 // missing file; the message here says that the folder is missing.
-WriteResult writeFileResult(const std::string& path, const std::string& bytes);
+WriteResult writeFileResult(const std::string& path, const std::string& bytes,
+                            FileAccess access = FileAccess::Shared);
 
 } // namespace kuzbrik
