@@ -1,6 +1,7 @@
 #include "exec/expression.h"
 
 #include <limits>
+#include <unordered_map>
 
 namespace kuzbrik {
 namespace {
@@ -14,7 +15,7 @@ bool fitsIn32Bits(std::int64_t value) {
            value <= std::numeric_limits<std::int32_t>::max();
 }
 
-// The "для" blocks by parameter name, each with the lines its body spans, in table order.
+// The first "для" block (in table order) of this parameter name whose body holds the line; 0 none.
 int loopBlockOf(const Program& program, std::string_view term, int line) {
     for (int i = 1; i <= program.blockCount && i < static_cast<int>(program.blockTable.size()); ++i) {
         const TBlock& block = program.blockTable[i];
@@ -48,6 +49,7 @@ Expression compileExpression(const Program& program, std::string_view text, int 
     // Each pass reads one sign and the term after it; a missing first sign means plus. The word ends
     // at a blank.
     Expression expression;
+    std::unordered_map<std::string_view, int> blocks; // each name is looked up in the table once
     std::size_t i = 0;
     bool minus = false;
     if (!text.empty() && isSign(text[0])) {
@@ -60,7 +62,12 @@ Expression compileExpression(const Program& program, std::string_view text, int 
             ++end;
         }
         const std::string_view name = text.substr(i, end - i);
-        const int block = loopBlockOf(program, name, line);
+        int block = 0;
+        if (!name.empty() && (name[0] < '0' || name[0] > '9')) {
+            const auto known = blocks.find(name);
+            block = known != blocks.end() ? known->second : loopBlockOf(program, name, line);
+            blocks.emplace(name, block);
+        }
         ExpressionTerm term = block != 0 ? ExpressionTerm{0, block, false, false} : numberTerm(name);
         term.minus = minus;
         expression.terms.push_back(term);
