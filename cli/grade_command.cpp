@@ -77,7 +77,7 @@ int gradeCommand(const std::vector<std::string>& args) {
     const TaskForCheck task = loadTaskForCheck(request->dataDir, request->task);
     if (!task.ok) {
         for (const std::string& error : task.errors) {
-            std::cerr << "kuzbrik-cli: " << error << "\n";
+            printError(error);
         }
         return kExitUsage;
     }

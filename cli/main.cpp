@@ -1,4 +1,5 @@
 // kuzbrik-cli: checks, runs, verifies, grades and draws pupils' programs and tasks without the window.
+#include "cli/arguments.h"
 #include "cli/commands.h"
 
 #include <iostream>
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     if (command == "render") {
         return renderCommand(args);
     }
-    std::cerr << "kuzbrik-cli: неизвестная команда " << command << "\n" << kUsage;
+    printError("неизвестная команда " + command);
+    std::cerr << kUsage;
     return kExitUsage;
 }

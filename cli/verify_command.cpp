@@ -53,7 +53,7 @@ std::optional<VerifyRequest> readVerifyRequest(const std::vector<std::string>& a
 
 int reportTaskErrors(const TaskForCheck& task) {
     for (const std::string& error : task.errors) {
-        std::cerr << "kuzbrik-cli: " << error << "\n";
+        printError(error);
     }
     return kExitUsage;
 }

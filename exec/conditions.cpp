@@ -1,12 +1,11 @@
 #include "exec/conditions.h"
 
+#include "exec/expression.h"
 #include "exec/messages.h"
 #include "exec/moves.h"
 #include "lang/conditions.h"
 
 #include <array>
-#include <cstdint>
-#include <limits>
 
 namespace kuzbrik {
 namespace {
@@ -51,46 +50,6 @@ bool testCubeCondition(RunContext& run, int code) {
     return code <= kLastTwoWordCondition ? isAsked : !isAsked;
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The decimal number a term spells, or nothing when it is too big for 32 bits. A term that is
-// no number (the translator lets none through) counts as 0.
-std::optional<std::int64_t> numberValue(std::string_view term) {
-    std::int64_t value = 0;
-    for (char c : term) {
-        if (!isDigit(c)) {
-            return 0;
-        }
-        value = value * 10 + (c - '0');
-        if (value > std::numeric_limits<std::int32_t>::max()) {
-            return std::nullopt;
-        }
-    }
-    return value;
-}
-
-std::optional<std::int64_t> termValue(const Program& program, std::string_view term, int line) {
-    for (int i = 1; i <= program.blockCount && i < static_cast<int>(program.blockTable.size()); ++i) {
-        const TBlock& block = program.blockTable[i];
-        if (block.blockKind == kForLoop && block.loopName == term && block.startLine < line &&
-            line < block.endLine) {
-            return block.loopValue;
-        }
-    }
-    return numberValue(term);
-}
-
-bool isTermEnd(char c) {
-    return c == '+' || c == '-' || c == ' ';
-}
-
-bool fitsIn32Bits(std::int64_t value) {
-    return value >= std::numeric_limits<std::int32_t>::min() &&
-           value <= std::numeric_limits<std::int32_t>::max();
-}
-
 } // namespace
 
 LookResult lookAround(const Board& board) {
@@ -133,33 +92,7 @@ bool testCompound(RunContext& run, int cond1, int connective, int cond2) {
 }
 
 std::optional<int> evalExpression(const Program& program, std::string_view text, int line) {
-    // Each pass reads one sign and the term after it; a missing first sign means plus.
-    size_t i = 0;
-    bool minus = false;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        minus = text[0] == '-';
-        i = 1;
-    }
-    std::int64_t result = 0;
-    while (true) {
-        size_t end = i;
-        while (end < text.size() && !isTermEnd(text[end])) {
-            ++end;
-        }
-        const std::optional<std::int64_t> value = termValue(program, text.substr(i, end - i), line);
-        if (!value) {
-            return std::nullopt;
-        }
-        result += minus ? -*value : *value;
-        if (!fitsIn32Bits(result)) {
-            return std::nullopt;
-        }
-        if (end >= text.size() || text[end] == ' ') {
-            return static_cast<int>(result);
-        }
-        minus = text[end] == '-';
-        i = end + 1;
-    }
+    return evaluateExpression(compileExpression(program, text, line), program);
 }
 
 } // namespace kuzbrik

@@ -1,6 +1,7 @@
 #include "exec/executor.h"
 
 #include "exec/conditions.h"
+#include "exec/expression.h"
 #include "exec/messages.h"
 #include "exec/moves.h"
 #include "lang/words.h"
@@ -43,8 +44,15 @@ const LineEntry& entryOf(const RunContext& run, int line) {
 
 // The value of word n of the line, or nothing after ending the run because it is too big.
 std::optional<int> wordValue(RunContext& run, int line, int n) {
-    const std::optional<int> value =
-        evalExpression(run.program, wordAt(lineText(run.program, line), n), line);
+    std::optional<int> value;
+    const auto& expressions = entryOf(run, line).expressions;
+    const auto ready = std::find_if(expressions.begin(), expressions.end(),
+                                    [n](const auto& expression) { return expression.first == n; });
+    if (ready != expressions.end()) {
+        value = evaluateExpression(ready->second, run.program, [&run] { run.host.processPendingMessages(); });
+    } else {
+        value = evalExpression(run.program, wordAt(lineText(run.program, line), n), line);
+    }
     if (!value) {
         endRunWithMessage(run, kNumberTooBigMessage);
     }

@@ -14,7 +14,10 @@ LineEntry classify(std::string_view text) {
     if (word == nullptr || word->role != WordRole::Statement) {
         return {};
     }
-    return {word->statement, word->direction};
+    LineEntry entry;
+    entry.statement = word->statement;
+    entry.direction = word->direction;
+    return entry;
 }
 
 int blockStartingAt(const Program& program, int line) {
@@ -35,6 +38,19 @@ int procedureNamed(const Program& program, std::string_view name) {
     return 0;
 }
 
+// The word numbers of the expressions a statement evaluates.
+std::vector<int> expressionWords(Statement statement) {
+    switch (statement) {
+    case Statement::Move:
+    case Statement::Repeat:
+        return {2};
+    case Statement::For:
+        return {4, 6, 8};
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 ProgramIndex buildProgramIndex(const Program& program) {
@@ -48,7 +64,11 @@ ProgramIndex buildProgramIndex(const Program& program) {
         } else if (entry.statement != Statement::None && entry.statement != Statement::Move) {
             entry.block = blockStartingAt(program, static_cast<int>(i));
         }
-        index.lines.push_back(entry);
+        for (int word : expressionWords(entry.statement)) {
+            entry.expressions.emplace_back(
+                word, compileExpression(program, wordAt(text, word), static_cast<int>(i)));
+        }
+        index.lines.push_back(std::move(entry));
     }
     return index;
 }

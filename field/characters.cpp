@@ -1,5 +1,7 @@
 #include "field/characters.h"
 
+#include <algorithm>
+
 namespace kuzbrik {
 
 namespace {
@@ -32,11 +34,11 @@ std::size_t sequenceLength(std::string_view text, std::size_t pos) {
 
 } // namespace
 
-std::vector<std::string> splitCharacters(std::string_view utf8) {
+std::vector<std::string> splitCharacters(std::string_view utf8, std::size_t maxCount) {
     std::vector<std::string> characters;
-    characters.reserve(utf8.size());
+    characters.reserve(std::min(utf8.size(), maxCount));
     std::size_t pos = 0;
-    while (pos < utf8.size()) {
+    while (pos < utf8.size() && characters.size() < maxCount) {
         const std::size_t length = sequenceLength(utf8, pos);
         characters.emplace_back(utf8.substr(pos, length));
         pos += length;

@@ -2,6 +2,7 @@
 
 #include "field/characters.h"
 #include "field/task_files.h"
+#include "text/file_limits.h"
 #include "text/lines.h"
 #include "text/textfile.h"
 
@@ -20,10 +21,11 @@ struct LineReader {
     std::vector<std::string> lines;
     const std::string& file;
 
-    // The characters of a line; a line past the end has none.
-    std::vector<std::string> characters(int lineNumber) const {
+    // The characters of a row that are used (the cell groups); a line past the end has none.
+    std::vector<std::string> rowCharacters(int lineNumber) const {
         const auto index = static_cast<std::size_t>(lineNumber - 1);
-        return index < lines.size() ? splitCharacters(lines[index]) : std::vector<std::string>{};
+        return index < lines.size() ? splitCharacters(lines[index], kFieldLineLength)
+                                    : std::vector<std::string>{};
     }
     std::string at(int lineNumber) const {
         return "в файле " + file + " в строке " + std::to_string(lineNumber);
@@ -81,7 +83,7 @@ std::string readRow(const LineReader& reader, int y, FieldFile& field) {
     if (static_cast<std::size_t>(y) > reader.lines.size()) {
         return "в файле " + reader.file + " нет строки " + std::to_string(y);
     }
-    const std::vector<std::string> row = reader.characters(y);
+    const std::vector<std::string> row = reader.rowCharacters(y);
     if (row.size() < static_cast<std::size_t>(kFieldLineLength)) {
         return "в файле " + reader.file + " строка " + std::to_string(y) + " короче " +
                std::to_string(kFieldLineLength) + " символов";
@@ -174,7 +176,7 @@ FieldFileResult parseFieldFile(std::string_view text, const std::string& display
 }
 
 FieldFileResult readFieldFile(const std::string& path, const std::string& displayName) {
-    const FileResult file = readTextFile(path);
+    const FileResult file = readTextFile(path, kMaxFieldFileBytes);
     if (!file.ok) {
         return failed(describeReadFailure(displayName, file.error));
     }

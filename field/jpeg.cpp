@@ -1,6 +1,7 @@
 #include "field/jpeg.h"
 
 #include "field/task_files.h"
+#include "text/file_limits.h"
 #include "text/textfile.h"
 
 #include <turbojpeg.h>
@@ -103,7 +104,7 @@ JpegResult decodeJpegBytes(std::string_view bytes, const std::string& displayNam
 } // namespace
 
 JpegResult decodeJpegFile(const std::string& path, const std::string& displayName) {
-    const FileResult file = readFileBytes(path);
+    const FileResult file = readFileBytes(path, kMaxPictureFileBytes);
     if (!file.ok) {
         return {false, {}, describeReadFailure(displayName, file.error)};
     }

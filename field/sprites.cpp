@@ -1,7 +1,9 @@
 #include "field/sprites.h"
 
+#include "field/bmp_header.h"
 #include "field/task_files.h"
 #include "field/task_loader.h"
+#include "text/file_limits.h"
 #include "text/textfile.h"
 
 #include <QPainter>
@@ -22,9 +24,13 @@ std::string failure(const std::string& phrase) {
 // The BMP file at `path` as a 32-bit RGB image; errors name `displayName`.
 PictureResult readBmp(const std::string& path, const std::string& displayName) {
     PictureResult result;
-    const FileResult file = readFileBytes(path);
+    const FileResult file = readFileBytes(path, kMaxPictureFileBytes);
     if (!file.ok) {
         result.error = failure(describeReadFailure(displayName, file.error));
+        return result;
+    }
+    if (std::string reason = bmpTruncation(file.text); !reason.empty()) {
+        result.error = failure("файл " + displayName + " " + reason);
         return result;
     }
     const QImage image =

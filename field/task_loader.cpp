@@ -4,6 +4,7 @@
 #include "field/field_ops.h"
 #include "field/jpeg.h"
 #include "field/task_files.h"
+#include "text/file_limits.h"
 #include "text/lines.h"
 #include "text/textfile.h"
 
@@ -69,7 +70,7 @@ std::string readStatement(const TaskFileNames& names, std::vector<std::string>& 
     if (!path) {
         return notFound(display);
     }
-    const FileResult file = readTextFile(*path);
+    const FileResult file = readTextFile(*path, kMaxReadingFileBytes);
     if (!file.ok) {
         return describeReadFailure(display, file.error);
     }

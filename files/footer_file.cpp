@@ -1,4 +1,5 @@
 #include "files/footer_file.h"
+#include "text/file_limits.h"
 
 #include "files/first_line.h"
 #include "files/paths.h"
@@ -12,7 +13,7 @@ std::string footerFilePath(const std::string& dataDir) {
 }
 
 FileResult readFooter(const std::string& path) {
-    const FileResult file = readFileBytes(path);
+    const FileResult file = readFileBytes(path, kMaxSettingsFileBytes);
     if (!file.ok) {
         const bool missing = isMissing(path);
         return {missing, {}, missing ? std::string() : file.error};

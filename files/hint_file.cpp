@@ -2,6 +2,7 @@
 
 #include "files/paths.h"
 #include "text/encoding.h"
+#include "text/file_limits.h"
 #include "text/shift.h"
 #include "text/textfile.h"
 
@@ -19,17 +20,47 @@ std::vector<std::string> linesEndedByCr(std::string_view text) {
     return lines;
 }
 
+// The files of the hint folder that are not hints, by the task name their hint would have.
+struct ReservedName {
+    const char* taskName;
+    const char* what;
+};
+constexpr ReservedName kReservedNames[] = {
+    {"3-2-1", "файлом пароля"},
+    {"2-3-1", "файлом нижней строки окна"},
+};
+
+const ReservedName* reservedName(const std::string& taskName) {
+    for (const ReservedName& reserved : kReservedNames) {
+        if (taskName == reserved.taskName) {
+            return &reserved;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
+std::string hintNameProblem(const std::string& taskName) {
+    if (const ReservedName* reserved = reservedName(taskName)) {
+        return "у задачи \"" + taskName + "\" подсказка совпала бы с " + reserved->what + " podskazki/" +
+               taskName + ".pds";
+    }
+    if (taskName.empty() || taskName.find_first_of(std::string("/\0", 2)) != std::string::npos) {
+        return "у задачи \"" + taskName + "\" нет имени, годного для файла";
+    }
+    return {};
+}
+
 std::optional<std::string> hintFilePath(const std::string& dataDir, const std::string& taskName) {
-    if (taskName.empty()) {
+    if (!hintNameProblem(taskName).empty()) {
         return std::nullopt;
     }
     return dataPath(dataDir, {"podskazki", taskName + ".pds"});
 }
 
 LinesResult readHintFile(const std::string& path) {
-    const FileResult file = readFileBytes(path);
+    const FileResult file = readFileBytes(path, kMaxProgramFileBytes);
     if (!file.ok) {
         return {false, {}, file.error};
     }

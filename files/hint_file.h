@@ -19,8 +19,12 @@ inline constexpr unsigned char kHintShift = 41;
 
 // The hint file of a task: podskazki/<task>.pds in the data folder, the folder and the file matched
 // ignoring case; where none exists yet, the place a new one goes. Nothing when the task name cannot
-// be a file name (empty or holding '/' or NUL).
+// be a file name (empty or holding '/' or NUL), or when the hint would be one of the files that
+// share the folder: the password (3-2-1.pds) and the footer (2-3-1.pds).
 std::optional<std::string> hintFilePath(const std::string& dataDir, const std::string& taskName);
+
+// Why a task of this name can have no hint file, in Russian ("у задачи ..."), or an empty string.
+std::string hintNameProblem(const std::string& taskName);
 
 // The hint program: every CR ends a line (empty ones too), characters after the last CR are dropped,
 // so a file without any CR holds no lines. The text is Windows-1251, or UTF-8 when it is valid UTF-8

@@ -1,6 +1,7 @@
 #include "files/options_file.h"
 
 #include "files/paths.h"
+#include "text/file_limits.h"
 #include "text/lines.h"
 #include "text/textfile.h"
 
@@ -46,7 +47,7 @@ std::string optionsFilePath(const std::string& dataDir) {
 }
 
 OptionsResult readOptionsFile(const std::string& path) {
-    const FileResult file = readTextFile(path);
+    const FileResult file = readTextFile(path, kMaxSettingsFileBytes);
     if (!file.ok) {
         const bool missing = isMissing(path);
         return {missing, {}, missing ? std::string() : file.error};

@@ -40,6 +40,9 @@ bool verifyHash(const std::string& typedUtf8, const std::string& phc) {
 } // namespace
 
 bool checkPassword(const std::string& typedUtf8, const StoredPassword& stored) {
+    if (stored.form == StoredPassword::Damaged) {
+        return false;
+    }
     if (stored.form == StoredPassword::Hashed) {
         return verifyHash(typedUtf8, stored.value);
     }

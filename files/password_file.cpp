@@ -3,10 +3,15 @@
 #include "files/first_line.h"
 #include "files/paths.h"
 #include "text/encoding.h"
+#include "text/file_limits.h"
 #include "text/shift.h"
 #include "text/textfile.h"
 
 #include <sodium.h>
+
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace kuzbrik {
 namespace {
@@ -17,12 +22,93 @@ bool isSupportedPhc(std::string_view line) {
            line.starts_with(crypto_pwhash_argon2i_STRPREFIX);
 }
 
-StoredPassword fromFirstLine(std::string_view line) {
+// The costliest hash we check: four times our own memory, a few times our passes. A hash written
+// with more would take gigabytes and seconds at every check, so it is taken as damage.
+constexpr unsigned long long kMaxMemoryKiB = 4 * crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024;
+constexpr unsigned long long kMaxPasses = 10;
+
+std::vector<std::string_view> fields(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) {
+            return parts;
+        }
+        start = end + 1;
+    }
+}
+
+// "name=digits" with the name expected, as a number; nothing otherwise.
+std::optional<unsigned long long> parameter(std::string_view text, std::string_view name) {
+    if (!text.starts_with(name) || text.size() <= name.size() + 1 || text[name.size()] != '=' ||
+        text.size() > name.size() + 11) {
+        return std::nullopt;
+    }
+    unsigned long long value = 0;
+    for (char c : text.substr(name.size() + 1)) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    return value;
+}
+
+bool isBase64(std::string_view text) {
+    return !text.empty() &&
+           text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/") ==
+               std::string_view::npos;
+}
+
+// What is wrong with a PHC line ("$argon2id$v=19$m=65536,t=2,p=1$salt$hash"), or an empty string.
+std::string phcDamage(std::string_view line) {
+    const std::vector<std::string_view> parts = fields(line, '$');
+    if (parts.size() != 6 || parts[2] != "v=19" || !isBase64(parts[4]) || !isBase64(parts[5])) {
+        return "строка шифра испорчена";
+    }
+    const std::vector<std::string_view> costs = fields(parts[3], ',');
+    const auto memory = costs.size() == 3 ? parameter(costs[0], "m") : std::nullopt;
+    const auto passes = costs.size() == 3 ? parameter(costs[1], "t") : std::nullopt;
+    const auto lanes = costs.size() == 3 ? parameter(costs[2], "p") : std::nullopt;
+    if (!memory || !passes || !lanes || *lanes != 1 || *passes == 0) {
+        return "строка шифра испорчена";
+    }
+    if (*memory > kMaxMemoryKiB || *passes > kMaxPasses) {
+        return "шифр требует слишком много памяти или времени";
+    }
+    return {};
+}
+
+// A password in the old form was typed, so it holds no control characters.
+bool isTypeable(std::string_view bytes) {
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            return false;
+        }
+    }
+    return true;
+}
+
+StoredPassword damaged(const std::string& path, const std::string& reason) {
+    StoredPassword stored{StoredPassword::Damaged, {}, {}};
+    stored.damage = "Файл пароля " + path + " повреждён: " + reason;
+    return stored;
+}
+
+StoredPassword fromFirstLine(std::string_view line, const std::string& path) {
     if (isSupportedPhc(line)) {
-        return {StoredPassword::Hashed, std::string(line)};
+        const std::string damage = phcDamage(line);
+        return damage.empty() ? StoredPassword{StoredPassword::Hashed, std::string(line), {}}
+                              : damaged(path, damage);
     }
     std::string bytes = unshiftText(line);
-    StoredPassword stored{StoredPassword::Shifted, cp1251ToUtf8(bytes)};
+    if (!isTypeable(bytes)) {
+        sodium_memzero(bytes.data(), bytes.size());
+        return damaged(path, "в нём не пароль, а посторонние байты");
+    }
+    StoredPassword stored{StoredPassword::Shifted, cp1251ToUtf8(bytes), {}};
     sodium_memzero(bytes.data(), bytes.size());
     return stored;
 }
@@ -34,21 +120,26 @@ std::string passwordFilePath(const std::string& dataDir) {
 }
 
 PasswordFileResult readPasswordFile(const std::string& path) {
-    FileResult file = readFileBytes(path);
+    FileResult file = readFileBytes(path, kMaxSettingsFileBytes);
     if (!file.ok) {
         if (isMissing(path)) {
             return {true, {StoredPassword::Missing, {}}, {}};
         }
         // An empty hash verifies nothing, so no entry passes until the file can be read again.
-        return {false, {StoredPassword::Hashed, {}}, file.error};
+        return {false, {StoredPassword::Hashed, {}, {}}, file.error};
     }
-    PasswordFileResult result{true, fromFirstLine(firstLine(file.text)), {}};
+    PasswordFileResult result{true, fromFirstLine(firstLine(file.text), path), {}};
     sodium_memzero(file.text.data(), file.text.size());
+    if (result.stored.form == StoredPassword::Damaged) {
+        result.ok = false;
+        result.error = result.stored.damage;
+    }
     return result;
 }
 
 WriteResult writePasswordFile(const std::string& path, const std::string& phc) {
-    return writeFileResult(path, phc + "\r\n");
+    // Not readable by others, whatever the umask: a hash can still be attacked offline.
+    return writeFileResult(path, phc + "\r\n", FileAccess::Private);
 }
 
 } // namespace kuzbrik

@@ -15,9 +15,11 @@ struct StoredPassword {
         Missing, // no password file: no password is set yet, only the empty entry passes
         Shifted, // the old form; value holds the password's characters
         Hashed,  // value holds the PHC string
+        Damaged, // the file holds neither form: nothing passes, and `damage` says so
     };
     Form form = Missing;
     std::string value;
+    std::string damage{}; // for Damaged: the message that names the file and what is wrong
 };
 
 // podskazki/3-2-1.pds in the data folder, the folder and the file matched ignoring case.
@@ -31,6 +33,8 @@ struct PasswordFileResult {
 
 // A missing file gives Missing without an error. A file that is there but cannot be read gives an
 // error and a stored password that nothing matches: a broken file must not let every entry through.
+// A file whose line is a broken hash, a hash far costlier than ours (it would take gigabytes and
+// seconds per check), or bytes no one can type gives Damaged with the same message as the error.
 PasswordFileResult readPasswordFile(const std::string& path);
 
 // True when the typed characters are the password. Shifted and Missing compare the characters;

@@ -1,4 +1,5 @@
 #include "files/program_file.h"
+#include "text/file_limits.h"
 
 #include "text/encoding.h"
 #include "text/lines.h"
@@ -8,7 +9,7 @@
 namespace kuzbrik {
 
 LinesResult readProgramFile(const std::string& path) {
-    return readLinesResult(path);
+    return readLinesResult(path, kMaxProgramFileBytes);
 }
 
 WriteResult writeProgramFile(const std::string& path, const std::vector<std::string>& lines) {

@@ -1,6 +1,7 @@
 #include "files/results.h"
 
 #include "files/paths.h"
+#include "text/file_limits.h"
 #include "text/lines.h"
 #include "text/textfile.h"
 
@@ -9,17 +10,17 @@
 
 namespace kuzbrik {
 
-LinesResult readLinesResult(const std::string& path) {
-    const FileResult file = readTextFile(path);
+LinesResult readLinesResult(const std::string& path, std::size_t maxBytes) {
+    const FileResult file = readTextFile(path, maxBytes);
     if (!file.ok) {
         return {false, {}, file.error};
     }
     return {true, splitLines(file.text), {}};
 }
 
-WriteResult writeFileResult(const std::string& path, const std::string& bytes) {
+WriteResult writeFileResult(const std::string& path, const std::string& bytes, FileAccess access) {
     WriteResult result;
-    result.error = writeFileAtomic(path, bytes);
+    result.error = writeFileAtomic(path, bytes, access);
     result.ok = result.error.empty();
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if (!result.ok && !folder.empty() && isMissing(folder)) {

@@ -2,6 +2,9 @@
 // in `error` that names the file and the reason.
 #pragma once
 
+#include "text/textfile.h"
+
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,10 +23,11 @@ struct WriteResult {
 
 // The file's text (UTF-8 or Windows-1251) split into lines: CR LF, CR or LF end a line, a final
 // line break adds none, an empty file has none.
-LinesResult readLinesResult(const std::string& path);
+LinesResult readLinesResult(const std::string& path, std::size_t maxBytes);
 
 // The outcome of writeFileAtomic as a WriteResult. writeFileAtomic reports a missing folder as a
 // missing file; the message here says that the folder is missing.
-WriteResult writeFileResult(const std::string& path, const std::string& bytes);
+WriteResult writeFileResult(const std::string& path, const std::string& bytes,
+                            FileAccess access = FileAccess::Shared);
 
 } // namespace kuzbrik

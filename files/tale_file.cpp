@@ -1,4 +1,5 @@
 #include "files/tale_file.h"
+#include "text/file_limits.h"
 
 #include "files/paths.h"
 
@@ -12,7 +13,7 @@ std::optional<std::string> talePath(const std::string& dataDir, const std::strin
 }
 
 LinesResult readTale(const std::string& path) {
-    return readLinesResult(path);
+    return readLinesResult(path, kMaxReadingFileBytes);
 }
 
 } // namespace kuzbrik

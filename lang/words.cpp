@@ -3,6 +3,7 @@
 #include "lang/program.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace kuzbrik {
 namespace {
@@ -57,6 +58,9 @@ bool isExpression(std::string_view word, const Program& program) {
     if (!word.empty() && isSign(word.back())) {
         return false;
     }
+    // A name already found open is not looked up again: a long word repeats a few names, and each
+    // look-up goes through the whole block table.
+    std::unordered_set<std::string_view> openNames;
     size_t start = 0;
     for (size_t i = 0; i <= word.size(); ++i) {
         if (i < word.size() && !isSign(word[i])) {
@@ -66,8 +70,13 @@ bool isExpression(std::string_view word, const Program& program) {
         if (term.empty() && start != 0) {
             return false;
         }
-        if (!isGoodTerm(term, program)) {
-            return false;
+        if (!openNames.contains(term)) {
+            if (!isGoodTerm(term, program)) {
+                return false;
+            }
+            if (!term.empty() && !isDigit(term[0])) {
+                openNames.insert(term);
+            }
         }
         start = i + 1;
     }

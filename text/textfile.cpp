@@ -1,10 +1,17 @@
 #include "text/textfile.h"
 
 #include "text/encoding.h"
+#include "text/file_limits.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +37,140 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+std::string sizeText(std::size_t bytes) {
+    if (bytes >= kMiB) {
+        return std::to_string(bytes / kMiB) + " МБ";
+    }
+    return std::to_string(bytes / kKiB) + " КБ";
+}
+
+// Why a file with this status is not read, or an empty string.
+std::string refusalOf(const struct stat& info, std::size_t maxBytes) {
+    if (S_ISDIR(info.st_mode)) {
+        return describeFileError(EISDIR);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return "это не обычный файл (канал или устройство)";
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        return "файл слишком большой (больше " + sizeText(maxBytes) + ")";
+    }
+    return {};
+}
+
+// Reads to the end, but never more than maxBytes: a file that grows while it is read is refused too.
+std::string readAtMost(int fd, std::size_t maxBytes, std::string& out) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) {
+            return {};
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return describeFileError(errno);
+        }
+        if (static_cast<std::size_t>(n) > maxBytes - out.size()) {
+            return "файл слишком большой (больше " + sizeText(maxBytes) + ")";
+        }
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// A save's temporary file is named ".<target>.kuzbrik-<pid>-<6 letters or digits>.tmp": hidden, never
+// matched by a mask of the target's kind, and telling which process writes it.
+constexpr std::string_view kTemporaryMark = ".kuzbrik-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kTemporaryRandomLength = 6;
+// No save takes this long: a temporary this old is left over whoever made it.
+constexpr std::int64_t kAbandonedAfterSeconds = 3600;
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".")
+                                      : (slash == 0 ? std::string("/") : path.substr(0, slash));
+}
+
+std::string baseNameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool isAlphanumeric(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The process id in a name of our temporary files, or nothing when the name is not one of them.
+std::optional<long> temporaryOwner(std::string_view name) {
+    if (name.size() < 2 || name.front() != '.' || !name.ends_with(kTemporarySuffix)) {
+        return std::nullopt;
+    }
+    name.remove_suffix(kTemporarySuffix.size());
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark < 2) {
+        return std::nullopt;
+    }
+    const std::string_view tail = name.substr(mark + kTemporaryMark.size());
+    const std::size_t dash = tail.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash > 10 ||
+        tail.size() - dash - 1 != kTemporaryRandomLength) {
+        return std::nullopt;
+    }
+    long pid = 0;
+    for (char c : tail.substr(0, dash)) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        pid = pid * 10 + (c - '0');
+    }
+    for (char c : tail.substr(dash + 1)) {
+        if (!isAlphanumeric(c)) {
+            return std::nullopt;
+        }
+    }
+    return pid > 0 ? std::optional<long>(pid) : std::nullopt;
+}
+
+// Opens a new temporary file beside the target, never one that exists.
+int createTemporary(const std::string& folder, const std::string& base, mode_t mode, std::string& path) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string letters(kTemporaryRandomLength, ' ');
+        for (char& c : letters) {
+            c = kLetters[pick(random)];
+        }
+        path = folder + "/." + base + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+               letters + std::string(kTemporarySuffix);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+// Why the existing file with this status is not replaced, or an empty string. A rename needs only
+// the folder's permission, so a file its owner marked read-only is looked after here.
+std::string replaceRefusal(const std::string& path, const struct stat& old) {
+    if (S_ISDIR(old.st_mode)) {
+        return describeFileError(EISDIR);
+    }
+    if (!S_ISREG(old.st_mode)) {
+        return "это не обычный файл (канал или устройство)";
+    }
+    if ((old.st_mode & S_IWUSR) == 0) {
+        return "файл защищён от записи";
+    }
+    if (::access(path.c_str(), W_OK) != 0) {
+        return errno == EROFS ? describeFileError(EROFS) : "файл защищён от записи";
+    }
+    return {};
+}
+
 } // namespace
 
 std::string describeFileError(int errorNumber) {
@@ -52,59 +193,67 @@ std::string describeFileError(int errorNumber) {
     }
 }
 
-FileResult readFileBytes(const std::string& path) {
+FileResult readFileBytes(const std::string& path, std::size_t maxBytes) {
     FileResult result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Looked at before opening: opening a device or a pipe may block or have effects of its own.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        result.error = failure("Не удалось прочитать файл", path, errno);
+        return result;
+    }
+    if (std::string reason = refusalOf(info, maxBytes); !reason.empty()) {
+        result.error = "Не удалось прочитать файл " + path + ": " + reason;
+        return result;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         result.error = failure("Не удалось прочитать файл", path, errno);
         return result;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        result.error = failure("Не удалось прочитать файл", path, EISDIR);
-        return result;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) {
-            break;
-        }
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int saved = errno;
-            ::close(fd);
-            result.text.clear();
-            result.error = failure("Не удалось прочитать файл", path, saved);
-            return result;
-        }
-        result.text.append(buffer, static_cast<size_t>(n));
+    // The name may have been pointed elsewhere since the look; what counts is what was opened.
+    std::string reason = ::fstat(fd, &info) == 0 ? refusalOf(info, maxBytes) : describeFileError(errno);
+    if (reason.empty()) {
+        reason = readAtMost(fd, maxBytes, result.text);
     }
     ::close(fd);
+    if (!reason.empty()) {
+        result.text.clear();
+        result.error = "Не удалось прочитать файл " + path + ": " + reason;
+        return result;
+    }
     result.ok = true;
     return result;
 }
 
-FileResult readTextFile(const std::string& path) {
-    FileResult result = readFileBytes(path);
+FileResult readTextFile(const std::string& path, std::size_t maxBytes) {
+    FileResult result = readFileBytes(path, maxBytes);
     if (result.ok) {
         result.text = decodeFileText(result.text);
     }
     return result;
 }
 
-std::string writeFileAtomic(const std::string& path, std::string_view bytes) {
-    std::string temporary = path + ".tmpXXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+std::string writeFileAtomic(const std::string& path, std::string_view bytes, FileAccess access) {
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (exists) {
+        if (std::string reason = replaceRefusal(path, old); !reason.empty()) {
+            return "Не удалось записать файл " + path + ": " + reason;
+        }
+    }
+    const std::string folder = folderOf(path);
+    std::string temporary;
+    // Created with 0666 or 0600 so that the user's umask decides, as for any other new file.
+    const int fd =
+        createTemporary(folder, baseNameOf(path), access == FileAccess::Private ? 0600 : 0666, temporary);
     if (fd < 0) {
         return failure("Не удалось записать файл", path, errno);
     }
-    struct stat old {};
-    const mode_t mode = (::stat(path.c_str(), &old) == 0) ? (old.st_mode & 07777) : 0644;
-    ::fchmod(fd, mode);
+    if (access == FileAccess::Private) {
+        ::fchmod(fd, 0600);
+    } else if (exists) {
+        ::fchmod(fd, old.st_mode & 07777);
+    }
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     const int saved = errno;
     if (::close(fd) != 0 || !written) {
@@ -116,7 +265,40 @@ std::string writeFileAtomic(const std::string& path, std::string_view bytes) {
         ::unlink(temporary.c_str());
         return failure("Не удалось записать файл", path, renameError);
     }
+    removeStaleTemporaries(folder);
     return {};
+}
+
+bool isStaleTemporaryName(std::string_view name, std::int64_t ageSeconds) {
+    const std::optional<long> pid = temporaryOwner(name);
+    if (!pid) {
+        return false;
+    }
+    if (ageSeconds > kAbandonedAfterSeconds) {
+        return true;
+    }
+    return ::kill(static_cast<pid_t>(*pid), 0) != 0 && errno == ESRCH;
+}
+
+void removeStaleTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!temporaryOwner(name)) {
+            continue;
+        }
+        struct stat info {};
+        const std::string full = folder + "/" + std::string(name);
+        if (::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            isStaleTemporaryName(name, static_cast<std::int64_t>(now - info.st_mtime))) {
+            ::unlink(full.c_str());
+        }
+    }
+    ::closedir(dir);
 }
 
 } // namespace kuzbrik

@@ -1,6 +1,7 @@
 // Writes the bundled hints: for every solution SOLUTIONS/T.prg, the hint file of task T in the data
 // folder, made by the environment's own hint writer.
 #include "files/hint_file.h"
+#include "text/file_limits.h"
 #include "text/lines.h"
 #include "text/textfile.h"
 
@@ -33,7 +34,7 @@ std::vector<fs::path> solutionFiles(const fs::path& folder) {
 
 // The solution's lines as the editor would hold them, saved as the task's hint.
 bool writeHint(const std::string& dataDir, const fs::path& solution) {
-    const kuzbrik::FileResult text = kuzbrik::readTextFile(solution.string());
+    const kuzbrik::FileResult text = kuzbrik::readTextFile(solution.string(), kuzbrik::kMaxProgramFileBytes);
     if (!text.ok) {
         std::cerr << text.error << "\n";
         return false;

@@ -37,6 +37,7 @@ template <typename Widget> Widget* make(QWidget* parent, const char* name, QRect
 
 QLabel* makeLabel(QWidget* parent, const char* name, QPoint at, const QString& text) {
     auto* label = make<QLabel>(parent, name);
+    label->setTextFormat(Qt::PlainText); // a task name or footer with "<b>" is shown as written
     label->setText(text);
     label->move(at);
     label->adjustSize();
@@ -125,6 +126,7 @@ void TForm1::createControls() {
 
     Label1 = make<QLabel>(client, "Label1", {kStatusLeft, kStatusTop, 600, kStatusHeight});
     Label1->setFont(arial(16, true));
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     createExplanationControls(client);

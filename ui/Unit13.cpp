@@ -182,7 +182,8 @@ void TForm13::BitBtn1Click() {
         dialogs::message(this, QString::fromStdString(check.error));
     }
     if (!check.accepted) {
-        dialogs::message(this, kWrongPassword);
+        const bool damaged = storedPassword_.form == StoredPassword::Damaged;
+        dialogs::message(this, damaged ? QString::fromStdString(storedPassword_.damage) : kWrongPassword);
         return;
     }
     if (purpose_ == PasswordPurpose::TaskEditor) {

@@ -100,10 +100,8 @@ void TForm1::N46Click() {
     }
     const std::optional<std::string> path = hintFilePath(dataDir_, name);
     if (!path) {
-        dialogs::message(
-            this, QStringLiteral("Не удалось сохранить подсказку: у задачи \"%1\" нет имени, годного для "
-                                 "файла")
-                      .arg(QString::fromStdString(name)));
+        dialogs::message(this,
+                         QString::fromStdString("Не удалось сохранить подсказку: " + hintNameProblem(name)));
         return;
     }
     Savehint(*path);

@@ -46,7 +46,9 @@ void message(QWidget* parent, const QString& text) {
         testHooks().messages.push_back(text);
         return;
     }
-    QMessageBox::information(parent, kTitle, text);
+    QMessageBox box(QMessageBox::Information, kTitle, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText); // names and texts from files are shown as written
+    box.exec();
 }
 
 bool confirm(QWidget* parent, const QString& title, const QString& text) {
@@ -65,6 +67,7 @@ bool offer(QWidget* parent, const QString& title, const QString& text, const QSt
         return answer;
     }
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Yes)->setText(acceptCaption);
     box.button(QMessageBox::No)->setText(rejectCaption);
     return box.exec() == QMessageBox::Yes;

@@ -100,11 +100,24 @@ qreal ProgramViewDelegate::paintText(QPainter* painter, const QRectF& area, cons
     return x;
 }
 
+QString shownLine(const std::string& line) {
+    // Only the bytes up to the cut are looked at and decoded, never the whole of a long line.
+    std::size_t end = 0;
+    int characters = 0;
+    for (; end < line.size(); ++end) {
+        if ((static_cast<unsigned char>(line[end]) & 0xC0) != 0x80 && characters++ == kMaxShownLineLength) {
+            break;
+        }
+    }
+    QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(end));
+    return end == line.size() ? text : text + QChar(0x2026);
+}
+
 void fillProgramView(QListWidget* view, const std::vector<std::string>& lines) {
     view->clear();
     bool inComment = false;
     for (const std::string& line : lines) {
-        auto* item = new QListWidgetItem(QString::fromStdString(line), view);
+        auto* item = new QListWidgetItem(shownLine(line), view);
         item->setData(kCommentOpenRole, inComment);
         highlightLine(line, inComment);
     }

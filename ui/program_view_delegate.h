@@ -2,6 +2,7 @@
 // view's colour with the editor's highlighting, tabs as faint arrows at the editor's tab stops.
 #pragma once
 
+#include <QString>
 #include <QStyledItemDelegate>
 
 #include <string>
@@ -33,7 +34,15 @@ private:
     bool highlighting_ = true;
 };
 
-// Fills the view with the lines, each with the comment state its highlighting starts in.
+// The most characters of one line the view shows; a longer line is cut and ends with "…". Laying out
+// a line of megabytes to size its row froze the window, and nobody reads that far to the right.
+inline constexpr int kMaxShownLineLength = 2000;
+
+// A line as the view shows it: the line itself, or its first kMaxShownLineLength characters and "…".
+QString shownLine(const std::string& line);
+
+// Fills the view with the lines, each with the comment state its highlighting starts in. The run
+// listing keeps the lines whole; only what is shown is cut.
 void fillProgramView(QListWidget* view, const std::vector<std::string>& lines);
 
 } // namespace kuzbrik

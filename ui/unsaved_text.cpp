@@ -1,6 +1,7 @@
 #include "ui/unsaved_text.h"
 
 #include "files/user_folders.h"
+#include "text/file_limits.h"
 #include "text/textfile.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ void UnsavedText::write() {
 }
 
 QString UnsavedText::takeKeptText() {
-    const FileResult kept = readFileBytes(path().toStdString());
+    const FileResult kept = readFileBytes(path().toStdString(), kMaxProgramFileBytes);
     QFile::remove(path());
     return kept.ok ? QString::fromStdString(kept.text) : QString();
 }

@@ -1,6 +1,7 @@
 #include "verify/goal_file.h"
 
 #include "field/task_files.h"
+#include "text/file_limits.h"
 #include "text/textfile.h"
 #include "verify/goal_parser.h"
 
@@ -38,7 +39,7 @@ GoalFile loadTaskGoal(const std::string& dataDir, const std::string& taskName) {
     file.exists = true;
     const std::string displayName =
         std::string(kTaskFolder) + "/" + std::filesystem::path(*path).filename().string();
-    const FileResult text = readTextFile(*path);
+    const FileResult text = readTextFile(*path, kMaxReadingFileBytes);
     if (!text.ok) {
         file.errors.push_back(capitalised(describeReadFailure(displayName, text.error)));
         return file;

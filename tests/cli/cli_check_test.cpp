@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -117,6 +119,42 @@ TEST_F(CliCheck, UnusableArgumentsAndFilesGiveAMessageAndExitTwo) {
         EXPECT_EQ(r.exitCode, 2) << c.inMessage;
         EXPECT_EQ(r.out, "") << c.inMessage;
         EXPECT_NE(r.err.find(c.inMessage), std::string::npos) << r.err;
+    }
+}
+
+// File names and contents may hold terminal commands; messages show them escaped, never raw.
+TEST_F(CliCheck, ControlCharactersInMessagesAreEscaped) {
+    const std::string err = (dir_ / "stderr.txt").string();
+    const std::string name = (dir_ / "a\x1b[2Jb\x01\x7f.prg").string();
+    std::string row(48, '0');
+    for (std::size_t x = 0; x < 48; x += 6) {
+        row.replace(x, 2, "0q");
+    }
+    std::string field;
+    for (int y = 0; y < 8; ++y) {
+        field += (y == 0 ? row.substr(0, 3) + std::string(1, '\0') + row.substr(4) : row) + "\r\n";
+    }
+    field[0] = 'A';
+    const std::string board = (dir_ / "board.kzb").string();
+    std::ofstream(board, std::ios::binary) << field;
+    const std::string program = (dir_ / "p.prg").string();
+    std::ofstream(program, std::ios::binary) << "начало\nконец\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string escaped;
+    };
+    const Case cases[] = {
+        {{"check", name}, "a\\x1B[2Jb\\x01\\x7F.prg"},
+        {{"run", "--board", board, program}, "(«\\x00»)"},
+        {{"jump\x1b]0;title\x07"}, "jump\\x1B]0;title\\x07"},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = runCli(c.args, err);
+        EXPECT_EQ(r.exitCode, 2) << c.escaped;
+        EXPECT_NE(r.err.find(c.escaped), std::string::npos) << r.err;
+        for (char raw : {'\x1b', '\x01', '\x7f', '\0', '\x07'}) {
+            EXPECT_EQ(r.err.find(raw), std::string::npos) << c.escaped;
+        }
     }
 }
 

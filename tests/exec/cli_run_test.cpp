@@ -60,6 +60,12 @@ protected:
         return quoted(path.string());
     }
 
+    std::string linkTo(const std::string& target, const std::string& name) {
+        const std::filesystem::path path = folder_ / name;
+        std::filesystem::create_symlink(target, path);
+        return quoted(path.string());
+    }
+
 private:
     std::filesystem::path folder_;
 };
@@ -171,6 +177,17 @@ TEST_F(CliRun, UnusableArgumentsExit2) {
           "--board " + task("Дорожка") + " --max-lines x " + good, "--board /nonexistent/T.kzb " + good,
           "--board " + task("Дорожка") + " /nonexistent/P.prg",
           "--board " + task("Дорожка") + " --fast " + good}) {
+        const CliResult result = runCli(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments;
+        EXPECT_EQ(result.out, "") << arguments;
+    }
+}
+
+// A link to a device is refused at once instead of being read for ever.
+TEST_F(CliRun, DeviceInPlaceOfAFileIsRefused) {
+    const std::string good = program("начало\nконец\n");
+    for (const std::string& arguments : {"--board " + linkTo("/dev/zero", "x.kzb") + " " + good,
+                                         "--board " + task("Дорожка") + " " + linkTo("/dev/zero", "p.prg")}) {
         const CliResult result = runCli(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments;
         EXPECT_EQ(result.out, "") << arguments;

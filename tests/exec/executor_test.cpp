@@ -1,7 +1,10 @@
 #include "exec/executor.h"
+#include "exec/expression.h"
 #include "harness.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kuzbrik::test {
 namespace {
@@ -148,6 +151,27 @@ TEST(ForLoop, ZeroStepRunsUntilStopped) {
     EXPECT_EQ(h.host.loopTrace().size(), 20u);
     EXPECT_EQ(h.host.loopTrace().back(), "i=5");
     EXPECT_EQ(h.host.statusText(), "");
+}
+
+// One statement with millions of terms used to keep the window from its events until it was done;
+// now the window gets its turn while the terms are added up, so "Стоп" works inside it too.
+TEST(ForLoop, AVeryLongExpressionLetsTheWindowHandleEvents) {
+    // How often the window gets its turn while line 2 runs.
+    const auto turnsAtLine2 = [](const std::string& count) {
+        Harness h(emptyRows(1, 1));
+        h.host.onMessages = [&h] { h.host.events.push_back("messages"); };
+        h.run({"начало", "для i от 1 до 1 шаг 1 делать", "вправо " + count, "кц", "конец"});
+        EXPECT_EQ(h.host.statusText(), "");
+        const auto statement = std::find(h.host.events.begin(), h.host.events.end(), "select 2");
+        const auto next = std::find_if(statement + 1, h.host.events.end(),
+                                       [](const std::string& event) { return event.rfind("select", 0) == 0; });
+        return std::count(statement, next, "messages");
+    };
+    std::string longCount = "0";
+    for (std::size_t i = 0; i < kTermsPerCheckPoint; ++i) {
+        longCount += "+i-i";
+    }
+    EXPECT_EQ(turnsAtLine2(longCount), turnsAtLine2("0+i-i") + 2) << "two million terms, two more turns";
 }
 
 TEST(ForLoop, LimitAndStepFollowTheOuterLoop) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace kuzbrik {
 namespace {
 
@@ -132,6 +134,62 @@ TEST_F(TaskLoader, AnyBadFileGivesItsMessageAndChangesNothing) {
         }
         EXPECT_EQ(board.startCount, 1) << c.what;
     }
+}
+
+// A pipe in place of a picture used to freeze the loading; a field file with an endless row took
+// gigabytes. Both are refused at once with the file's name, and the loaded task stays.
+TEST_F(TaskLoader, PipesDevicesAndHugeFilesAreRefused) {
+    TaskFiles good;
+    good.writeTo(folder, "good");
+    ASSERT_TRUE(load("good").ok);
+    struct Case {
+        const char* extension;
+        const char* replacement; // "fifo", "zero" (a link to /dev/zero) or "huge"
+        std::string error;
+    };
+    const std::string lead = "Не удалось загрузить задачу: не удалось прочитать файл ";
+    const Case cases[] = {
+        {".bgd", "fifo", lead + "usl/bad.bgd: это не обычный файл (канал или устройство)"},
+        {".pic", "fifo", lead + "usl/bad.pic: это не обычный файл (канал или устройство)"},
+        {".kzb", "zero", lead + "usl/bad.kzb: это не обычный файл (канал или устройство)"},
+        {".usl", "fifo", lead + "usl/bad.usl: это не обычный файл (канал или устройство)"},
+        {".kzb", "huge", lead + "usl/bad.kzb: файл слишком большой (больше 64 КБ)"},
+    };
+    for (const Case& c : cases) {
+        for (const char* old : {".bgd", ".pic", ".kzb", ".usl"}) {
+            std::filesystem::remove(folder.path() / ("usl/bad" + std::string(old)));
+        }
+        TaskFiles{}.writeTo(folder, "bad");
+        const auto path = folder.path() / ("usl/bad" + std::string(c.extension));
+        std::filesystem::remove(path);
+        if (std::string(c.replacement) == "fifo") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        } else if (std::string(c.replacement) == "zero") {
+            std::filesystem::create_symlink("/dev/zero", path);
+        } else {
+            FieldText hugeRow;
+            hugeRow.rows[0] += std::string(1 << 20, ' ');
+            folder.write("usl/bad.kzb", hugeRow.set(1, 1, "A00000").text());
+        }
+        const TaskLoad result = load("bad");
+        EXPECT_FALSE(result.ok) << c.extension << " " << c.replacement;
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(assets.name, "good");
+    }
+}
+
+// Only the 48 characters of a row that hold cells are looked at, however long the row.
+TEST_F(TaskLoader, LongRowsWithinTheCapLoad) {
+    TaskFiles files;
+    FieldText longRows;
+    for (std::string& row : longRows.rows) {
+        row += std::string(7000, 'x');
+    }
+    files.field = longRows.set(2, 3, "A00000").text();
+    files.writeTo(folder, "long");
+    const TaskLoad result = load("long");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(board.taskPole[2][3].kind, U'A');
 }
 
 TEST_F(TaskLoader, MissingTaskFolderIsNamed) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTransform>
 #include <cmath>
@@ -29,6 +30,7 @@ protected:
         ASSERT_TRUE(solid(280, 280, qRgb(1, 2, 3)).save(path("setka.bmp"), "BMP"));
     }
     QString path(const QString& name) const { return dir.path() + "/" + name; }
+    void cutTo(const QString& name, qint64 size) { ASSERT_TRUE(QFile::resize(path(name), size)); }
     void writeSprite(const QString& name, const QImage& image) { ASSERT_TRUE(image.save(path(name), "BMP")); }
     std::string root() const { return dir.path().toStdString(); }
 
@@ -70,6 +72,12 @@ TEST_F(SpriteFolder, BadSpriteFileIsNamedInTheMessage) {
              file.write("not a bitmap at all");
          },
          "Не удалось загрузить рисунок: файл pics/kz3.bmp не является рисунком BMP"},
+        {"cut short (head -c 100)", [&] { cutTo("pics/kz3.bmp", 100); },
+         "Не удалось загрузить рисунок: файл pics/kz3.bmp обрезан: в нём нет всех точек рисунка"},
+        {"cut inside its header", [&] { cutTo("pics/kz3.bmp", 30); },
+         "Не удалось загрузить рисунок: файл pics/kz3.bmp обрезан: в нём нет заголовка рисунка"},
+        {"one byte short", [&] { cutTo("pics/kz3.bmp", QFileInfo(path("pics/kz3.bmp")).size() - 1); },
+         "Не удалось загрузить рисунок: файл pics/kz3.bmp обрезан: в нём нет всех точек рисунка"},
         {"wrong size", [&] { writeSprite("pics/kz3.bmp", solid(40, 30, qRgb(0, 0, 0))); },
          "Не удалось загрузить рисунок: в файле pics/kz3.bmp рисунок 40 x 30 точек, а нужен 35 x 35"},
     };
@@ -93,6 +101,13 @@ TEST_F(SpriteFolder, GridPictureIsAlways280Square) {
     EXPECT_EQ(grid.image.size(), QSize(280, 280));
     EXPECT_EQ(grid.image.pixel(99, 49), qRgb(1, 2, 3));
     EXPECT_EQ(grid.image.pixel(100, 49), qRgb(255, 255, 255));
+
+    // A cut grid picture used to be drawn from memory never filled, differently on every start.
+    cutTo("setka.bmp", 1000);
+    grid = loadGridPicture(root());
+    EXPECT_FALSE(grid.ok);
+    EXPECT_EQ(grid.error,
+              "Не удалось загрузить рисунок: файл setka.bmp обрезан: в нём нет всех точек рисунка");
 
     QFile::remove(path("setka.bmp"));
     grid = loadGridPicture(root());

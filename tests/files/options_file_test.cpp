@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace kuzbrik {
 namespace {
 
@@ -53,6 +55,14 @@ TEST(OptionsFile, MissingFileGivesDefaultsSilentlyUnreadableOneSaysWhy) {
     EXPECT_NE(unreadable.error.find("kuzbrik.opt"), std::string::npos);
     EXPECT_EQ(unreadable.options.moveSpeed, 4);
     EXPECT_EQ(unreadable.options.execSpeed, 8000000);
+
+    // A pipe under the name used to freeze the start-up.
+    test::TempFolder pipeFolder;
+    ASSERT_EQ(::mkfifo(pipeFolder.at("kuzbrik.opt").c_str(), 0644), 0);
+    const OptionsResult pipe = readOptionsFile(pipeFolder.at("kuzbrik.opt"));
+    EXPECT_FALSE(pipe.ok);
+    EXPECT_NE(pipe.error.find("kuzbrik.opt: это не обычный файл"), std::string::npos) << pipe.error;
+    EXPECT_EQ(pipe.options.moveSpeed, 4);
 }
 
 TEST(OptionsFile, WritesTwoCrLfLinesAndReadsEveryChoiceBack) {

@@ -44,8 +44,8 @@ TEST(PasswordFile, ReadsTheFormOfTheFirstLine) {
         {"argon2id", phc + "\r\n", StoredPassword::Hashed, phc},
         {"argon2i", "$argon2i$v=19$m=4096,t=3,p=1$c2FsdA$aGFzaA", StoredPassword::Hashed,
          "$argon2i$v=19$m=4096,t=3,p=1$c2FsdA$aGFzaA"},
-        {"an unknown hash is the old form", "$md5$x", StoredPassword::Shifted,
-         cp1251ToUtf8(unshiftText("$md5$x"))},
+        {"an unknown hash is the old form", "{md5}x", StoredPassword::Shifted,
+         cp1251ToUtf8(unshiftText("{md5}x"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,6 +55,43 @@ TEST(PasswordFile, ReadsTheFormOfTheFirstLine) {
         EXPECT_EQ(read.stored.form, c.form);
         EXPECT_EQ(read.stored.value, c.value);
     }
+}
+
+// A damaged file used to give only "Неверный пароль"; a hash of enormous cost took gigabytes and
+// seconds at every check. Both say that the file is damaged and name it, and nothing passes.
+TEST(PasswordFile, DamagedFileIsNamedAndLetsNothingThrough) {
+    const std::string good = "$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHQ$aGFzaGhhc2g";
+    const std::string broken = "строка шифра испорчена";
+    const std::string costly = "шифр требует слишком много памяти или времени";
+    const std::string binary = "в нём не пароль, а посторонние байты";
+    const std::pair<std::string, std::string> cases[] = {
+        {"$argon2id$", broken},
+        {"$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHQ", broken},
+        {"$argon2id$v=19$m=65536,t=2,p=1$c2Fsd!NhbHQ$aGFzaGhhc2g", broken},
+        {"$argon2id$v=19$m=65536,t=2$c2FsdHNhbHQ$aGFzaGhhc2g", broken},
+        {"$argon2id$v=19$m=65536,t=2,p=1,x=1$c2FsdHNhbHQ$aGFzaGhhc2g", broken},
+        {"$argon2id$v=19$m=99999999999999999999,t=2,p=1$c2FsdHNhbHQ$aGFzaGhhc2g", broken},
+        {"$argon2id$v=19$m=4194304,t=2,p=1$c2FsdHNhbHQ$aGFzaGhhc2g", costly},
+        {"$argon2id$v=19$m=65536,t=1000,p=1$c2FsdHNhbHQ$aGFzaGhhc2g", costly},
+        {shiftedForm(std::string("\x01\x02\x00\x1b", 4)), binary},
+        {"$md5$x", binary}, // "$" is a control character once unshifted: nobody typed this
+    };
+    for (const auto& [line, reason] : cases) {
+        SCOPED_TRACE(line);
+        test::TempFolder folder;
+        const std::string path = folder.write("podskazki/3-2-1.pds", line + "\r\n");
+        const PasswordFileResult read = readPasswordFile(path);
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.error, "Файл пароля " + path + " повреждён: " + reason);
+        EXPECT_EQ(read.stored.form, StoredPassword::Damaged);
+        EXPECT_EQ(read.stored.damage, read.error);
+        EXPECT_FALSE(checkPassword("", read.stored));
+        StoredPassword stored = read.stored;
+        EXPECT_FALSE(checkAndUpgradePassword(path, "", stored).accepted);
+        EXPECT_EQ(test::TempFolder::read(path), line + "\r\n") << "the damaged file stays for the teacher";
+    }
+    test::TempFolder folder;
+    EXPECT_TRUE(readPasswordFile(folder.write("3-2-1.pds", good)).ok) << "our own cost is fine";
 }
 
 TEST(PasswordFile, MissingFileMeansNoPasswordYet) {

@@ -1,3 +1,4 @@
+#include "text/file_limits.h"
 #include "text/textfile.h"
 
 #include <gtest/gtest.h>
@@ -29,20 +30,20 @@ protected:
 
 TEST_F(TextFileTest, WritesAndReadsBackBothEncodings) {
     ASSERT_EQ(writeFileAtomic(path("a.txt"), "\xCF\xF0\xE8"), "");
-    EXPECT_EQ(readTextFile(path("a.txt")).text, "При");
+    EXPECT_EQ(readTextFile(path("a.txt"), kMaxProgramFileBytes).text, "При");
     ASSERT_EQ(writeFileAtomic(path("a.txt"), "Привет"), "");
-    EXPECT_EQ(readTextFile(path("a.txt")).text, "Привет");
+    EXPECT_EQ(readTextFile(path("a.txt"), kMaxProgramFileBytes).text, "Привет");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
         << "no temporary left";
 }
 
 TEST_F(TextFileTest, MissingFileAndFolderAreNamedInTheMessage) {
-    const FileResult missing = readTextFile(path("nope.prg"));
+    const FileResult missing = readTextFile(path("nope.prg"), kMaxProgramFileBytes);
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.error.find("nope.prg"), std::string::npos);
     EXPECT_NE(missing.error.find("файл не найден"), std::string::npos);
 
-    const FileResult folder = readTextFile(dir_.string());
+    const FileResult folder = readTextFile(dir_.string(), kMaxProgramFileBytes);
     EXPECT_FALSE(folder.ok);
     EXPECT_NE(folder.error.find("папка"), std::string::npos);
 }
@@ -55,7 +56,40 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFile) {
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
     const std::string error = writeFileAtomic(path("keep.prg"), "new");
     EXPECT_NE(error.find("keep.prg"), std::string::npos);
-    EXPECT_EQ(readTextFile(path("keep.prg")).text, "old");
+    EXPECT_EQ(readTextFile(path("keep.prg"), kMaxProgramFileBytes).text, "old");
+}
+
+// Things a careless or hostile folder may hold under a file's name. None may block the reader or make
+// it read without end; each is refused with the file's name and the reason.
+TEST_F(TextFileTest, OnlyRegularFilesWithinTheSizeCapAreRead) {
+    ASSERT_EQ(::mkfifo(path("fifo.opt").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", path("zero.kzb"));
+    fs::create_symlink("fifo.opt", path("link-to-fifo.bgd"));
+    {
+        const std::string kilobyteAndOne(1025, 'x');
+        ASSERT_EQ(writeFileAtomic(path("big.kzb"), kilobyteAndOne), "");
+        ASSERT_EQ(writeFileAtomic(path("fits.kzb"), kilobyteAndOne.substr(1)), "");
+    }
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"fifo.opt", "это не обычный файл"},
+        {"zero.kzb", "это не обычный файл"},
+        {"link-to-fifo.bgd", "это не обычный файл"},
+        {"big.kzb", "файл слишком большой (больше 1 КБ)"},
+    };
+    for (const Case& c : cases) {
+        const FileResult result = readFileBytes(path(c.name), 1024);
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_TRUE(result.text.empty()) << c.name;
+        EXPECT_NE(result.error.find(path(c.name)), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+    }
+    const FileResult fits = readTextFile(path("fits.kzb"), 1024);
+    EXPECT_TRUE(fits.ok) << fits.error;
+    EXPECT_EQ(fits.text.size(), 1024U);
 }
 
 TEST_F(TextFileTest, WriteIntoMissingFolderFails) {

@@ -3,6 +3,7 @@
 #include "ui_fixture.h"
 
 #include "field/variants.h"
+#include "text/file_limits.h"
 #include "text/textfile.h"
 #include "ui/Unit5.h"
 #include "ui/dialogs.h"
@@ -39,7 +40,7 @@ protected:
     // Replaces a file of the data folder for this test only.
     void replaceFile(const std::string& relative, const std::string& bytes) {
         const fs::path path = fs::path(dataDir()) / relative;
-        const FileResult old = readFileBytes(path.string());
+        const FileResult old = readFileBytes(path.string(), kMaxProgramFileBytes);
         saved_.emplace_back(path, old.ok ? old.text : std::string());
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
@@ -115,7 +116,8 @@ TEST_F(Goals, AFaultyGoalFileIsReportedByLineAndTheTaskLoadsWithoutIt) {
 TEST_F(Goals, CheckingASolutionOnEveryVariantChangesNeitherProgramNorBoard) {
     loadTask("Ягоды");
     const std::string solution =
-        readTextFile(std::string(KUZBRIK_DATA_DIR) + "/../tests/solutions/Ягоды.prg").text;
+        readTextFile(std::string(KUZBRIK_DATA_DIR) + "/../tests/solutions/Ягоды.prg", kMaxProgramFileBytes)
+            .text;
     setProgram(solution);
     const QString program = form1().Memo1->toPlainText();
     const Grid before = form1().board().pole;

@@ -109,6 +109,25 @@ TEST_F(MainWindow, LoadedTaskShowsItsNameTextAndPicture) {
     EXPECT_FALSE(w.Image2->image().isNull());
 }
 
+// Names and texts from files are shown as written: a task named with markup is not shown bold.
+TEST_F(MainWindow, TaskNameFooterAndStatusAreShownAsPlainText) {
+    namespace fs = std::filesystem;
+    const std::string name = "<b>Жирная <i>задача";
+    const fs::path usl = fs::path(dataDir()) / "usl";
+    for (const char* extension : {".bgd", ".pic", ".kzb", ".usl"}) {
+        fs::copy_file(usl / (std::string("Светофор") + extension), usl / (name + extension));
+    }
+    loadTask(name);
+    TForm1& w = form1();
+    for (const char* extension : {".bgd", ".pic", ".kzb", ".usl"}) {
+        fs::remove(usl / (name + extension));
+    }
+    EXPECT_EQ(w.Label2->text(), QString::fromStdString(name));
+    for (const QLabel* label : {w.Label1, w.Label2, w.Label41}) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
+}
+
 TEST_F(MainWindow, LabelsButtonsAndTheProgramViewUseTheirDesignedFonts) {
     TForm1& w = form1();
     w.placeForScreen(1024, 768);

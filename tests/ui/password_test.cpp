@@ -4,6 +4,7 @@
 
 #include "files/password_file.h"
 #include "text/encoding.h"
+#include "text/file_limits.h"
 #include "text/shift.h"
 #include "text/textfile.h"
 #include "ui/Unit13.h"
@@ -63,7 +64,7 @@ protected:
     static std::string path() { return passwordFilePath(dataDir()); }
     static QStringList& messages() { return dialogs::testHooks().messages; }
     static std::string firstLineOfFile() {
-        const FileResult file = readTextFile(path());
+        const FileResult file = readTextFile(path(), kMaxSettingsFileBytes);
         return file.ok ? file.text.substr(0, file.text.find_first_of("\r\n")) : std::string();
     }
 

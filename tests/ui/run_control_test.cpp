@@ -2,6 +2,7 @@
 
 #include "ui/Unit3.h"
 #include "ui/dialogs.h"
+#include "ui/program_view_delegate.h"
 #include "ui/windows.h"
 
 #include <QLabel>
@@ -43,6 +44,27 @@ TEST_F(RunControl, ARunMovesTheExecutorAndLeavesTheProgramViewInPlace) {
     QTest::mouseRelease(w.ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(w.Memo1->isVisible());
     EXPECT_EQ(w.board().pole[w.board().posX][w.board().posY].kind, w.board().taskPole[8][1].kind);
+}
+
+// A line of three million blanks took minutes to show in the program view, and "Стоп" could not
+// help. The view shows long lines cut; the run listing keeps them whole.
+TEST_F(RunControl, AVeryLongLineIsShownCutAndRunsAtOnce) {
+    const std::string blanks(3'000'000, ' ');
+    loadTask("Дорожка");
+    setProgram("начало\n  вверх 1" + blanks + "\n  вверх 1" + blanks + "\nконец");
+    TForm1& w = form1();
+    press(w.SpeedButton1);
+    EXPECT_FALSE(w.runState().runActive);
+    EXPECT_EQ(w.board().posY, 6) << "two cells up from the start at the bottom";
+    ASSERT_EQ(w.ListBox1->count(), 4);
+    EXPECT_EQ(w.ListBox1->currentRow(), 3);
+    const QString shown = w.ListBox1->item(1)->text();
+    EXPECT_EQ(shown.size(), kMaxShownLineLength + 1);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("  вверх 1   ")));
+    EXPECT_EQ(w.ListBox1->item(3)->text(), QStringLiteral("конец")) << "a short line is shown whole";
+    EXPECT_EQ(shownLine(std::string(1500, 'a') + std::string(1000, 'x')).size(), 2001);
+    EXPECT_EQ(shownLine("Ж" + std::string(1999, 'a')), QString::fromStdString("Ж" + std::string(1999, 'a')));
 }
 
 TEST_F(RunControl, AFaultyProgramIsReportedInRedWithItsLine) {

@@ -2,6 +2,7 @@
 // config folder; the scale factor chosen for a screen; windows drawn at the factor Qt was started with.
 #include "ui_fixture.h"
 
+#include "text/file_limits.h"
 #include "text/textfile.h"
 #include "ui/Unit3.h"
 #include "ui/program_editor.h"
@@ -50,7 +51,7 @@ TEST_F(ViewSettings, AreOfferedBesideTheSpeedsAndKeptOutsideTheOptionsFile) {
     EXPECT_FALSE(saved.highlighting);
     EXPECT_TRUE(saved.colourMarks);
     EXPECT_EQ(saved.scale, QStringLiteral("150"));
-    EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt").text, "35\r\n8000000\r\n")
+    EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt", kMaxSettingsFileBytes).text, "35\r\n8000000\r\n")
         << "the older program's file keeps its two speeds and nothing else";
 
     QTest::mouseClick(form1().BitBtn2, Qt::LeftButton);

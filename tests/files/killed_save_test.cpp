@@ -1,0 +1,117 @@
+// Saves killed at random moments: a child process saves a program, a hint, the options and the
+// password over and over, switching between two versions of each, and is killed with SIGKILL at a
+// random moment. Every file must then be whole, the old version or the new, and the next save in the
+// folder must leave no temporary file behind. KUZBRIK_KILLS and KUZBRIK_KILL_SEED change the number
+// of kills (200) and the seed (16).
+#include "files/hint_file.h"
+#include "files/options_file.h"
+#include "files/password_file.h"
+#include "files/program_file.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kuzbrik {
+namespace {
+
+long long fromEnvironment(const char* name, long long fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::atoll(value) : fallback;
+}
+
+// A program long enough that a save takes a while, so kills land in the middle of writes.
+std::vector<std::string> program(const std::string& move, int lines) {
+    std::vector<std::string> text{"программа Версия", "начало"};
+    for (int i = 0; i < lines; ++i) {
+        text.push_back("  " + move + " 1 { строка " + std::to_string(i) + " }");
+    }
+    text.push_back("конец");
+    return text;
+}
+
+struct Version {
+    std::vector<std::string> program;
+    SpeedOptions options;
+    std::string password;
+};
+
+const std::array<Version, 2> kVersions = {{
+    {program("вверх", 3000), {4, 8000000}, "$argon2id$v=19$m=65536,t=2,p=1$b2xkc2FsdA$b2xkaGFzaA"},
+    {program("вниз", 2000), {35, 10000}, "$argon2id$v=19$m=65536,t=2,p=1$bmV3c2FsdA$bmV3aGFzaA"},
+}};
+
+const std::array<const char*, 4> kFiles = {"a.prg", "a.pds", "kuzbrik.opt", "3-2-1.pds"};
+
+void save(const test::TempFolder& folder, const Version& version) {
+    writeProgramFile(folder.at(kFiles[0]), version.program);
+    writeHintFile(folder.at(kFiles[1]), version.program);
+    writeOptionsFile(folder.at(kFiles[2]), version.options);
+    writePasswordFile(folder.at(kFiles[3]), version.password);
+}
+
+// The bytes of each file in each version, as the writers themselves make them.
+std::array<std::array<std::string, 4>, 2> expectedBytes() {
+    std::array<std::array<std::string, 4>, 2> bytes;
+    for (std::size_t v = 0; v < kVersions.size(); ++v) {
+        const test::TempFolder scratch;
+        save(scratch, kVersions[v]);
+        for (std::size_t f = 0; f < kFiles.size(); ++f) {
+            bytes[v][f] = test::TempFolder::read(scratch.at(kFiles[f]));
+        }
+    }
+    return bytes;
+}
+
+// Saves without end in a child process; returns its process id.
+pid_t startSaving(const test::TempFolder& folder) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        for (;;) {
+            save(folder, kVersions[1]);
+            save(folder, kVersions[0]);
+        }
+    }
+    return pid;
+}
+
+TEST(KilledSaves, EveryFileIsWholeOldOrNewAndTheNextSaveLeavesNoTemporary) {
+    const long long kills = fromEnvironment("KUZBRIK_KILLS", 200);
+    std::mt19937 random(static_cast<std::mt19937::result_type>(fromEnvironment("KUZBRIK_KILL_SEED", 16)));
+    std::uniform_int_distribution<int> microseconds(0, 20000);
+    const auto expected = expectedBytes();
+    const test::TempFolder folder;
+    save(folder, kVersions[0]);
+    long long leftovers = 0;
+    for (long long kill = 0; kill < kills; ++kill) {
+        const pid_t pid = startSaving(folder);
+        ASSERT_GT(pid, 0);
+        ::usleep(static_cast<useconds_t>(microseconds(random)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
+        for (std::size_t f = 0; f < kFiles.size(); ++f) {
+            const std::string bytes = test::TempFolder::read(folder.at(kFiles[f]));
+            ASSERT_TRUE(bytes == expected[0][f] || bytes == expected[1][f])
+                << kFiles[f] << " is neither version after kill " << kill << " (" << bytes.size()
+                << " bytes)";
+        }
+        leftovers += static_cast<long long>(folder.entryCount()) - static_cast<long long>(kFiles.size());
+        // The next save in the folder clears what the killed one left.
+        ASSERT_TRUE(writeOptionsFile(folder.at("kuzbrik.opt"), kVersions[0].options).ok);
+        ASSERT_EQ(folder.entryCount(), kFiles.size()) << "a temporary outlived the save after kill " << kill;
+    }
+    std::cout << kills << " kills, " << leftovers << " temporaries left by killed saves and cleared\n";
+}
+
+} // namespace
+} // namespace kuzbrik
