@@ -11,6 +11,7 @@
 #include "files/hint_file.h"
 #include "files/paths.h"
 #include "files/tale_file.h"
+#include "text/file_limits.h"
 #include "text/lines.h"
 #include "text/textfile.h"
 #include "ui/dialogs.h"
@@ -316,7 +317,7 @@ bool TaskEditor::openTask(const std::string& name) {
     }
     if (const std::optional<std::string> goal = dataPath(dataDir_, {"usl", name + ".goal"});
         goal && isRegularFile(*goal)) {
-        goalEdit->setPlainText(QString::fromStdString(readTextFile(*goal).text));
+        goalEdit->setPlainText(QString::fromStdString(readTextFile(*goal, kMaxReadingFileBytes).text));
     }
     if (const std::optional<std::string> hint = hintFilePath(dataDir_, name)) {
         const LinesResult read = readHintFile(*hint);
@@ -328,7 +329,7 @@ bool TaskEditor::openTask(const std::string& name) {
     for (auto [extension, bytes] : {std::pair{".bgd", &background_}, std::pair{".pic", &picture_}}) {
         if (const std::optional<std::string> path = dataPath(dataDir_, {"usl", name + extension});
             path && isRegularFile(*path)) {
-            *bytes = readFileBytes(*path).text;
+            *bytes = readFileBytes(*path, kMaxPictureFileBytes).text;
         }
     }
     backPicture_ = assets.background;
@@ -493,7 +494,7 @@ bool TaskEditor::choosePicture(std::string& bytes, QImage* decoded, const QStrin
         dialogs::message(this, QString::fromStdString(picture.error));
         return false;
     }
-    bytes = readFileBytes(file.toStdString()).text;
+    bytes = readFileBytes(file.toStdString(), kMaxPictureFileBytes).text;
     if (decoded != nullptr) {
         *decoded = picture.image;
     }
