@@ -76,8 +76,11 @@ std::string writeTemporary(PendingFile& file) {
     const fs::path target(file.path);
     std::error_code ignored;
     fs::create_directories(target.parent_path(), ignored);
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int descriptor = ::mkstemp(pattern.data());
+    // Named like every other save's temporary file, so a killed save's leftover is cleared later.
+    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".kuzbrik-" +
+                                                   std::to_string(::getpid()) + "-XXXXXX.tmp"))
+                              .string();
+    const int descriptor = ::mkstemps(pattern.data(), 4);
     if (descriptor < 0) {
         return describeFileError(errno);
     }
@@ -101,6 +104,21 @@ std::string writeTemporary(PendingFile& file) {
     const int error = errno;
     if (::close(descriptor) != 0 || !done) {
         return describeFileError(done ? errno : error);
+    }
+    return {};
+}
+
+// A file that is there but may not be replaced: not a regular file, or write-protected.
+std::string protectionProblem(const PendingFile& file) {
+    struct stat info {};
+    if (::stat(file.path.c_str(), &info) != 0) {
+        return {}; // a new file
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return "это не обычный файл";
+    }
+    if ((info.st_mode & S_IWUSR) == 0 || ::access(file.path.c_str(), W_OK) != 0) {
+        return "файл защищён от записи";
     }
     return {};
 }
@@ -198,6 +216,12 @@ TaskSave saveTaskDraft(const std::string& dataDir, const TaskDraft& draft) {
     if (!error.empty()) {
         return {false, "Не удалось сохранить задачу: " + error};
     }
+    for (const PendingFile& file : files) {
+        if (std::string problem = protectionProblem(file); !problem.empty()) {
+            return {false,
+                    "Не удалось сохранить задачу: файл " + file.displayName + " не записан: " + problem};
+        }
+    }
     for (PendingFile& file : files) {
         if (std::string problem = writeTemporary(file); !problem.empty()) {
             removeTemporaries(files);
@@ -213,6 +237,9 @@ TaskSave saveTaskDraft(const std::string& dataDir, const TaskDraft& draft) {
                                " не записан: " + describeFileError(code)};
         }
         file.temporary.clear();
+    }
+    for (const PendingFile& file : files) {
+        removeStaleTemporaries(fs::path(file.path).parent_path().string());
     }
     return {true, {}};
 }

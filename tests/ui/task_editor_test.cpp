@@ -4,6 +4,7 @@
 
 #include "field/task_loader.h"
 #include "files/paths.h"
+#include "text/textfile.h"
 #include "ui/Unit13.h"
 #include "ui/dialogs.h"
 #include "ui/field_canvas.h"
@@ -225,6 +226,26 @@ TEST_F(TaskEditorTest, AFailedSaveLeavesNoFileBehind) {
     for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(dataDir()) / "usl")) {
         EXPECT_EQ(entry.path().filename().string().find("Недописанная"), std::string::npos) << entry.path();
     }
+}
+
+// A write-protected file of the task is not replaced, and then no other file of it is either.
+TEST_F(TaskEditorTest, AWriteProtectedFileStopsTheWholeSave) {
+    makeTaskWithChoices("Защищённая");
+    ASSERT_TRUE(editor().saveClick());
+    const fs::path statement = fs::path(dataDir()) / "usl/Защищённая.usl";
+    const fs::path field = fs::path(dataDir()) / "usl/Защищённая.kzb";
+    const std::string fieldBefore = readFileBytes(field.string(), 1 << 20).text;
+    fs::permissions(statement, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    editor().setTool(CellTool::Wall);
+    editor().paintCell(5, 5, false);
+    dialogs::testHooks().messages.clear();
+    dialogs::testHooks().confirmations.push_back(true); // replace the task
+    EXPECT_FALSE(editor().saveClick());
+    fs::permissions(statement, fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_EQ(dialogs::testHooks().messages.size(), 2);
+    EXPECT_TRUE(dialogs::testHooks().messages.back().contains(QStringLiteral("usl/Защищённая.usl")))
+        << dialogs::testHooks().messages.back().toStdString();
+    EXPECT_EQ(readFileBytes(field.string(), 1 << 20).text, fieldBefore) << "the field file stays as it was";
 }
 
 TEST_F(TaskEditorTest, TheMenuOpensItOnlyAfterTheTeachersPassword) {
