@@ -449,7 +449,7 @@ void TaskEditor::redo() {
     redraw();
 }
 
-TaskDraft TaskEditor::draft() const {
+TaskDraft TaskEditor::draft(bool withPictures) const {
     TaskDraft draft;
     draft.name = nameEdit->text().trimmed().toStdString();
     draft.cells = cells_;
@@ -457,10 +457,18 @@ TaskDraft TaskEditor::draft() const {
     draft.tale = linesOf(taleEdit);
     draft.goal = goalEdit->toPlainText().toStdString();
     draft.solution = linesOf(solutionEdit);
-    draft.background = background_.empty() ? encodeJpeg(gridPicture_) : background_;
-    draft.picture =
-        picture_.empty() ? encodeJpeg(drawTaskIllustration(nameEdit->text().trimmed(), cells_)) : picture_;
+    if (withPictures) {
+        addPictures(draft);
+    }
     return draft;
+}
+
+// The chosen pictures, or the grid picture and an illustration drawn from the field.
+void TaskEditor::addPictures(TaskDraft& task) const {
+    task.background = background_.empty() ? encodeJpeg(gridPicture_) : background_;
+    task.picture = picture_.empty()
+                       ? encodeJpeg(drawTaskIllustration(QString::fromStdString(task.name), cells_))
+                       : picture_;
 }
 
 // The goal is checked as it is typed; its errors stand under it with their lines.
@@ -509,8 +517,8 @@ void TaskEditor::updatePicturesNote() {
                  picture_.empty() ? QStringLiteral("нарисуем по полю") : QStringLiteral("выбран")));
 }
 
-// "Проверить": the solution on every variant of the field, judged by the goal.
-void TaskEditor::checkClick() {
+// The solution on every variant of the field, judged by the goal, with a progress window for a long one.
+DraftCheck TaskEditor::runCheck(const TaskDraft& task) {
     QProgressDialog progress(QStringLiteral("Проверяю решение на всех вариантах..."),
                              QStringLiteral("Остановить"), 0, 1000, this);
     progress.setMinimumDuration(400);
@@ -520,8 +528,13 @@ void TaskEditor::checkClick() {
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
     };
-    const DraftCheck check = checkDraft(draft(), hooks);
+    const DraftCheck check = checkDraft(task, hooks);
     progress.reset();
+    return check;
+}
+
+// The result line says what the check found; the first failing variant can then be shown.
+void TaskEditor::showCheck(const DraftCheck& check) {
     failure_.reset();
     if (!check.problems.empty()) {
         QStringList lines;
@@ -547,6 +560,11 @@ void TaskEditor::checkClick() {
     showVariantButton->setEnabled(failure_.has_value());
 }
 
+// "Проверить".
+void TaskEditor::checkClick() {
+    showCheck(runCheck(draft(false)));
+}
+
 // The failing variant on the field, as the solution left it.
 void TaskEditor::showFailingVariant() {
     if (!failure_) {
@@ -566,10 +584,10 @@ void TaskEditor::showFailingVariant() {
 // "Сохранить": nothing is written unless the field, the goal and the solution on every variant are
 // right; a task of the same name is replaced only when the teacher says so.
 bool TaskEditor::saveClick() {
-    const TaskDraft task = draft();
-    const DraftCheck check = checkDraft(task);
+    TaskDraft task = draft(false);
+    const DraftCheck check = runCheck(task);
     if (!check.saveable()) {
-        checkClick();
+        showCheck(check);
         dialogs::message(this, QStringLiteral("Задача не сохранена: ") + resultLine->text());
         return false;
     }
@@ -579,6 +597,7 @@ bool TaskEditor::saveClick() {
             QStringLiteral("Задача «%1» уже есть. Заменить её?").arg(QString::fromStdString(task.name)))) {
         return false;
     }
+    addPictures(task);
     const TaskSave saved = saveTaskDraft(dataDir_, task);
     if (!saved.ok) {
         dialogs::message(this, QString::fromStdString(saved.error));

@@ -46,7 +46,7 @@ public:
     void undo();
     void redo();
 
-    TaskDraft draft() const;
+    TaskDraft draft(bool withPictures = true) const; // pictures are JPEG-encoded only when asked
     const Grid& cells() const { return cells_; }
 
     // "Проверить" and "Сохранить"; the result line says what came out.
@@ -87,6 +87,9 @@ private:
     void connectControls();
     void refreshTaskList();
     void checkGoal();
+    DraftCheck runCheck(const TaskDraft& task);
+    void showCheck(const DraftCheck& check);
+    void addPictures(TaskDraft& task) const;
     void redraw();
     void showBoard(const Board& board);
     void rememberForUndo();

@@ -163,8 +163,9 @@ TEST(ForLoop, AVeryLongExpressionLetsTheWindowHandleEvents) {
         h.run({"начало", "для i от 1 до 1 шаг 1 делать", "вправо " + count, "кц", "конец"});
         EXPECT_EQ(h.host.statusText(), "");
         const auto statement = std::find(h.host.events.begin(), h.host.events.end(), "select 2");
-        const auto next = std::find_if(statement + 1, h.host.events.end(),
-                                       [](const std::string& event) { return event.rfind("select", 0) == 0; });
+        const auto next = std::find_if(statement + 1, h.host.events.end(), [](const std::string& event) {
+            return event.rfind("select", 0) == 0;
+        });
         return std::count(statement, next, "messages");
     };
     std::string longCount = "0";

@@ -6,8 +6,8 @@
 #include "exec/messages.h"
 #include "harness.h"
 #include "lang/diagnostics.h"
-#include "text/lines.h"
 #include "text/file_limits.h"
+#include "text/lines.h"
 #include "text/textfile.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,8 @@ namespace {
 
 // Every text in quotes of a header of messages, with its escapes undone.
 std::vector<std::string> messagesOf(const std::string& header) {
-    const FileResult file = readFileBytes(std::string(KUZBRIK_SOURCE_DIR) + "/" + header, kMaxReadingFileBytes);
+    const FileResult file =
+        readFileBytes(std::string(KUZBRIK_SOURCE_DIR) + "/" + header, kMaxReadingFileBytes);
     EXPECT_TRUE(file.ok) << header;
     std::vector<std::string> texts;
     const std::regex literal(R"re(=\s*"((?:[^"\\]|\\.)*)")re");
