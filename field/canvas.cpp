@@ -11,6 +11,27 @@ namespace kuzbrik {
 
 namespace {
 
+// Bresenham's walk from (x1, y1) to (x2, y2), calling plot for every point but the end point.
+template <typename Plot> void walkLine(int x1, int y1, int x2, int y2, Plot plot) {
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    while (x1 != x2 || y1 != y2) {
+        plot(x1, y1);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x1 += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y1 += sy;
+        }
+    }
+}
+
 constexpr QRgb kTransparentWhite = qRgb(255, 255, 255);
 
 QImage& asRgb32(QImage& image) {
@@ -198,23 +219,7 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
         scaledLine(x1, y1, x2, y2);
         return;
     }
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    while (x1 != x2 || y1 != y2) {
-        plotPen(x1, y1);
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x1 += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y1 += sy;
-        }
-    }
+    walkLine(x1, y1, x2, y2, [this](int x, int y) { plotPen(x, y); });
 }
 
 // Blocks of one or two pixels would make a slanted line uneven, so at a scale that is not whole the
@@ -228,25 +233,11 @@ void Canvas::scaledLine(int x1, int y1, int x2, int y2) {
     y1 = point(y1);
     x2 = point(x2);
     y2 = point(y2);
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    while (x1 != x2 || y1 != y2) {
-        const int left = x1 - width / 2;
-        const int top = y1 - width / 2;
+    walkLine(x1, y1, x2, y2, [&](int x, int y) {
+        const int left = x - width / 2;
+        const int top = y - width / 2;
         fillPicture(left, top, left + width, top + width, penColour_);
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x1 += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y1 += sy;
-        }
-    }
+    });
 }
 
 // A scaled sprite that came out with an alpha channel (a scale that is not whole) is blended, so
