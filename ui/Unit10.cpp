@@ -1,4 +1,5 @@
 #include "ui/Unit10.h"
+#include "ui/controls.h"
 
 #include "ui/Unit1.h"
 #include "ui/windows.h"
@@ -20,9 +21,7 @@ TForm10::TForm10(Windows& windows) : DialogWindow(QStringLiteral("Сказка")
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    Memo1->setFont(font);
+    Memo1->setFont(arial(16));
     QPalette palette = Memo1->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase)); // the pale yellow of tool tips
     palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));

@@ -1,4 +1,5 @@
 #include "ui/Unit12.h"
+#include "ui/controls.h"
 
 #include <QFont>
 #include <QLabel>
@@ -63,9 +64,7 @@ QPlainTextEdit* makeText(QWidget* page, const char* name, const QRect& place, co
     memo->setFrameShape(QFrame::NoFrame);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    memo->setFont(font);
+    memo->setFont(arial(13));
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     memo->setPalette(palette);

@@ -1,4 +1,5 @@
 #include "ui/Unit13.h"
+#include "ui/controls.h"
 
 #include "ui/Unit1.h"
 #include "ui/dialogs.h"
@@ -17,38 +18,16 @@ constexpr int kWidth = 286;                              // the designed 292 les
 constexpr int kEntryHeight = 134;                        // the designed 163 less the title bar and frame
 constexpr int kChangeHeight = 320;                       // the designed 349 likewise
 constexpr int kFirstPasswordHeight = kChangeHeight + 44; // room for the line that no password is set
-const QColor kNavy(0, 0, 128);
 const QString kWrongPassword = QStringLiteral("Неверный пароль");
-
-QFont arial(int pixels) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    return font;
-}
-
-template <typename T> T* make(QWidget* parent, const char* name, const QRect& place) {
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(place);
-    return widget;
-}
 
 QLabel* makeLabel(QWidget* parent, const char* name, QPoint place, const QString& text, int pixels) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(arial(pixels));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kNavy);
-    label->setPalette(palette);
+    setTextColour(label, kNavy);
     label->move(place);
     label->adjustSize();
     return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QRect& place, const QString& caption) {
-    auto* button = make<QPushButton>(parent, name, place);
-    button->setText(caption);
-    return button;
 }
 
 } // namespace
@@ -62,7 +41,7 @@ TForm13::TForm13(Windows& windows) : DialogWindow(QStringLiteral("Ввод па�
 
 void TForm13::createEntry() {
     Label1 = makeLabel(this, "Label1", {16, 16}, QStringLiteral("Введите пароль для сохранения:"), 15);
-    Edit1 = make<PasswordEdit>(this, "Edit1", {16, 44, 121, 25});
+    Edit1 = makeControl<PasswordEdit>(this, "Edit1", {16, 44, 121, 25});
     BitBtn3 = makeButton(this, "BitBtn3", {144, 44, 121, 25}, QStringLiteral("Сменить пароль"));
     BitBtn1 = makeButton(this, "BitBtn1", {16, 84, 121, 25}, QStringLiteral("Сохранить"));
     BitBtn1->setDefault(true);
@@ -76,14 +55,14 @@ void TForm13::createEntry() {
 }
 
 void TForm13::createChangeGroup() {
-    GroupBox1 = make<QGroupBox>(this, "GroupBox1", {8, 128, 257, 177});
+    GroupBox1 = makeControl<QGroupBox>(this, "GroupBox1", {8, 128, 257, 177});
     GroupBox1->setTitle(QStringLiteral("Смена пароля"));
     Label2 = makeLabel(GroupBox1, "Label2", {16, 24}, QStringLiteral("Старый пароль:"), 12);
-    Edit2 = make<PasswordEdit>(GroupBox1, "Edit2", {16, 40, 121, 25});
+    Edit2 = makeControl<PasswordEdit>(GroupBox1, "Edit2", {16, 40, 121, 25});
     Label3 = makeLabel(GroupBox1, "Label3", {16, 72}, QStringLiteral("Новый пароль:"), 12);
-    Edit3 = make<PasswordEdit>(GroupBox1, "Edit3", {16, 90, 121, 25});
+    Edit3 = makeControl<PasswordEdit>(GroupBox1, "Edit3", {16, 90, 121, 25});
     Label4 = makeLabel(GroupBox1, "Label4", {16, 120}, QStringLiteral("Новый пароль еще раз:"), 12);
-    Edit4 = make<PasswordEdit>(GroupBox1, "Edit4", {16, 138, 121, 25});
+    Edit4 = makeControl<PasswordEdit>(GroupBox1, "Edit4", {16, 138, 121, 25});
     BitBtn4 = makeButton(GroupBox1, "BitBtn4", {144, 138, 97, 25}, QStringLiteral("Сменить"));
     connect(BitBtn4, &QPushButton::clicked, this, &TForm13::BitBtn4Click);
     noPasswordNote = makeLabel(this, "noPasswordNote", {12, 312},

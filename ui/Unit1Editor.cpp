@@ -1,6 +1,7 @@
 // The main window's editor aids: automatic indentation, the keyword menus, the palette below the
 // field and the hidden templates menu. They change the editor's text only.
 #include "ui/Unit1.h"
+#include "ui/controls.h"
 #include "ui/editor_text.h"
 #include "ui/keywords.h"
 
@@ -28,20 +29,6 @@ QString itemName(int number) {
 
 QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The palette's words: Arial, 16 pixels. Set on each word, since the boxes' style sheet stops fonts
-// from being inherited.
-QFont paletteFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    return font;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 bool isEnter(int key) {
@@ -158,7 +145,8 @@ void TForm1::createEditorAids() {
                 [this](QObject* s) { Label6MouseMove(s); }, [this](QObject* s) { Label6MouseLeave(s); });
             label->setObjectName(QStringLiteral("Label%1").arg(labelNumber));
             labelNumber = labelNumber == 40 ? 42 : labelNumber + 1;
-            label->setFont(paletteFont());
+            // Set on each word: the boxes' style sheet stops fonts from being inherited.
+            label->setFont(arial(16));
             label->move(word.left, word.top);
             label->adjustSize();
             setTextColour(label, Qt::black);

@@ -1,6 +1,7 @@
 // The main window's words beside the status line: what a message means and what to change, and the
 // note on the program view that a click brings the editor back.
 #include "ui/Unit1.h"
+#include "ui/controls.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -12,9 +13,7 @@ namespace {
 QLabel* makeQuietLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(14);
-    label->setFont(font);
+    label->setFont(arial(14));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(96, 96, 96));
     label->setPalette(palette);

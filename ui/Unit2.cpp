@@ -1,4 +1,5 @@
 #include "ui/Unit2.h"
+#include "ui/controls.h"
 
 #include "field/jpeg.h"
 #include "field/task_loader.h"
@@ -24,13 +25,6 @@ namespace {
 
 constexpr int kItemHeight = 20;
 
-QFont arial(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 // What the preview shows until the first task is looked at.
 QPixmap startPicture() {
     QPixmap picture(130, 121);
@@ -40,14 +34,6 @@ QPixmap startPicture() {
     painter.setFont(arial(72, true));
     painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("?"));
     return picture;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, QRect place, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setFont(arial(14, true));
-    return button;
 }
 
 } // namespace
@@ -87,9 +73,9 @@ void TForm2::createControls() {
     Image1->setGeometry(288, 20, 130, 121);
     Image1->setScaledContents(true);
     Image1->setPixmap(startPicture());
-    BitBtn2 = makeButton(this, "BitBtn2", {288, 256, 137, 26}, QStringLiteral("Загрузить"));
+    BitBtn2 = makeButton(this, "BitBtn2", {288, 256, 137, 26}, QStringLiteral("Загрузить"), arial(14, true));
     BitBtn2->setDefault(true);
-    BitBtn1 = makeButton(this, "BitBtn1", {288, 288, 137, 26}, QStringLiteral("Отмена"));
+    BitBtn1 = makeButton(this, "BitBtn1", {288, 288, 137, 26}, QStringLiteral("Отмена"), arial(14, true));
     FileListBox1 = new QListWidget(this);
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
     FileListBox1->hide();

@@ -1,4 +1,5 @@
 #include "ui/Unit5.h"
+#include "ui/controls.h"
 
 #include "ui/Unit1.h"
 #include "ui/reference_window.h"
@@ -11,23 +12,6 @@
 #include <QPushButton>
 
 namespace kuzbrik {
-namespace {
-
-QFont arial(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-} // namespace
-
 QStringList helpText() {
     const QString rule = QStringLiteral("__________________");
     const QString body = QStringLiteral("       ");
@@ -100,7 +84,7 @@ TForm5::TForm5(Windows& windows) : DialogWindow(QStringLiteral("Помощь")),
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setFont(arial(15));
-    setTextColour(Memo1, QPalette::Text, QColor(0, 0, 128));
+    setTextColour(Memo1, QColor(0, 0, 128));
     Memo1->setPlainText(helpText().join(QLatin1Char('\n')));
 
     // Beside the structures: how a pupil learns that a task is solved.
@@ -114,13 +98,13 @@ TForm5::TForm5(Windows& windows) : DialogWindow(QStringLiteral("Помощь")),
     solvedNote->setWordWrap(true);
     solvedNote->setFont(arial(11));
     solvedNote->setGeometry(6, 306, 520, 38);
-    setTextColour(solvedNote, QPalette::WindowText, QColor(0, 0, 128));
+    setTextColour(solvedNote, QColor(0, 0, 128));
 
     BitBtn1 = new QPushButton(QStringLiteral("Да"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(531, 315, 62, 26);
     BitBtn1->setFont(arial(13));
-    setTextColour(BitBtn1, QPalette::ButtonText, QColor(0, 0, 255));
+    setTextColour(BitBtn1, QColor(0, 0, 255));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
 

@@ -1,4 +1,5 @@
 #include "ui/Unit8.h"
+#include "ui/controls.h"
 
 #include "ui/Unit1.h"
 #include "ui/windows.h"
@@ -8,26 +9,13 @@
 #include <QPushButton>
 
 namespace kuzbrik {
-namespace {
-
-QFont arial(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
-
 TForm8::TForm8(Windows& windows) : DialogWindow(QStringLiteral("Кузябрик 4.0")), windows_(windows) {
     setObjectName(QStringLiteral("Form8"));
     setFixedSize(238, 75);
     Label1 = new QLabel(QStringLiteral("Очистить окно программы?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(arial(15));
-    QPalette navy = Label1->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    Label1->setPalette(navy);
+    setTextColour(Label1, kNavy);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(0, 10, 238, 20);
     BitBtn1 = new QPushButton(QStringLiteral("Да"), this);

@@ -1,4 +1,5 @@
 #include "ui/Unit9.h"
+#include "ui/controls.h"
 
 #include "ui/Unit1.h"
 #include "ui/windows.h"
@@ -21,9 +22,7 @@ TForm9::TForm9(Windows& windows) : DialogWindow(QStringLiteral("Подсказк
     BitBtn1 = new QPushButton(QStringLiteral("Закрыть"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(0, 0, kWidth, kHeight);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    BitBtn1->setFont(font);
+    BitBtn1->setFont(arial(16));
     QPalette palette = BitBtn1->palette();
     palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
     BitBtn1->setPalette(palette);

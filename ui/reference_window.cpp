@@ -1,4 +1,5 @@
 #include "ui/reference_window.h"
+#include "ui/controls.h"
 
 #include "field/showpole.h"
 #include "field/sprites.h"
@@ -113,9 +114,7 @@ QTextBrowser* openLanguageReference(QWidget* parent, const std::string& dataDir)
     reference->setWindowFlag(Qt::Window);
     reference->setAttribute(Qt::WA_DeleteOnClose);
     reference->setWindowTitle(QStringLiteral("Справочник"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(15);
-    reference->setFont(font);
+    reference->setFont(arial(15));
     reference->setHtml(referenceHtml(*reference, loadBoardArt(dataDir)));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     reference->resize(qMin(760, screen.width() - 40), qMin(720, screen.height() - 60));

@@ -1,4 +1,5 @@
 #include "ui/task_editor.h"
+#include "ui/controls.h"
 
 #include "exec/headless_host.h"
 #include "exec/run_program.h"
@@ -210,10 +211,7 @@ QWidget* TaskEditor::createTexts() {
     texts->addTab(goalPage, QStringLiteral("Цель"));
     solutionEdit = new ProgramEditor(texts);
     solutionEdit->setObjectName(QStringLiteral("solutionEdit"));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(16);
-    font.setBold(true);
-    solutionEdit->setFont(font);
+    solutionEdit->setFont(programFont());
     texts->addTab(solutionEdit, QStringLiteral("Решение"));
     auto* picturesPage = new QWidget(texts);
     auto* picturesColumn = new QVBoxLayout(picturesPage);
