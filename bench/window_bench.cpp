@@ -36,11 +36,12 @@ void BM_AnimationFrame(benchmark::State& state) {
         return;
     }
     kuzbrik::TForm1& window = *environment.windows().form1;
+    auto* field = window.findChild<kuzbrik::PictureBox*>(QStringLiteral("Image1"));
     int frame = 0;
     for (auto _ : state) {
-        window.board().posDX = (frame++ % 35);
+        window.session().board.posDX = (frame++ % 35);
         window.showpole('r');
-        window.Image1->repaint();
+        field->repaint();
     }
     state.counters["share_of_60Hz_frame"] = benchmark::Counter(
         kFrameAt60Hz, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -171,7 +171,7 @@ void TForm1::setHighlighting(bool on) {
 void TForm1::applyViewSettings(const UserSettings& settings) {
     viewSettings_ = settings;
     setHighlighting(settings.highlighting);
-    showpole(board_.heading);
+    showpole(session_.board.heading);
 }
 
 // The window's own text colour for the status line: red for failures, teal for mode messages.

@@ -2,12 +2,8 @@
 #pragma once
 
 #include "exec/run_program.h"
-#include "exec/run_state.h"
-#include "field/board.h"
-#include "field/random.h"
 #include "field/sprites.h"
-#include "field/task_loader.h"
-#include "lang/program.h"
+#include "ui/session.h"
 #include "ui/user_settings.h"
 #include "verify/check_all.h"
 #include "verify/goal_file.h"
@@ -58,17 +54,14 @@ public:
     // Problems start-up went on after (an unreadable footer or options file), to be shown to the user.
     const std::vector<std::string>& startupWarnings() const { return startupWarnings_; }
 
-    // The shared state of the environment.
-    Board& board() { return board_; }
-    Program& program() { return program_; }
-    RunState& runState() { return runState_; }
-    Random& random() { return random_; }
-    TaskAssets& assets() { return assets_; }
-    const std::string& dataDir() const { return dataDir_; }
+    // What the environment works on; other windows reach it through Windows::session().
+    Session& session() { return session_; }
     const QImage& fieldPicture() const { return fieldPic_; }
 
     // The name of the loaded task as the task label shows it.
     std::string taskName() const;
+    // The chooser loaded a task into the session: show it, offer its hint and tale, clear the editor.
+    void taskLoaded(const std::string& task, bool oldFormat);
     void showLoadedTask(bool oldFormat);
 
     // The places that depend on the screen's size (start-up calls it with the real screen).
@@ -80,9 +73,7 @@ public:
     void setStatus(const QString& text, const QColor& colour);
     std::vector<std::string> editorLines() const;
     void setEditorLines(const std::vector<std::string>& lines); // one undoable edit
-    ProgramEditor& editor() { return *editor_; }
-    UnsavedText& unsavedText() { return *unsaved_; }
-    void restoreUnsavedText(const QString& text); // one undoable edit
+    void restoreUnsavedText(const QString& text);               // one undoable edit
     // Word highlighting in the editor and the program view.
     void setHighlighting(bool on);
     // Highlighting and colour marks as the settings say (the scale needs a new start).
@@ -93,6 +84,8 @@ public:
     void setMainEnabled(bool enabled);
 
     // Handlers with the names the windows' designer gave them.
+    // "Пуск", "Отладка" and the hint's demonstration share this handler; its sender picks the mode:
+    // "Отладка" (BitBtn5) steps line by line, any other runs normally.
     void SpeedButton1Click(QObject* sender);
     void SpeedButton2Click();
     void BitBtn1Click(); // "Задача"
@@ -129,7 +122,6 @@ public:
     void checkAllVariantsClick(); // "Проверить на всех вариантах"
     void taskEditorClick();       // "Редактор задач...": the teacher's password first
     void openTaskEditor();
-    TaskEditor* taskEditor() const { return taskEditor_; }
     void replayVariant(VariantNumber variant);
 
     // Hints and tales (Unit1Hints.cpp).
@@ -150,7 +142,13 @@ public:
     void SpeedButton4Click(); // "_"
     void Timer1Timer();
 
-    // Controls, named as designed.
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Controls, named as designed. Other windows and tests reach them by intent or by object name.
     PictureBox* Image1 = nullptr;
     PictureBox* Image2 = nullptr;
     PictureBox* Image3 = nullptr;
@@ -189,12 +187,6 @@ public:
     QMenu* PopupMenu1 = nullptr;
     QTimer* Timer1 = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void createControls();
     void replaceEditorText(const QString& text);
     void fitStatusLine();
@@ -223,15 +215,10 @@ private:
     void ListBox1MouseUp();
     void FormCloseQuery();
 
-    std::string dataDir_;
+    Session session_;
     Windows& windows_;
     std::string startupError_;
     std::vector<std::string> startupWarnings_;
-    Board board_;
-    Program program_;
-    RunState runState_;
-    Random random_;
-    TaskAssets assets_;
     Sprites sprites_;
     QImage backPic_;
     QImage fieldPic_;

@@ -1,7 +1,7 @@
 #include "ui/Unit10.h"
-#include "ui/controls.h"
 
 #include "ui/Unit1.h"
+#include "ui/controls.h"
 #include "ui/windows.h"
 
 #include <QFont>
@@ -37,7 +37,7 @@ TForm10::TForm10(Windows& windows) : DialogWindow(QStringLiteral("Сказка")
 // Plain text: nothing in the lines is taken as markup.
 void TForm10::showTale(const std::string& taskName, const std::vector<std::string>& lines) {
     setWindowTitle(QStringLiteral("Сказка - ") + QString::fromStdString(taskName));
-    windows_.form1->setMainEnabled(false);
+    windows_.mainWindow().setMainEnabled(false);
     QStringList text;
     for (const std::string& line : lines) {
         text.push_back(QString::fromStdString(line));
@@ -49,7 +49,7 @@ void TForm10::showTale(const std::string& taskName, const std::vector<std::strin
 }
 
 void TForm10::BitBtn1Click() {
-    windows_.form1->setMainEnabled(true);
+    windows_.mainWindow().setMainEnabled(true);
     hide();
 }
 

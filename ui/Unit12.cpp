@@ -1,4 +1,5 @@
 #include "ui/Unit12.h"
+
 #include "ui/controls.h"
 
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "ui/Unit13.h"
-#include "ui/controls.h"
 
 #include "ui/Unit1.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/password_edit.h"
 #include "ui/windows.h"
@@ -76,7 +76,7 @@ void TForm13::createChangeGroup() {
 }
 
 std::string TForm13::path() const {
-    return passwordFilePath(windows_.form1->dataDir());
+    return passwordFilePath(windows_.session().dataDir);
 }
 
 // A missing file means no password is set yet; a file that cannot be read is reported, and then
@@ -167,10 +167,10 @@ void TForm13::BitBtn1Click() {
     }
     if (purpose_ == PasswordPurpose::TaskEditor) {
         BitBtn2Click();
-        windows_.form1->openTaskEditor();
+        windows_.mainWindow().openTaskEditor();
         return;
     }
-    windows_.form1->N46Click();
+    windows_.mainWindow().N46Click();
 }
 
 // Leaves no typed characters behind in the hidden window.

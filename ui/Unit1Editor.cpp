@@ -181,7 +181,7 @@ void insertWord(QPlainTextEdit& editor, const QString& word) {
 // A run works on its own copy of the program, but the pupil must not change the text under it.
 void TForm1::N5Click(QObject* sender) {
     const auto* item = qobject_cast<QAction*>(sender);
-    if (item == nullptr || runState_.runActive || !editorVisible()) {
+    if (item == nullptr || session_.runState.runActive || !editorVisible()) {
         return;
     }
     insertWord(*Memo1, item->data().toString());
@@ -190,7 +190,7 @@ void TForm1::N5Click(QObject* sender) {
 // The palette's words carry no blanks; each goes in followed by one.
 void TForm1::Label6Click(QObject* sender) {
     const auto* word = qobject_cast<QLabel*>(sender);
-    if (word == nullptr || runState_.runActive || !editorVisible()) {
+    if (word == nullptr || session_.runState.runActive || !editorVisible()) {
         return;
     }
     insertWord(*Memo1, word->text() + QLatin1Char(' '));
@@ -242,7 +242,7 @@ void TForm1::N71Click() {
 // The skeleton goes above the caret's line, each of its lines indented as far as the caret stood;
 // the caret's line itself stays whole.
 void TForm1::N50Click(QObject* sender) {
-    if (sender == nullptr || runState_.runActive || !editorVisible()) {
+    if (sender == nullptr || session_.runState.runActive || !editorVisible()) {
         return;
     }
     for (const StatementTemplate& skeleton : statementTemplates()) {

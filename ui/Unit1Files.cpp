@@ -48,12 +48,12 @@ void TForm1::connectFileCommands() {
 }
 
 void TForm1::N3Click() {
-    windows_.form8->open();
+    windows_.clearQuestion().open();
 }
 
 // The working folder stays as it is: the dialog is given the programs folder, never made to enter it.
 void TForm1::N1Click() {
-    const FileDialogSettings settings = openProgramDialog(dataDir_);
+    const FileDialogSettings settings = openProgramDialog(session_.dataDir);
     const QString chosen = dialogs::openFileName(this, settings.title, settings.folder, settings.filter);
     if (chosen.isEmpty()) {
         return;
@@ -68,7 +68,7 @@ void TForm1::N1Click() {
 }
 
 void TForm1::N2Click() {
-    const FileDialogSettings settings = saveProgramDialog(dataDir_);
+    const FileDialogSettings settings = saveProgramDialog(session_.dataDir);
     const QString chosen = dialogs::saveFileName(this, settings.title, settings.folder, settings.filter);
     if (chosen.isEmpty()) {
         return;
@@ -82,7 +82,7 @@ void TForm1::N2Click() {
 }
 
 void TForm1::Loadtale(const std::string& taskName) {
-    const std::optional<std::string> path = talePath(dataDir_, taskName);
+    const std::optional<std::string> path = talePath(session_.dataDir, taskName);
     taleAvailable = path.has_value() && isRegularFile(*path);
 }
 

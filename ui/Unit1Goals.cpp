@@ -26,7 +26,7 @@ constexpr int kProgressDelayMs = 400; // a check that ends sooner shows no progr
 
 // A faulty goal file is reported and the task works on as if it had none.
 void TForm1::loadGoal(const std::string& taskName) {
-    goalFile_ = loadTaskGoal(dataDir_, taskName);
+    goalFile_ = loadTaskGoal(session_.dataDir, taskName);
     if (!goalFile_.errors.empty()) {
         QStringList lines;
         for (const std::string& error : goalFile_.errors) {
@@ -47,10 +47,10 @@ void TForm1::showGoalResult(const RunOutcome& outcome) {
         setStatus(runMessage + QStringLiteral("\nЗадача не решена"), kRedStatus);
         return;
     }
-    if (runState_.currentLine != program_.programEndLine + 1) {
+    if (session_.runState.currentLine != session_.program.programEndLine + 1) {
         return; // stopped before its end: nothing to judge
     }
-    const std::string failure = goalFailure(*goalFile_.goal, board_, outcome.start);
+    const std::string failure = goalFailure(*goalFile_.goal, session_.board, outcome.start);
     if (failure.empty()) {
         setStatus(QString::fromUtf8(kSolvedMessage.data(), static_cast<int>(kSolvedMessage.size())),
                   kTealStatus);
@@ -62,7 +62,7 @@ void TForm1::showGoalResult(const RunOutcome& outcome) {
 // "Проверить на всех вариантах": the program runs without a window on a copy of the task; neither the
 // editor nor the board changes. A failing variant can then be watched on the board.
 void TForm1::checkAllVariantsClick() {
-    if (runState_.runActive || runState_.runEntryBusy) {
+    if (session_.runState.runActive || session_.runState.runEntryBusy) {
         return;
     }
     if (!goalFile_.goal) {
@@ -81,7 +81,7 @@ void TForm1::checkAllVariantsClick() {
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
     };
-    const CheckReport report = checkAllVariants(board_, *goalFile_.goal, editorLines(), {}, hooks);
+    const CheckReport report = checkAllVariants(session_.board, *goalFile_.goal, editorLines(), {}, hooks);
     progress.reset();
     reportCheck(report);
 }
@@ -111,13 +111,13 @@ void TForm1::replayVariant(VariantNumber variant) {
 }
 
 void TForm1::taskEditorClick() {
-    windows_.form13->open(PasswordPurpose::TaskEditor);
+    windows_.password().open(PasswordPurpose::TaskEditor);
 }
 
 // Made once and kept, like every other window; the task folder is read again at every showing.
 void TForm1::openTaskEditor() {
     if (taskEditor_ == nullptr) {
-        taskEditor_ = new TaskEditor(dataDir_, sprites_, this);
+        taskEditor_ = new TaskEditor(session_.dataDir, sprites_, this);
     }
     taskEditor_->show();
     taskEditor_->raise();

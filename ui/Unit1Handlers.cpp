@@ -68,23 +68,23 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::BitBtn1Click() {
-    runState_.runActive = false;
-    windows_.form2->open();
+    session_.runState.runActive = false;
+    windows_.taskChooser().open();
 }
 
 void TForm1::BitBtn2Click() {
-    runState_.runActive = false;
+    session_.runState.runActive = false;
     setMainEnabled(false);
-    windows_.form3->showCentred();
+    windows_.settings().showCentred();
 }
 
 void TForm1::BitBtn3Click() {
-    runState_.runActive = false;
-    windows_.form5->open();
+    session_.runState.runActive = false;
+    windows_.help().open();
 }
 
 void TForm1::BitBtn4Click() {
-    windows_.form6->open();
+    windows_.manualControl().open();
 }
 
 } // namespace kuzbrik

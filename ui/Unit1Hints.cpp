@@ -26,11 +26,11 @@ const QString kNoTale = QStringLiteral("Нет сказки для этой за
 // "Подсказка": the hint program runs on a fresh field while the editor keeps showing the pupil's own
 // program; the hint window's "Закрыть" ends it.
 void TForm1::BitBtn6Click() {
-    if (runState_.runActive) {
+    if (session_.runState.runActive) {
         return;
     }
     resetField();
-    const std::optional<std::string> path = hintFilePath(dataDir_, taskName());
+    const std::optional<std::string> path = hintFilePath(session_.dataDir, taskName());
     if (!path || !isRegularFile(*path)) {
         dialogs::message(this, kNoHint);
         return;
@@ -38,11 +38,11 @@ void TForm1::BitBtn6Click() {
     ++hintCount_;
     Label5->setText(QString::number(hintCount_));
     Label5->adjustSize();
-    windows_.form9->open();
-    runState_.hintDemo = true;
+    windows_.hintDemonstration().open();
+    session_.runState.hintDemo = true;
     const std::optional<std::vector<std::string>> lines = Loadhint(*path);
     if (!lines) {
-        runState_.hintDemo = false;
+        session_.runState.hintDemo = false;
         return; // the demonstration window stays for "Закрыть", as after any failed hint
     }
     hintRunning_ = true;
@@ -67,7 +67,7 @@ std::optional<std::vector<std::string>> TForm1::Loadhint(const std::string& path
 // Stops at once; the field is rebuilt only when the stopped run has returned to the run entry, so
 // that no step of it lands on the reset field.
 void TForm1::closeHint() {
-    pressStop(runState_);
+    pressStop(session_.runState);
     if (hintRunning_) {
         closeHintAfterRun_ = true;
         return;
@@ -82,12 +82,12 @@ void TForm1::finishHint() {
     restoreRunButtons();
     resetField();
     setMainEnabled(true);
-    windows_.form9->hide();
+    windows_.hintDemonstration().hide();
 }
 
 // The teacher's door to saving hints; the main window stays usable meanwhile.
 void TForm1::N61Click() {
-    windows_.form13->open();
+    windows_.password().open();
 }
 
 void TForm1::N46Click() {
@@ -95,10 +95,10 @@ void TForm1::N46Click() {
     const QString question = QStringLiteral("Вы хотите сохранить вашу программу как подсказку к задаче %1?")
                                  .arg(QString::fromStdString(name));
     // Asked over the password window, which stays on top while the question waits.
-    if (!dialogs::confirm(windows_.form13, QStringLiteral("Подтверждение"), question)) {
+    if (!dialogs::confirm(&windows_.password(), QStringLiteral("Подтверждение"), question)) {
         return;
     }
-    const std::optional<std::string> path = hintFilePath(dataDir_, name);
+    const std::optional<std::string> path = hintFilePath(session_.dataDir, name);
     if (!path) {
         dialogs::message(this,
                          QString::fromStdString("Не удалось сохранить подсказку: " + hintNameProblem(name)));
@@ -117,7 +117,7 @@ void TForm1::Savehint(const std::string& path) {
 // "Сказка": whether the task has a tale was settled when it was loaded (Loadtale). A tale that has
 // vanished since is reported by name before anything changes, so the main window stays usable.
 void TForm1::BitBtn7Click() {
-    const std::optional<std::string> path = talePath(dataDir_, taskName());
+    const std::optional<std::string> path = talePath(session_.dataDir, taskName());
     if (!taleAvailable || !path) {
         dialogs::message(this, kNoTale);
         return;
@@ -127,7 +127,7 @@ void TForm1::BitBtn7Click() {
         dialogs::message(this, QString::fromStdString(tale.error));
         return;
     }
-    windows_.form10->showTale(taskName(), tale.lines);
+    windows_.tale().showTale(taskName(), tale.lines);
 }
 
 } // namespace kuzbrik

@@ -30,33 +30,35 @@ std::vector<std::string> listLines(const QListWidget* list) {
 // The run entry behind "Пуск", "Отладка"/"След.шаг" and the hint demonstration.
 void TForm1::SpeedButton1Click(QObject* sender) {
     const RunMode mode = sender == BitBtn5 ? RunMode::Debug : RunMode::Normal;
-    if (runState_.runActive || runState_.runEntryBusy) {
-        runProgram(board_, program_, runState_, *host_, random_, {}, mode); // releases the next debug line
+    if (session_.runState.runActive || session_.runState.runEntryBusy) {
+        runProgram(session_.board, session_.program, session_.runState, *host_, session_.random, {},
+                   mode); // releases the next debug line
         return;
     }
-    startRun(mode, random_);
+    startRun(mode, session_.random);
 }
 
 // A run on the variant the chooser makes: a fresh one for "Пуск", a numbered one for a replay.
 void TForm1::startRun(RunMode mode, Chooser& chooser) {
-    if (runState_.runActive || runState_.runEntryBusy) {
+    if (session_.runState.runActive || session_.runState.runEntryBusy) {
         return;
     }
-    const std::vector<std::string> lines = runState_.hintDemo ? listLines(ListBox1) : editorLines();
-    if (lines.empty() && !runState_.hintDemo) {
-        runProgram(board_, program_, runState_, *host_, chooser, lines, mode);
+    const std::vector<std::string> lines = session_.runState.hintDemo ? listLines(ListBox1) : editorLines();
+    if (lines.empty() && !session_.runState.hintDemo) {
+        runProgram(session_.board, session_.program, session_.runState, *host_, chooser, lines, mode);
         SpeedButton2->setChecked(true);
         return;
     }
     setRunButtons(mode == RunMode::Debug);
-    const bool pupilsProgram = !runState_.hintDemo;
+    const bool pupilsProgram = !session_.runState.hintDemo;
     if (pupilsProgram) {
         editor_->clearMark();
         showExplanation(QString());
         fillProgramView(ListBox1, lines);
         Memo1->hide();
     }
-    const RunOutcome outcome = runProgram(board_, program_, runState_, *host_, chooser, lines, mode);
+    const RunOutcome outcome =
+        runProgram(session_.board, session_.program, session_.runState, *host_, chooser, lines, mode);
     if (outcome.end == RunEnd::Empty) {
         return; // an empty hint program: the run stays marked until the hint window is closed
     }
@@ -81,7 +83,7 @@ void TForm1::markFailedLine(const RunOutcome& outcome) {
         line = outcome.translation.offendingLine;
     } else if (outcome.end == RunEnd::Finished && !host_->statusText().empty()) { // a failure's message
         message = host_->statusText();
-        line = runState_.currentLine;
+        line = session_.runState.currentLine;
     } else {
         return;
     }
@@ -113,11 +115,11 @@ void TForm1::restoreRunButtons() {
 }
 
 void TForm1::SpeedButton2Click() {
-    pressStop(runState_);
+    pressStop(session_.runState);
 }
 
 void TForm1::runHint(const std::vector<std::string>& lines) {
-    runState_.hintDemo = true;
+    session_.runState.hintDemo = true;
     fillProgramView(ListBox1, lines);
     SpeedButton1->setChecked(true);
     SpeedButton1Click(BitBtn6);
@@ -129,8 +131,8 @@ void TForm1::ListBox1MouseDown() {
 
 // During a run the executor's line is selected again whatever the pupil clicked.
 void TForm1::ListBox1MouseUp() {
-    if (runState_.currentLine >= 0 && runState_.currentLine < ListBox1->count()) {
-        ListBox1->setCurrentRow(runState_.currentLine);
+    if (session_.runState.currentLine >= 0 && session_.runState.currentLine < ListBox1->count()) {
+        ListBox1->setCurrentRow(session_.runState.currentLine);
     }
 }
 

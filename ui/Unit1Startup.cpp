@@ -43,13 +43,17 @@ QString clockText() {
 } // namespace
 
 TForm1::TForm1(const std::string& dataDir, Windows& windows, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint), dataDir_(dataDir), windows_(windows),
-      random_(seedFromClock()) {
+    : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint), session_(dataDir, seedFromClock()),
+      windows_(windows) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Исполнитель Кузябрик 4.0"));
     createControls();
     unsaved_ = new UnsavedText(Memo1, this);
-    host_ = std::make_unique<QtRunHost>(*this);
+    unsaved_->setObjectName(QStringLiteral("unsavedText"));
+    host_ = std::make_unique<QtRunHost>(
+        RunView{ListBox1, ListBox2, Label1, this,
+                [this](const QString& text, const QColor& colour) { setStatus(text, colour); },
+                [this](char facing) { showpole(facing); }});
     connectHandlers();
     startup();
 }
@@ -64,24 +68,24 @@ void TForm1::restoreUnsavedText(const QString& text) {
 }
 
 void TForm1::startup() {
-    const FileResult footer = readFooter(footerFilePath(dataDir_));
+    const FileResult footer = readFooter(footerFilePath(session_.dataDir));
     Label41->setText(QString::fromStdString(footer.text));
     noteStartupProblem(footer.ok, footer.error);
     Label41->adjustSize();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const OptionsResult optionsFile = readOptionsFile(optionsFilePath(dataDir_));
+    const OptionsResult optionsFile = readOptionsFile(optionsFilePath(session_.dataDir));
     noteStartupProblem(optionsFile.ok, optionsFile.error);
     const SpeedOptions options = optionsFile.options;
-    runState_.moveSpeed = options.moveSpeed;
-    runState_.execSpeed = options.execSpeed;
+    session_.runState.moveSpeed = options.moveSpeed;
+    session_.runState.execSpeed = options.execSpeed;
     placeForScreen(screen.width(), screen.height());
-    board_.heading = 'u';
-    resetTables(program_);
+    session_.board.heading = 'u';
+    resetTables(session_.program);
     if (!loadStartupPictures()) {
         return;
     }
     Label1->clear();
-    startupField(board_);
+    startupField(session_.board);
     Label2->setText(kNotLoaded);
     Label2->adjustSize();
     resetField();
@@ -100,20 +104,21 @@ void TForm1::noteStartupProblem(bool ok, const std::string& error) {
 
 // The executor's pictures and the grid picture; without them nothing can be drawn.
 bool TForm1::loadStartupPictures() {
-    const SpritesResult sprites = loadSprites(dataDir_);
+    const SpritesResult sprites = loadSprites(session_.dataDir);
     if (!sprites.ok) {
         startupError_ = sprites.error;
         return false;
     }
     sprites_ = sprites.sprites;
     Image5->setImage(sprites_.images[kSpriteUp]);
-    const PictureResult grid = loadGridPicture(dataDir_);
+    const PictureResult grid = loadGridPicture(session_.dataDir);
     if (!grid.ok) {
         startupError_ = grid.error;
         return false;
     }
     backPic_ = grid.image;
-    assets_.background = grid.image; // a first task's smaller background leaves the grid picture around it
+    session_.assets.background =
+        grid.image; // a first task's smaller background leaves the grid picture around it
     fieldPic_ = QImage(kFieldPixels, kFieldPixels, QImage::Format_RGB32);
     return true;
 }
@@ -172,16 +177,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormCloseQuery() {
-    runState_.runActive = false;
+    session_.runState.runActive = false;
     setMainEnabled(false);
-    windows_.form7->showCentred();
+    windows_.exitQuestion().showCentred();
 }
 
 // The about window has its own place on the screen and leaves the main window enabled.
 void TForm1::SpeedButton3Click() {
-    windows_.form12->move(329, 303);
-    windows_.form12->show();
-    windows_.form12->raise();
+    windows_.about().move(329, 303);
+    windows_.about().show();
+    windows_.about().raise();
 }
 
 void TForm1::SpeedButton4Click() {
@@ -196,21 +201,28 @@ std::string TForm1::taskName() const {
     return Label2->text().toStdString();
 }
 
+void TForm1::taskLoaded(const std::string& task, bool oldFormat) {
+    showLoadedTask(oldFormat);
+    BitBtn6->setEnabled(true);
+    Loadtale(task);
+    clearEditor();
+}
+
 void TForm1::showLoadedTask(bool oldFormat) {
-    Label2->setText(QString::fromStdString(assets_.name));
+    Label2->setText(QString::fromStdString(session_.assets.name));
     Label2->adjustSize();
     QStringList lines;
-    for (const std::string& line : assets_.statement) {
+    for (const std::string& line : session_.assets.statement) {
         lines.push_back(QString::fromStdString(line));
     }
     Memo2->setPlainText(lines.join(QLatin1Char('\n')));
-    Image2->setImage(assets_.picture);
-    backPic_ = assets_.background;
+    Image2->setImage(session_.assets.picture);
+    backPic_ = session_.assets.background;
     if (oldFormat) {
         host_->messageBox("Задача от старой версии Кузябрика.Выполнено преобразование формата.");
     }
     resetField();
-    loadGoal(assets_.name);
+    loadGoal(session_.assets.name);
 }
 
 void TForm1::showpole(char facing) {
@@ -218,17 +230,17 @@ void TForm1::showpole(char facing) {
     // from its 280 pixels and on a scaled screen.
     const double ratio = Image1->devicePixelRatioF();
     const FieldDrawing drawing{Image1->width() * ratio / kFieldPixels, viewSettings_.colourMarks};
-    kuzbrik::showpole(fieldPic_, board_, facing, backPic_, sprites_, drawing);
+    kuzbrik::showpole(fieldPic_, session_.board, facing, backPic_, sprites_, drawing);
     fieldPic_.setDevicePixelRatio(ratio);
     Image1->setImage(fieldPic_);
 }
 
 // Puts the task back on the board and the editor back over the program view; refused during a run.
 void TForm1::resetField() {
-    if (runState_.runActive) {
+    if (session_.runState.runActive) {
         return;
     }
-    kuzbrik::resetField(board_);
+    kuzbrik::resetField(session_.board);
     Memo1->show();
     Memo1->raise();
     showProgramViewNote(false);
@@ -237,7 +249,7 @@ void TForm1::resetField() {
     statusExplanation->clear();
     statusExplanation->hide();
     fitStatusLine();
-    board_.heading = 'u';
+    session_.board.heading = 'u';
     showpole('u');
 }
 

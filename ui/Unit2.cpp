@@ -1,10 +1,10 @@
 #include "ui/Unit2.h"
-#include "ui/controls.h"
 
 #include "field/jpeg.h"
 #include "field/task_loader.h"
 #include "files/paths.h"
 #include "ui/Unit1.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/task_list.h"
 #include "ui/windows.h"
@@ -82,10 +82,10 @@ void TForm2::createControls() {
 }
 
 void TForm2::open() {
-    TForm1& main = *windows_.form1;
-    main.runState().runActive = false;
+    TForm1& main = windows_.mainWindow();
+    windows_.session().runState.runActive = false;
     FileListBox1->clear();
-    FileListBox1->addItems(taskFileNames(main.dataDir()));
+    FileListBox1->addItems(taskFileNames(windows_.session().dataDir));
     if (FileListBox1->count() == 0) {
         dialogs::message(&main, QStringLiteral("Нет ни одной задачи."));
         return;
@@ -134,7 +134,7 @@ void TForm2::preview() {
     }
     const std::string task = ListBox1->item(row)->text().toStdString();
     const std::string displayName = "usl/" + task + ".pic";
-    const std::optional<std::string> path = dataPath(windows_.form1->dataDir(), {"usl", task + ".pic"});
+    const std::optional<std::string> path = dataPath(windows_.session().dataDir, {"usl", task + ".pic"});
     const JpegResult picture = path ? decodeJpegFile(*path, displayName) : JpegResult{false, {}, ""};
     if (!picture.ok) {
         const std::string reason = path ? picture.error : "файл " + displayName + " не найден";
@@ -152,16 +152,14 @@ void TForm2::BitBtn2Click() {
     }
     const std::string task = ListBox1->item(row)->text().toStdString();
     leave();
-    TForm1& main = *windows_.form1;
-    const TaskLoad load = loadTask(main.dataDir(), task, main.board(), main.assets());
+    TForm1& main = windows_.mainWindow();
+    Session& session = windows_.session();
+    const TaskLoad load = loadTask(session.dataDir, task, session.board, session.assets);
     if (!load.ok) {
         dialogs::message(&main, QString::fromStdString(load.error));
         return;
     }
-    main.showLoadedTask(load.oldFormat);
-    main.BitBtn6->setEnabled(true);
-    main.Loadtale(task);
-    main.clearEditor();
+    main.taskLoaded(task, load.oldFormat);
 }
 
 void TForm2::BitBtn1Click() {
@@ -170,7 +168,7 @@ void TForm2::BitBtn1Click() {
 
 void TForm2::leave() {
     hide();
-    windows_.form1->setMainEnabled(true);
+    windows_.mainWindow().setMainEnabled(true);
 }
 
 void TForm2::hideEvent(QHideEvent* event) {

@@ -105,7 +105,7 @@ void TForm3::createViewGroup() {
 
 // The view settings take effect at once, except the scale, which needs a new start.
 void TForm3::saveViewSettings() {
-    TForm1& main = *windows_.form1;
+    TForm1& main = windows_.mainWindow();
     UserSettings settings = loadUserSettings();
     settings.highlighting = highlightingBox->isChecked();
     settings.colourMarks = colourMarksBox->isChecked();
@@ -124,7 +124,7 @@ void TForm3::showEvent(QShowEvent* event) {
 
 // A speed that matches no button leaves the group as it was last left.
 void TForm3::FormActivate() {
-    const RunState& state = windows_.form1->runState();
+    const RunState& state = windows_.session().runState;
     pressMatching(moveButtons, kMoveSpeeds, state.moveSpeed);
     pressMatching(execButtons, kExecSpeeds, state.execSpeed);
     const UserSettings settings = loadUserSettings();
@@ -136,20 +136,20 @@ void TForm3::FormActivate() {
 
 void TForm3::leave() {
     hide();
-    windows_.form1->setMainEnabled(true);
+    windows_.mainWindow().setMainEnabled(true);
 }
 
 // The new speeds take effect at once, also when the options file cannot be written.
 void TForm3::BitBtn1Click() {
     leave();
-    RunState& state = windows_.form1->runState();
+    RunState& state = windows_.session().runState;
     state.moveSpeed = kMoveSpeeds[static_cast<size_t>(moveGroup_->checkedId())];
     state.execSpeed = kExecSpeeds[static_cast<size_t>(execGroup_->checkedId())];
     saveViewSettings();
-    const WriteResult written = writeOptionsFile(optionsFilePath(windows_.form1->dataDir()),
+    const WriteResult written = writeOptionsFile(optionsFilePath(windows_.session().dataDir),
                                                  SpeedOptions{state.moveSpeed, state.execSpeed});
     if (!written.ok) {
-        dialogs::message(windows_.form1, QString::fromStdString(written.error));
+        dialogs::message(&windows_.mainWindow(), QString::fromStdString(written.error));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ui/Unit5.h"
-#include "ui/controls.h"
 
 #include "ui/Unit1.h"
+#include "ui/controls.h"
 #include "ui/reference_window.h"
 #include "ui/teacher_guide.h"
 #include "ui/windows.h"
@@ -125,7 +125,7 @@ TForm5::TForm5(Windows& windows) : DialogWindow(QStringLiteral("Помощь")),
 }
 
 void TForm5::referenceButtonClick() {
-    openLanguageReference(this, windows_.form1->dataDir());
+    openLanguageReference(this, windows_.session().dataDir);
 }
 
 void TForm5::guideButtonClick() {
@@ -133,13 +133,13 @@ void TForm5::guideButtonClick() {
 }
 
 void TForm5::open() {
-    windows_.form1->setMainEnabled(false);
+    windows_.mainWindow().setMainEnabled(false);
     showCentred();
     BitBtn1->setFocus();
 }
 
 void TForm5::BitBtn1Click() {
-    windows_.form1->setMainEnabled(true);
+    windows_.mainWindow().setMainEnabled(true);
     hide();
 }
 

@@ -3,6 +3,7 @@
 #include "exec/moves.h"
 #include "field/field_ops.h"
 #include "ui/Unit1.h"
+#include "ui/controls.h"
 #include "ui/windows.h"
 
 #include <QKeyEvent>
@@ -11,8 +12,6 @@
 
 namespace kuzbrik {
 namespace {
-
-const QColor kTeal(0, 128, 128);
 
 // The direction of an arrow key; 0 for every other key.
 char directionOf(int key) {
@@ -48,10 +47,10 @@ TForm6::TForm6(Windows& windows) : DialogWindow(QStringLiteral("Режим уп�
 }
 
 void TForm6::open() {
-    TForm1& main = *windows_.form1;
+    TForm1& main = windows_.mainWindow();
     main.resetField();
     main.setStatus(QStringLiteral("Запущен режим управления"), kTeal);
-    instantiateField(main.board(), main.random());
+    instantiateField(windows_.session().board, windows_.session().random);
     main.setMainEnabled(false);
     showCentred();
     setFocus();
@@ -69,25 +68,25 @@ void TForm6::FormKeyDown(int key) {
     if (direction == 0) {
         return;
     }
-    TForm1& main = *windows_.form1;
-    if (howmany(main.board(), direction) != 0) {
+    TForm1& main = windows_.mainWindow();
+    if (howmany(windows_.session().board, direction) != 0) {
         manualStep(direction);
     }
     main.showpole(direction);
 }
 
 void TForm6::manualStep(char direction) {
-    Board& board = windows_.form1->board();
+    Board& board = windows_.session().board;
     board.heading = direction;
     shiftStep(board, direction);
     board.posDX = 0;
     board.posDY = 0;
-    windows_.form1->showpole(board.heading);
+    windows_.mainWindow().showpole(board.heading);
 }
 
 void TForm6::closeRequested() {
     hide();
-    TForm1& main = *windows_.form1;
+    TForm1& main = windows_.mainWindow();
     main.setMainEnabled(true);
     main.setStatus(QString(), Qt::black);
     main.resetField();

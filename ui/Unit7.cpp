@@ -32,7 +32,7 @@ TForm7::TForm7(Windows& windows) : DialogWindow(QStringLiteral("Кузябрик
 void TForm7::BitBtn1Click() {
     hide();
     if (windows_.form4 != nullptr) {
-        windows_.form4->hide();
+        windows_.splash().hide();
     }
     TForm4::endProgram();
 }
@@ -40,7 +40,7 @@ void TForm7::BitBtn1Click() {
 // The stopped run is not resumed.
 void TForm7::BitBtn2Click() {
     hide();
-    windows_.form1->setMainEnabled(true);
+    windows_.mainWindow().setMainEnabled(true);
 }
 
 } // namespace kuzbrik

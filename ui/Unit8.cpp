@@ -1,7 +1,7 @@
 #include "ui/Unit8.h"
-#include "ui/controls.h"
 
 #include "ui/Unit1.h"
+#include "ui/controls.h"
 #include "ui/windows.h"
 
 #include <QLabel>
@@ -30,14 +30,14 @@ TForm8::TForm8(Windows& windows) : DialogWindow(QStringLiteral("Кузябрик
 }
 
 void TForm8::open() {
-    windows_.form1->setMainEnabled(false);
+    windows_.mainWindow().setMainEnabled(false);
     showCentred();
     BitBtn1->setFocus();
 }
 
 // A run in progress goes on: it executes its own copy of the program.
 void TForm8::BitBtn1Click() {
-    windows_.form1->clearEditor();
+    windows_.mainWindow().clearEditor();
     leave();
 }
 
@@ -46,7 +46,7 @@ void TForm8::BitBtn2Click() {
 }
 
 void TForm8::leave() {
-    windows_.form1->setMainEnabled(true);
+    windows_.mainWindow().setMainEnabled(true);
     hide();
 }
 

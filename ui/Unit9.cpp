@@ -1,7 +1,7 @@
 #include "ui/Unit9.h"
-#include "ui/controls.h"
 
 #include "ui/Unit1.h"
+#include "ui/controls.h"
 #include "ui/windows.h"
 
 #include <QFont>
@@ -31,7 +31,7 @@ TForm9::TForm9(Windows& windows) : DialogWindow(QStringLiteral("Подсказк
 }
 
 void TForm9::open() {
-    windows_.form1->setMainEnabled(false);
+    windows_.mainWindow().setMainEnabled(false);
     move(kPlace);
     show();
     raise();
@@ -39,7 +39,7 @@ void TForm9::open() {
 }
 
 void TForm9::BitBtn1Click() {
-    windows_.form1->closeHint();
+    windows_.mainWindow().closeHint();
 }
 
 } // namespace kuzbrik

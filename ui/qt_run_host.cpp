@@ -1,6 +1,5 @@
 #include "ui/qt_run_host.h"
 
-#include "ui/Unit1.h"
 #include "ui/dialogs.h"
 
 #include <QApplication>
@@ -11,43 +10,43 @@
 namespace kuzbrik {
 
 void QtRunHost::selectLine(int index) {
-    if (index >= 0 && index < window_.ListBox1->count()) {
-        window_.ListBox1->setCurrentRow(index);
+    if (index >= 0 && index < view_.programView->count()) {
+        view_.programView->setCurrentRow(index);
     }
 }
 
 void QtRunHost::clearLoopTrace() {
-    window_.ListBox2->clear();
+    view_.loopTrace->clear();
 }
 
 void QtRunHost::appendLoopTrace(const std::string& entry) {
-    window_.ListBox2->addItem(QString::fromStdString(entry));
+    view_.loopTrace->addItem(QString::fromStdString(entry));
 }
 
 int QtRunHost::loopTraceCount() const {
-    return window_.ListBox2->count();
+    return view_.loopTrace->count();
 }
 
 void QtRunHost::selectLoopTrace(int index) {
-    window_.ListBox2->setCurrentRow(index);
+    view_.loopTrace->setCurrentRow(index);
     if (index >= 0) {
-        window_.ListBox2->scrollToItem(window_.ListBox2->item(index));
+        view_.loopTrace->scrollToItem(view_.loopTrace->item(index));
     }
 }
 
 std::string QtRunHost::statusText() const {
-    return window_.Label1->text().toStdString();
+    return view_.statusLine->text().toStdString();
 }
 
 void QtRunHost::setStatus(const std::string& text, StatusColour colour) {
     const QColor qtColour = colour == StatusColour::Red    ? QColor(255, 0, 0)
                             : colour == StatusColour::Teal ? QColor(0, 128, 128)
                                                            : QColor(0, 0, 0);
-    window_.setStatus(QString::fromStdString(text), qtColour);
+    view_.setStatus(QString::fromStdString(text), qtColour);
 }
 
 void QtRunHost::redraw(char facing) {
-    window_.showpole(facing);
+    view_.redraw(facing);
 }
 
 void QtRunHost::processPendingMessages() {
@@ -64,7 +63,7 @@ void QtRunHost::stepPause() {
 }
 
 void QtRunHost::messageBox(const std::string& text) {
-    dialogs::message(&window_, QString::fromStdString(text));
+    dialogs::message(view_.dialogParent, QString::fromStdString(text));
 }
 
 } // namespace kuzbrik

@@ -4,13 +4,32 @@
 
 #include "exec/run_host.h"
 
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+class QLabel;
+class QListWidget;
+class QWidget;
+
 namespace kuzbrik {
 
-class TForm1;
+// What a run draws on: the window hands over these controls and the two operations that keep its
+// own layout (the status line wraps; the field is drawn at the screen's scale).
+struct RunView {
+    QListWidget* programView = nullptr;
+    QListWidget* loopTrace = nullptr;
+    QLabel* statusLine = nullptr;
+    QWidget* dialogParent = nullptr;
+    std::function<void(const QString&, const QColor&)> setStatus;
+    std::function<void(char facing)> redraw;
+};
 
 class QtRunHost : public RunHost {
 public:
-    explicit QtRunHost(TForm1& window) : window_(window) {}
+    explicit QtRunHost(RunView view) : view_(std::move(view)) {}
 
     void selectLine(int index) override;
     void clearLoopTrace() override;
@@ -26,7 +45,7 @@ public:
     void messageBox(const std::string& text) override;
 
 private:
-    TForm1& window_;
+    RunView view_;
 };
 
 // The fixed pause before a move and before each frame of its animation.

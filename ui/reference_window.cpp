@@ -1,8 +1,8 @@
 #include "ui/reference_window.h"
-#include "ui/controls.h"
 
 #include "field/showpole.h"
 #include "field/sprites.h"
+#include "ui/controls.h"
 #include "ui/language_reference.h"
 
 #include <QGuiApplication>

@@ -1,5 +1,4 @@
 #include "ui/task_editor.h"
-#include "ui/controls.h"
 
 #include "exec/headless_host.h"
 #include "exec/run_program.h"
@@ -15,6 +14,7 @@
 #include "text/file_limits.h"
 #include "text/lines.h"
 #include "text/textfile.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/field_canvas.h"
 #include "ui/program_editor.h"

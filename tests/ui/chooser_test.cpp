@@ -45,7 +45,7 @@ protected:
             fs::remove(extra);
         }
         // Later test suites expect the label of a window that has not loaded a task yet.
-        form1().Label2->setText(QStringLiteral("Задача не загружена"));
+        controls().Label2->setText(QStringLiteral("Задача не загружена"));
         UiTest::TearDown();
     }
     static TForm2& chooser() { return *windows().form2; }
@@ -95,9 +95,9 @@ TEST_F(Chooser, ListsTheFieldFilesSortedWithoutCaseAndCountsThem) {
     addFile("аист.KZB", "");     // an upper-case extension counts, a small first letter sorts in place
     addFile("Заметки.txt", "");  // not a field file
     addFile("Ящик.kzb.bak", ""); // ends otherwise
-    form1().runState().runActive = true;
+    session().runState.runActive = true;
     form1().BitBtn1Click();
-    EXPECT_FALSE(form1().runState().runActive) << "opening stops a run";
+    EXPECT_FALSE(session().runState.runActive) << "opening stops a run";
     ASSERT_TRUE(chooser().isVisible());
     EXPECT_FALSE(form1().isEnabled());
     QStringList expected = kBundled;
@@ -224,7 +224,7 @@ TEST_F(Chooser, WithNothingSelectedThereIsNoPreviewAndLoadDoesNothing) {
     QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
     EXPECT_TRUE(chooser().isVisible());
     EXPECT_TRUE(dialogs::testHooks().messages.isEmpty());
-    EXPECT_EQ(form1().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
+    EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
     chooser().BitBtn1Click();
     EXPECT_EQ(chooser().rememberedPosition(), -1);
 }
@@ -232,29 +232,29 @@ TEST_F(Chooser, WithNothingSelectedThereIsNoPreviewAndLoadDoesNothing) {
 TEST_F(Chooser, LoadingATaskClearsTheProgramEachTime) {
     for (int round = 0; round < 2; ++round) {
         setProgram("начало\n  вправо 3\nконец");
-        form1().BitBtn6->setEnabled(false);
+        controls().BitBtn6->setEnabled(false);
         form1().BitBtn1Click();
         type(QStringLiteral("Поезд"));
         QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
         EXPECT_FALSE(chooser().isVisible());
         EXPECT_TRUE(form1().isEnabled());
-        EXPECT_EQ(form1().Label2->text(), QStringLiteral("Поезд"));
-        EXPECT_TRUE(form1().Memo1->toPlainText().isEmpty()) << "round " << round;
-        EXPECT_TRUE(form1().BitBtn6->isEnabled());
+        EXPECT_EQ(controls().Label2->text(), QStringLiteral("Поезд"));
+        EXPECT_TRUE(controls().Memo1->toPlainText().isEmpty()) << "round " << round;
+        EXPECT_TRUE(controls().BitBtn6->isEnabled());
         EXPECT_TRUE(form1().taleAvailable);
     }
 }
 
 // The pupil's unsaved program is not gone for good: the clear is one edit that Ctrl+Z takes back.
 TEST_F(Chooser, UndoAfterLoadingATaskBringsTheProgramBack) {
-    form1().Memo1->clear();
-    QTest::keyClicks(form1().Memo1, "abc");
+    controls().Memo1->clear();
+    QTest::keyClicks(controls().Memo1, "abc");
     form1().BitBtn1Click();
     type(QStringLiteral("Поезд"));
     QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
-    ASSERT_TRUE(form1().Memo1->toPlainText().isEmpty());
-    QTest::keyClick(form1().Memo1, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form1().Memo1->toPlainText(), QStringLiteral("abc"));
+    ASSERT_TRUE(controls().Memo1->toPlainText().isEmpty());
+    QTest::keyClick(controls().Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("abc"));
 }
 
 // Enter and a double click load too; a task without a tale clears the flag a tale set before.
@@ -262,7 +262,7 @@ TEST_F(Chooser, EnterAndDoubleClickLoadAndTheTaleFlagFollowsTheTask) {
     form1().BitBtn1Click();
     type(QStringLiteral("Поезд"));
     QTest::keyClick(chooser().Edit1, Qt::Key_Return);
-    EXPECT_EQ(form1().Label2->text(), QStringLiteral("Поезд"));
+    EXPECT_EQ(controls().Label2->text(), QStringLiteral("Поезд"));
     EXPECT_TRUE(form1().taleAvailable);
     form1().BitBtn1Click();
     // QTest's double click on a widget sends no press first; a real mouse does.
@@ -270,7 +270,7 @@ TEST_F(Chooser, EnterAndDoubleClickLoadAndTheTaleFlagFollowsTheTask) {
     const QPoint colours = centreOf(QStringLiteral("Цвета"));
     QTest::mouseClick(rows, Qt::LeftButton, {}, colours);
     QTest::mouseDClick(rows, Qt::LeftButton, {}, colours);
-    EXPECT_EQ(form1().Label2->text(), QStringLiteral("Цвета"));
+    EXPECT_EQ(controls().Label2->text(), QStringLiteral("Цвета"));
     EXPECT_FALSE(form1().taleAvailable) << "Цвета has no tale";
 }
 
@@ -290,8 +290,8 @@ TEST_F(Chooser, ATaskThatFailsToLoadLeavesTheProgramAndTheTask) {
     EXPECT_TRUE(
         dialogs::testHooks().messages.front().startsWith(QStringLiteral("Не удалось загрузить задачу")));
     EXPECT_TRUE(dialogs::testHooks().messages.front().contains(QStringLiteral("usl/Сломанная.kzb")));
-    EXPECT_EQ(form1().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
-    EXPECT_EQ(form1().Label2->text(), QStringLiteral("Поезд"));
+    EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
+    EXPECT_EQ(controls().Label2->text(), QStringLiteral("Поезд"));
 }
 
 // A task of the older program gives its start cell in two extra lines of the field file: it loads
@@ -307,12 +307,12 @@ TEST_F(Chooser, AnOldFormatTaskLoadsAndSaysItWasConverted) {
     form1().BitBtn1Click();
     type(QStringLiteral("Старая"));
     QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
-    EXPECT_EQ(form1().Label2->text(), QStringLiteral("Старая"));
+    EXPECT_EQ(controls().Label2->text(), QStringLiteral("Старая"));
     EXPECT_EQ(
         dialogs::testHooks().messages,
         QStringList{QStringLiteral("Задача от старой версии Кузябрика.Выполнено преобразование формата.")});
-    EXPECT_EQ(form1().board().pole[7][7].kind, kStart);
-    EXPECT_EQ(form1().board().startCount, 1);
+    EXPECT_EQ(session().board.pole[7][7].kind, kStart);
+    EXPECT_EQ(session().board.startCount, 1);
 }
 
 TEST_F(Chooser, CancelEscapeAndTheCloseBoxLeaveWithoutLoading) {
@@ -329,8 +329,8 @@ TEST_F(Chooser, CancelEscapeAndTheCloseBoxLeaveWithoutLoading) {
         leave();
         EXPECT_FALSE(chooser().isVisible());
         EXPECT_TRUE(form1().isEnabled());
-        EXPECT_EQ(form1().Label2->text(), QStringLiteral("Цвета"));
-        EXPECT_EQ(form1().Memo1->toPlainText(), QStringLiteral("начало"));
+        EXPECT_EQ(controls().Label2->text(), QStringLiteral("Цвета"));
+        EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("начало"));
     }
 }
 
@@ -338,11 +338,11 @@ TEST_F(Chooser, CancelEscapeAndTheCloseBoxLeaveWithoutLoading) {
 TEST_F(Chooser, EscapeOnTheMainWindowOpensItOutsideTheEditor) {
     form1().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));
-    form1().Memo1->setFocus();
-    QTest::keyClick(form1().Memo1, Qt::Key_Escape);
+    controls().Memo1->setFocus();
+    QTest::keyClick(controls().Memo1, Qt::Key_Escape);
     EXPECT_FALSE(chooser().isVisible());
-    form1().BitBtn2->setFocus();
-    QTest::keyClick(form1().BitBtn2, Qt::Key_Escape);
+    controls().BitBtn2->setFocus();
+    QTest::keyClick(controls().BitBtn2, Qt::Key_Escape);
     EXPECT_TRUE(chooser().isVisible());
 }
 

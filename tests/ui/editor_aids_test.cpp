@@ -19,10 +19,10 @@ namespace {
 class EditorAids : public UiTest {
 protected:
     void TearDown() override {
-        form1().Memo1->show();
+        controls().Memo1->show();
         UiTest::TearDown();
     }
-    static QPlainTextEdit& editor() { return *form1().Memo1; }
+    static QPlainTextEdit& editor() { return *controls().Memo1; }
     // Text with the caret at (line, column), or a selection from `anchor` to the caret.
     static void setText(const QString& text, EditorPosition caret,
                         std::optional<EditorPosition> anchor = {}) {
@@ -47,8 +47,8 @@ protected:
         return nullptr;
     }
     static QLabel* paletteWord(const QString& word) {
-        for (QGroupBox* box : {form1().GroupBox1, form1().GroupBox2, form1().GroupBox3, form1().GroupBox4,
-                               form1().GroupBox5}) {
+        for (QGroupBox* box : {controls().GroupBox1, controls().GroupBox2, controls().GroupBox3,
+                               controls().GroupBox4, controls().GroupBox5}) {
             for (QLabel* label : box->findChildren<QLabel*>()) {
                 if (label->text() == word) {
                     return label;
@@ -207,10 +207,10 @@ TEST_F(EditorAids, KeywordMenusHoldTheirCaptionsASeparatorAndFix) {
 // "фиксировать" shows and hides its box, also during a run; the words sit where designed.
 TEST_F(EditorAids, FixShowsAndHidesThePaletteBoxes) {
     const std::pair<const char*, QGroupBox*> fixes[] = {
-        {"N63", form1().GroupBox1}, {"N65", form1().GroupBox2}, {"N67", form1().GroupBox3},
-        {"N69", form1().GroupBox4}, {"N71", form1().GroupBox5},
+        {"N63", controls().GroupBox1}, {"N65", controls().GroupBox2}, {"N67", controls().GroupBox3},
+        {"N69", controls().GroupBox4}, {"N71", controls().GroupBox5},
     };
-    form1().runState().runActive = true;
+    session().runState.runActive = true;
     for (std::size_t b = 0; b < 5; ++b) {
         const auto [name, box] = fixes[b];
         const PaletteBox& expected = paletteBoxes()[b];
@@ -257,8 +257,8 @@ TEST_F(EditorAids, NothingIsInsertedDuringARunOrIntoAHiddenEditor) {
         [] { item("N50")->trigger(); },
     };
     for (int state = 0; state < 2; ++state) {
-        form1().runState().runActive = state == 0;
-        form1().Memo1->setVisible(state == 0);
+        session().runState.runActive = state == 0;
+        controls().Memo1->setVisible(state == 0);
         for (const auto& insert : inserts) {
             setText(QStringLiteral("начало\n  \nконец"), {1, 2});
             insert();

@@ -33,16 +33,16 @@ protected:
         QFile::remove(UnsavedText::path());
         UiTest::TearDown();
     }
-    static ProgramEditor& editor() { return form1().editor(); }
-    static void run() { QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton); }
+    static ProgramEditor& editor() { return *controls().Memo1; }
+    static void run() { QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton); }
     static void backToTheEditor() {
-        QTest::mousePress(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mousePress(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     }
     // The colours the highlighter gave the line, as "start+length:colour" texts.
     static QStringList coloursOfLine(int line) {
         QStringList found;
-        const QTextBlock block = form1().Memo1->document()->findBlockByNumber(line);
+        const QTextBlock block = controls().Memo1->document()->findBlockByNumber(line);
         for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
             found << QStringLiteral("%1+%2:%3")
                          .arg(range.start)
@@ -61,9 +61,9 @@ TEST_F(EditorSafety, WordsNumbersCommentsAndNamesAreColouredAndTheSettingTurnsIt
     const QString name = highlightFormat(HighlightKind::ProcedureName).foreground().color().name();
     EXPECT_EQ(coloursOfLine(0), (QStringList{"0+9:" + keyword, "10+3:" + name}));
     EXPECT_EQ(coloursOfLine(1), (QStringList{"2+6:" + keyword, "9+1:" + number, "11+8:" + comment}));
-    QTest::keyClick(form1().Memo1, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(form1().Memo1, Qt::Key_Return);
-    form1().Memo1->insertPlainText(QStringLiteral("вниз 2"));
+    QTest::keyClick(controls().Memo1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(controls().Memo1, Qt::Key_Return);
+    controls().Memo1->insertPlainText(QStringLiteral("вниз 2"));
     EXPECT_EQ(coloursOfLine(3), (QStringList{"0+4:" + keyword, "5+1:" + number})) << "follows every edit";
     form1().setHighlighting(false);
     EXPECT_TRUE(coloursOfLine(1).isEmpty()) << "plain teal text";
@@ -73,7 +73,7 @@ TEST_F(EditorSafety, WordsNumbersCommentsAndNamesAreColouredAndTheSettingTurnsIt
 
 TEST_F(EditorSafety, TheGutterNumbersTheLinesAsTheCheckerDoes) {
     setProgram("начало\nконец");
-    QWidget* gutter = child<QWidget>(form1().Memo1, "gutter");
+    QWidget* gutter = child<QWidget>(controls().Memo1, "gutter");
     ASSERT_NE(gutter, nullptr);
     const int narrow = editor().gutterWidth();
     EXPECT_EQ(gutter->width(), narrow);
@@ -90,20 +90,20 @@ TEST_F(EditorSafety, TheGutterNumbersTheLinesAsTheCheckerDoes) {
 TEST_F(EditorSafety, AFaultyLineStaysMarkedUntilItIsEdited) {
     setProgram("начало\n  вверх 1\n  вверх\n  вниз 1\nконец");
     run();
-    EXPECT_EQ(form1().Label1->text(), QStringLiteral("Неверный формат команды"));
+    EXPECT_EQ(controls().Label1->text(), QStringLiteral("Неверный формат команды"));
     EXPECT_EQ(editor().markedLine(), 2);
     EXPECT_EQ(editor().markMessage(), QStringLiteral("Неверный формат команды\nПосле «вверх» напишите, на "
                                                      "сколько клеток идти: «вверх 1»."))
         << "the message, then what it means for this line";
     backToTheEditor();
-    EXPECT_TRUE(form1().Memo1->isVisible());
-    EXPECT_EQ(form1().Memo1->textCursor().blockNumber(), 2) << "the caret stands on the faulty line";
-    QTextCursor other(form1().Memo1->document()->findBlockByNumber(3));
+    EXPECT_TRUE(controls().Memo1->isVisible());
+    EXPECT_EQ(controls().Memo1->textCursor().blockNumber(), 2) << "the caret stands on the faulty line";
+    QTextCursor other(controls().Memo1->document()->findBlockByNumber(3));
     other.insertText(QStringLiteral(" "));
     EXPECT_EQ(editor().markedLine(), 2) << "another line's edit keeps the mark";
-    form1().Memo1->setTextCursor(QTextCursor(form1().Memo1->document()->findBlockByNumber(2)));
-    QTest::keyClick(form1().Memo1, Qt::Key_End);
-    QTest::keyClicks(form1().Memo1, " 2");
+    controls().Memo1->setTextCursor(QTextCursor(controls().Memo1->document()->findBlockByNumber(2)));
+    QTest::keyClick(controls().Memo1, Qt::Key_End);
+    QTest::keyClicks(controls().Memo1, " 2");
     EXPECT_EQ(editor().markedLine(), -1);
 }
 
@@ -120,23 +120,23 @@ TEST_F(EditorSafety, TheLineARunFailedOnIsMarkedAndANewRunClearsIt) {
 }
 
 TEST_F(EditorSafety, EveryChangeIsKeptInTheStateFolderAndAnEmptyTextIsNot) {
-    QTest::keyClicks(form1().Memo1, "abc");
-    form1().unsavedText().flush();
+    QTest::keyClicks(controls().Memo1, "abc");
+    unsavedText().flush();
     ASSERT_TRUE(QFile::exists(UnsavedText::path()));
     QFile kept(UnsavedText::path());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("abc"));
     kept.close();
     form1().setEditorLines({});
-    form1().unsavedText().flush();
+    unsavedText().flush();
     EXPECT_FALSE(QFile::exists(UnsavedText::path())) << "an empty editor keeps nothing";
 }
 
 TEST_F(EditorSafety, TheNextStartOffersTheKeptTextOnceAndNotASavedOne) {
-    QTest::keyClicks(form1().Memo1, "abc");
-    form1().unsavedText().flush();
+    QTest::keyClicks(controls().Memo1, "abc");
+    unsavedText().flush();
     form1().setEditorLines({});
-    form1().unsavedText().markSaved(); // the editor is now empty and nothing pending
+    unsavedText().markSaved(); // the editor is now empty and nothing pending
     QFile kept(UnsavedText::path());
     ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
     kept.write(QStringLiteral("начало\nконец").toUtf8());
@@ -147,7 +147,7 @@ TEST_F(EditorSafety, TheNextStartOffersTheKeptTextOnceAndNotASavedOne) {
     ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
     EXPECT_EQ(dialogs::testHooks().messages.front(),
               QStringLiteral("Восстановить программу, которая не была сохранена?"));
-    EXPECT_EQ(form1().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
+    EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
 
     dialogs::testHooks().messages.clear();
     environment().offerUnsavedText();
@@ -157,7 +157,7 @@ TEST_F(EditorSafety, TheNextStartOffersTheKeptTextOnceAndNotASavedOne) {
     const std::string file = (std::filesystem::temp_directory_path() / "kuzbrik-kept-test.prg").string();
     dialogs::testHooks().fileNames.push_back(QString::fromStdString(file));
     form1().N2Click();
-    form1().unsavedText().flush();
+    unsavedText().flush();
     EXPECT_FALSE(QFile::exists(UnsavedText::path()));
     std::filesystem::remove(file);
 }

@@ -31,45 +31,45 @@ namespace {
 
 class Explained : public UiTest {
 protected:
-    static void run() { QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton); }
+    static void run() { QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton); }
     static void backToTheEditor() {
-        QTest::mousePress(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mousePress(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     }
-    static QLabel& explanation() { return *form1().statusExplanation; }
-    static QLabel& note() { return *form1().programViewNote; }
+    static QLabel& explanation() { return *controls().statusExplanation; }
+    static QLabel& note() { return *controls().programViewNote; }
 };
 
 // The message stays as it is; its meaning stands under it and in the faulty line's tooltip, and the
 // editor moves down to make room.
 TEST_F(Explained, AFaultyLineIsExplainedUnderTheStatusLine) {
-    TForm1& w = form1();
-    const int editorTop = w.Memo1->y();
+    const int editorTop = controls().Memo1->y();
     setProgram("начало\n  Вверх 7\nконец");
     run();
     const QString expected = QString::fromStdString(explain("Неизвестная команда", "  Вверх 7"));
     EXPECT_TRUE(expected.contains(QStringLiteral("«вверх 7»"))) << expected.toStdString();
-    EXPECT_EQ(w.Label1->text(), QStringLiteral("Неизвестная команда"));
+    EXPECT_EQ(controls().Label1->text(), QStringLiteral("Неизвестная команда"));
     EXPECT_FALSE(explanation().isHidden());
     EXPECT_EQ(explanation().text(), expected);
-    EXPECT_GE(explanation().y(), w.Label1->geometry().bottom());
-    EXPECT_GT(w.ListBox1->y(), explanation().geometry().bottom()) << "the program view starts below it";
-    EXPECT_GT(w.ListBox1->y(), editorTop);
-    EXPECT_EQ(w.editor().markMessage(), QStringLiteral("Неизвестная команда\n") + expected);
+    EXPECT_GE(explanation().y(), controls().Label1->geometry().bottom());
+    EXPECT_GT(controls().ListBox1->y(), explanation().geometry().bottom())
+        << "the program view starts below it";
+    EXPECT_GT(controls().ListBox1->y(), editorTop);
+    EXPECT_EQ(controls().Memo1->markMessage(), QStringLiteral("Неизвестная команда\n") + expected);
 
     backToTheEditor();
     EXPECT_TRUE(explanation().isHidden());
-    EXPECT_EQ(w.Memo1->y(), editorTop);
+    EXPECT_EQ(controls().Memo1->y(), editorTop);
 }
 
 TEST_F(Explained, AFailedRunIsExplainedAndAGoodOneLeavesNothing) {
-    TForm1& w = form1();
     setProgram("начало\n  вправо 1\n  вверх 1\nконец"); // the start cell is in the top row
     run();
-    EXPECT_TRUE(w.Label1->text().startsWith(QStringLiteral("Не могу выполнить команду \"ВВЕРХ 1\"")));
+    EXPECT_TRUE(
+        controls().Label1->text().startsWith(QStringLiteral("Не могу выполнить команду \"ВВЕРХ 1\"")));
     EXPECT_TRUE(explanation().text().contains(QStringLiteral("пройти вверх на 1 клетку")))
         << explanation().text().toStdString();
-    EXPECT_TRUE(w.editor().markMessage().endsWith(explanation().text()));
+    EXPECT_TRUE(controls().Memo1->markMessage().endsWith(explanation().text()));
 
     backToTheEditor();
     setProgram("начало\n  вправо 1\nконец");
@@ -79,24 +79,22 @@ TEST_F(Explained, AFailedRunIsExplainedAndAGoodOneLeavesNothing) {
 }
 
 TEST_F(Explained, AfterARunTheProgramViewSaysAClickBringsTheEditorBack) {
-    TForm1& w = form1();
     EXPECT_TRUE(note().isHidden());
     setProgram("начало\n  вправо 1\nконец");
     run();
-    ASSERT_TRUE(w.Memo1->isHidden());
+    ASSERT_TRUE(controls().Memo1->isHidden());
     EXPECT_FALSE(note().isHidden());
     EXPECT_EQ(note().text(), QStringLiteral("Щёлкните по программе, чтобы снова её править"));
-    EXPECT_GT(note().y(), w.ListBox1->geometry().bottom());
-    EXPECT_EQ(note().x(), w.ListBox1->x());
+    EXPECT_GT(note().y(), controls().ListBox1->geometry().bottom());
+    EXPECT_EQ(note().x(), controls().ListBox1->x());
     backToTheEditor();
-    EXPECT_FALSE(w.Memo1->isHidden());
+    EXPECT_FALSE(controls().Memo1->isHidden());
     EXPECT_TRUE(note().isHidden());
 }
 
 TEST_F(Explained, TheEditorsMenuKeepsItsItemsAndAddsTheUsualEditingCommands) {
-    TForm1& w = form1();
     QStringList names;
-    for (QAction* action : w.PopupMenu1->actions()) {
+    for (QAction* action : controls().PopupMenu1->actions()) {
         names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     }
     EXPECT_EQ(names.join(QLatin1Char(' ')),
@@ -115,7 +113,7 @@ TEST_F(Explained, TheEditorsMenuKeepsItsItemsAndAddsTheUsualEditingCommands) {
         {"popupSelectAll", QStringLiteral("Выделить всё"), QKeySequence::SelectAll},
     };
     for (const auto& item : items) {
-        auto* action = child<QAction>(w.PopupMenu1, item.name);
+        auto* action = child<QAction>(controls().PopupMenu1, item.name);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), item.caption);
         EXPECT_EQ(action->shortcut(), QKeySequence(item.key)) << item.name;
@@ -125,31 +123,31 @@ TEST_F(Explained, TheEditorsMenuKeepsItsItemsAndAddsTheUsualEditingCommands) {
 // Each command acts on the editor, and the menu offers only what can be done at that moment.
 TEST_F(Explained, TheEditingCommandsActOnTheEditor) {
     TForm1& w = form1();
-    const auto action = [&](const char* name) { return child<QAction>(w.PopupMenu1, name); };
+    const auto action = [&](const char* name) { return child<QAction>(controls().PopupMenu1, name); };
     const auto offered = [&](const char* name) {
-        emit w.PopupMenu1->aboutToShow();
+        emit controls().PopupMenu1->aboutToShow();
         return action(name)->isEnabled();
     };
     w.setEditorLines({"начало", "конец"});
     EXPECT_FALSE(offered("popupCopy")) << "nothing is selected";
     EXPECT_FALSE(offered("popupCut"));
     action("popupSelectAll")->trigger();
-    EXPECT_EQ(w.Memo1->textCursor().selectedText(), QStringLiteral("начало\u2029конец"));
+    EXPECT_EQ(controls().Memo1->textCursor().selectedText(), QStringLiteral("начало\u2029конец"));
     EXPECT_TRUE(offered("popupCopy"));
     action("popupCopy")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("начало\nконец"));
     action("popupCut")->trigger();
-    EXPECT_EQ(w.Memo1->toPlainText(), QString());
+    EXPECT_EQ(controls().Memo1->toPlainText(), QString());
     EXPECT_TRUE(offered("popupPaste"));
     action("popupPaste")->trigger();
     action("popupPaste")->trigger();
-    EXPECT_EQ(w.Memo1->toPlainText(), QStringLiteral("начало\nконецначало\nконец"));
+    EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("начало\nконецначало\nконец"));
     EXPECT_TRUE(offered("popupUndo"));
     action("popupUndo")->trigger();
-    EXPECT_EQ(w.Memo1->toPlainText(), QStringLiteral("начало\nконец"));
+    EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
     EXPECT_TRUE(offered("popupRedo"));
     action("popupRedo")->trigger();
-    EXPECT_EQ(w.Memo1->toPlainText(), QStringLiteral("начало\nконецначало\nконец"));
+    EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("начало\nконецначало\nконец"));
 }
 
 // Every example works as its section says: it translates, and it runs on its field without a message.

@@ -44,8 +44,8 @@ protected:
         saved_.emplace_back(path, old.ok ? old.text : std::string());
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
-    static void run() { QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton); }
-    static QColor statusColour() { return form1().Label1->palette().color(QPalette::WindowText); }
+    static void run() { QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton); }
+    static QColor statusColour() { return controls().Label1->palette().color(QPalette::WindowText); }
     static QStringList& messages() { return dialogs::testHooks().messages; }
 
 private:
@@ -56,7 +56,7 @@ TEST_F(Goals, ASolvedTaskSaysSoInTeal) {
     loadTask("Дорожка");
     setProgram(kRoadSolution);
     run();
-    EXPECT_EQ(form1().Label1->text(), QStringLiteral("Задача решена!"));
+    EXPECT_EQ(controls().Label1->text(), QStringLiteral("Задача решена!"));
     EXPECT_EQ(statusColour(), kTeal);
 }
 
@@ -64,7 +64,7 @@ TEST_F(Goals, AnUnsolvedTaskNamesTheFirstUnmetCondition) {
     loadTask("Дорожка");
     setProgram("начало\n  вверх 7\nконец");
     run();
-    EXPECT_EQ(form1().Label1->text(), QStringLiteral("Кузябрик должен стоять на клетке h8"));
+    EXPECT_EQ(controls().Label1->text(), QStringLiteral("Кузябрик должен стоять на клетке h8"));
     EXPECT_EQ(statusColour(), kRed);
 }
 
@@ -73,8 +73,8 @@ TEST_F(Goals, ARunThatEndsWithAMessageNeverSolvesTheTask) {
     loadTask("Дорожка");
     setProgram("начало\n  вниз 1\nконец");
     run();
-    const QStringList lines = form1().Label1->text().split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 2) << form1().Label1->text().toStdString();
+    const QStringList lines = controls().Label1->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << controls().Label1->text().toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("Не могу выполнить команду \"ВНИЗ 1\""));
     EXPECT_EQ(lines[1], QStringLiteral("Задача не решена"));
     EXPECT_EQ(statusColour(), kRed);
@@ -83,10 +83,10 @@ TEST_F(Goals, ARunThatEndsWithAMessageNeverSolvesTheTask) {
 TEST_F(Goals, AStoppedRunOrADebugRunSaysNothingAboutTheGoal) {
     loadTask("Дорожка");
     setProgram(kRoadSolution);
-    form1().runState().moveSpeed = 2;
-    later(30, [] { QTest::mouseClick(form1().SpeedButton2, Qt::LeftButton); });
+    session().runState.moveSpeed = 2;
+    later(30, [] { QTest::mouseClick(controls().SpeedButton2, Qt::LeftButton); });
     run();
-    EXPECT_EQ(form1().Label1->text(), QString());
+    EXPECT_EQ(controls().Label1->text(), QString());
 }
 
 TEST_F(Goals, ATaskWithoutAGoalBehavesAsBefore) {
@@ -96,7 +96,7 @@ TEST_F(Goals, ATaskWithoutAGoalBehavesAsBefore) {
     EXPECT_TRUE(messages().isEmpty());
     setProgram(kRoadSolution);
     run();
-    EXPECT_EQ(form1().Label1->text(), QString());
+    EXPECT_EQ(controls().Label1->text(), QString());
 }
 
 TEST_F(Goals, AFaultyGoalFileIsReportedByLineAndTheTaskLoadsWithoutIt) {
@@ -106,11 +106,11 @@ TEST_F(Goals, AFaultyGoalFileIsReportedByLineAndTheTaskLoadsWithoutIt) {
     EXPECT_TRUE(messages().front().contains(QStringLiteral("Дорожка.goal")))
         << messages().front().toStdString();
     EXPECT_TRUE(messages().front().contains(QStringLiteral("3"))) << "the line";
-    EXPECT_EQ(form1().Label2->text(), QStringLiteral("Дорожка"));
+    EXPECT_EQ(controls().Label2->text(), QStringLiteral("Дорожка"));
     EXPECT_FALSE(form1().goalFile().goal.has_value());
     setProgram(kRoadSolution);
     run();
-    EXPECT_EQ(form1().Label1->text(), QString());
+    EXPECT_EQ(controls().Label1->text(), QString());
 }
 
 TEST_F(Goals, CheckingASolutionOnEveryVariantChangesNeitherProgramNorBoard) {
@@ -119,8 +119,8 @@ TEST_F(Goals, CheckingASolutionOnEveryVariantChangesNeitherProgramNorBoard) {
         readTextFile(std::string(KUZBRIK_DATA_DIR) + "/../tests/solutions/Ягоды.prg", kMaxProgramFileBytes)
             .text;
     setProgram(solution);
-    const QString program = form1().Memo1->toPlainText();
-    const Grid before = form1().board().pole;
+    const QString program = controls().Memo1->toPlainText();
+    const Grid before = session().board.pole;
     QAction* item = form1().menuBar()->findChild<QAction*>(QStringLiteral("checkAllVariants"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), QStringLiteral("Проверить на всех вариантах"));
@@ -129,10 +129,10 @@ TEST_F(Goals, CheckingASolutionOnEveryVariantChangesNeitherProgramNorBoard) {
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages().front().startsWith(QStringLiteral("Решено на всех вариантах (")))
         << messages().front().toStdString();
-    EXPECT_EQ(form1().Memo1->toPlainText(), program);
+    EXPECT_EQ(controls().Memo1->toPlainText(), program);
     for (int x = 1; x <= kFieldSize; ++x) {
         for (int y = 1; y <= kFieldSize; ++y) {
-            EXPECT_EQ(form1().board().pole[x][y].kind, before[x][y].kind) << x << "," << y;
+            EXPECT_EQ(session().board.pole[x][y].kind, before[x][y].kind) << x << "," << y;
         }
     }
 }
@@ -148,18 +148,18 @@ TEST_F(Goals, AFailingVariantIsCountedAndCanBeReplayedOnTheBoard) {
     EXPECT_TRUE(report.startsWith(QStringLiteral("Не решено на "))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("Первый такой вариант: 1."))) << report.toStdString();
     // The replay ran the program on variant 1, animated like "Пуск".
-    Board expected = form1().board();
+    Board expected = session().board;
     instantiateVariant(expected, 1);
-    EXPECT_TRUE(form1().Memo1->isHidden()) << "the program view shows the replayed run";
-    EXPECT_FALSE(form1().Label1->text().isEmpty());
+    EXPECT_TRUE(controls().Memo1->isHidden()) << "the program view shows the replayed run";
+    EXPECT_FALSE(controls().Label1->text().isEmpty());
     for (int x = 1; x <= kFieldSize; ++x) {
         for (int y = 1; y <= kFieldSize; ++y) {
-            EXPECT_EQ(form1().board().pole[x][y].kind, expected.pole[x][y].kind)
+            EXPECT_EQ(session().board.pole[x][y].kind, expected.pole[x][y].kind)
                 << "variant 1 at " << x << "," << y;
         }
     }
-    EXPECT_EQ(form1().board().posX, expected.posX);
-    EXPECT_EQ(form1().board().posY, expected.posY);
+    EXPECT_EQ(session().board.posX, expected.posX);
+    EXPECT_EQ(session().board.posY, expected.posY);
 }
 
 TEST_F(Goals, ALongCheckShowsItsProgressAndCanBeCancelled) {

@@ -41,18 +41,18 @@ const std::vector<std::string> kRoadHint = {"программа Дорожка",
 class Hints : public UiTest {
 protected:
     static TForm9& form9() { return *windows().form9; }
-    static QString status() { return form1().Label1->text(); }
+    static QString status() { return controls().Label1->text(); }
 
     static std::string hintPath(const std::string& task) { return *hintFilePath(dataDir(), task); }
     static void writeHint(const std::string& task, const std::vector<std::string>& lines) {
         ASSERT_TRUE(writeHintFile(hintPath(task), lines).ok);
     }
-    static void pressHint() { QTest::mouseClick(form1().BitBtn6, Qt::LeftButton); }
+    static void pressHint() { QTest::mouseClick(controls().BitBtn6, Qt::LeftButton); }
     static void pressClose() { QTest::mouseClick(form9().BitBtn1, Qt::LeftButton); }
 
     // The working field is the task as loaded again.
     static void expectTaskField() {
-        const Board& b = form1().board();
+        const Board& b = session().board;
         for (int x = 1; x <= 8; ++x) {
             for (int y = 1; y <= 8; ++y) {
                 EXPECT_EQ(b.pole[x][y].kind, b.taskPole[x][y].kind) << "cell " << x << "," << y;
@@ -63,11 +63,11 @@ protected:
         TForm1& w = form1();
         EXPECT_FALSE(form9().isVisible());
         EXPECT_TRUE(w.isEnabled());
-        EXPECT_FALSE(w.runState().runActive);
-        EXPECT_FALSE(w.runState().hintDemo);
+        EXPECT_FALSE(session().runState.runActive);
+        EXPECT_FALSE(session().runState.hintDemo);
         expectTaskField();
         EXPECT_EQ(status(), QString());
-        EXPECT_FALSE(w.Memo1->isHidden());
+        EXPECT_FALSE(controls().Memo1->isHidden());
     }
 };
 
@@ -82,33 +82,33 @@ TEST_F(Hints, TheHintRunsWhileThePupilsProgramStaysShownAndUntouched) {
     // Looked at once the demonstration runs: a slow machine may handle events before it starts.
     std::function<void()> lookDuringRun = [&] {
         // The run entry also handles events after the translation, before the start message.
-        if (!w.runState().runActive || status().isEmpty()) {
+        if (!session().runState.runActive || status().isEmpty()) {
             later(5, lookDuringRun);
             return;
         }
         statusDuringRun = status();
-        editorShownDuringRun = !w.Memo1->isHidden();
+        editorShownDuringRun = !controls().Memo1->isHidden();
     };
     later(30, lookDuringRun);
-    w.runState().moveSpeed = 7;
+    session().runState.moveSpeed = 7;
     pressHint();
 
     EXPECT_EQ(statusDuringRun, QStringLiteral("Демонстрирую подсказку к задаче"));
     EXPECT_TRUE(editorShownDuringRun);
-    EXPECT_EQ(w.Memo1->toPlainText(), QString::fromUtf8(kPupilProgram));
-    EXPECT_FALSE(w.Memo1->isHidden());
-    EXPECT_EQ(w.ListBox2->count(), 0) << "a hint's loop values are not listed";
+    EXPECT_EQ(controls().Memo1->toPlainText(), QString::fromUtf8(kPupilProgram));
+    EXPECT_FALSE(controls().Memo1->isHidden());
+    EXPECT_EQ(controls().ListBox2->count(), 0) << "a hint's loop values are not listed";
     EXPECT_EQ(status(), QString());
-    EXPECT_EQ(std::make_pair(w.board().posX, w.board().posY), std::make_pair(8, 1))
+    EXPECT_EQ(std::make_pair(session().board.posX, session().board.posY), std::make_pair(8, 1))
         << "the hint solved the task";
-    EXPECT_EQ(w.Label5->text(), QString::number(before + 1));
+    EXPECT_EQ(controls().Label5->text(), QString::number(before + 1));
     EXPECT_TRUE(form9().isVisible()) << "the window stays until \"Закрыть\"";
     EXPECT_FALSE(w.isEnabled());
-    EXPECT_FALSE(w.runState().hintDemo);
+    EXPECT_FALSE(session().runState.hintDemo);
 
     pressClose();
     expectIdleAtStart();
-    EXPECT_EQ(w.Memo1->toPlainText(), QString::fromUtf8(kPupilProgram));
+    EXPECT_EQ(controls().Memo1->toPlainText(), QString::fromUtf8(kPupilProgram));
 }
 
 TEST_F(Hints, TheCounterCountsEveryDemonstrationAcrossTaskLoads) {
@@ -122,7 +122,7 @@ TEST_F(Hints, TheCounterCountsEveryDemonstrationAcrossTaskLoads) {
     loadTask("Лесенка");
     pressHint();
     pressClose();
-    EXPECT_EQ(w.Label5->text(), QString::number(before + 2));
+    EXPECT_EQ(controls().Label5->text(), QString::number(before + 2));
     EXPECT_EQ(w.hintCount(), before + 2);
 }
 
@@ -131,26 +131,25 @@ TEST_F(Hints, TheCounterCountsEveryDemonstrationAcrossTaskLoads) {
 TEST_F(Hints, CloseWhilePushingStopsTheRunAndResetsTheFieldAfterIt) {
     loadTask("Толкаю");
     writeHint("Толкаю", {"начало", "  вправо 1", "  вверх 3", "  влево 6", "конец"});
-    TForm1& w = form1();
-    w.runState().moveSpeed = 1; // 35 frames a cell: the push is still going when "Закрыть" comes
+    session().runState.moveSpeed = 1; // 35 frames a cell: the push is still going when "Закрыть" comes
     bool closedWhileRunning = false;
     std::function<void()> closeOncePushed = [&] {
-        if (w.board().pole[6][4].kind == kGrayCube && w.runState().runActive) {
+        if (session().board.pole[6][4].kind == kGrayCube && session().runState.runActive) {
             later(5, closeOncePushed);
             return;
         }
-        closedWhileRunning = w.runState().runActive;
+        closedWhileRunning = session().runState.runActive;
         pressClose();
     };
     later(5, closeOncePushed);
     pressHint();
     EXPECT_TRUE(closedWhileRunning);
     expectIdleAtStart();
-    EXPECT_EQ(w.board().pole[6][4].kind, kGrayCube);
+    EXPECT_EQ(session().board.pole[6][4].kind, kGrayCube);
     QTest::qWait(50);
     expectTaskField();
-    EXPECT_TRUE(w.SpeedButton2->isChecked());
-    EXPECT_TRUE(w.BitBtn5->isEnabled());
+    EXPECT_TRUE(controls().SpeedButton2->isChecked());
+    EXPECT_TRUE(controls().BitBtn5->isEnabled());
 }
 
 struct FaultyHint {
@@ -165,9 +164,9 @@ TEST_P(FaultyHints, EndWithTheHintErrorUntilClosed) {
     writeHint("Дорожка", GetParam().lines);
     pressHint();
     EXPECT_EQ(status(), QStringLiteral("Ошибка в подсказке!"));
-    EXPECT_EQ(form1().Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(controls().Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_TRUE(form9().isVisible());
-    EXPECT_FALSE(form1().runState().runActive);
+    EXPECT_FALSE(session().runState.runActive);
     pressClose();
     expectIdleAtStart();
 }
@@ -182,16 +181,16 @@ INSTANTIATE_TEST_SUITE_P(Hints, FaultyHints,
 TEST_F(Hints, AnEmptyHintStaysMarkedAsRunningUntilClosed) {
     loadTask("Дорожка");
     ASSERT_EQ(writeFileAtomic(hintPath("Дорожка"), "\x7a\x7b"), ""); // two shifted bytes, no CR
-    TForm1& w = form1();
     pressHint();
-    EXPECT_TRUE(w.runState().runActive);
+    EXPECT_TRUE(session().runState.runActive);
     EXPECT_TRUE(form9().isVisible());
     EXPECT_TRUE(dialogs::testHooks().messages.isEmpty());
-    EXPECT_EQ(w.board().taskPole[w.board().posX][w.board().posY].kind, kStart) << "nothing moved";
+    EXPECT_EQ(session().board.taskPole[session().board.posX][session().board.posY].kind, kStart)
+        << "nothing moved";
     pressClose();
     expectIdleAtStart();
-    EXPECT_TRUE(w.BitBtn5->isEnabled());
-    EXPECT_TRUE(w.BitBtn4->isEnabled());
+    EXPECT_TRUE(controls().BitBtn5->isEnabled());
+    EXPECT_TRUE(controls().BitBtn4->isEnabled());
 }
 
 TEST_F(Hints, ATaskWithoutAHintSaysSoAndCountsNothing) {
@@ -204,13 +203,13 @@ TEST_F(Hints, ATaskWithoutAHintSaysSoAndCountsNothing) {
     EXPECT_EQ(w.hintCount(), before);
     EXPECT_FALSE(form9().isVisible());
     EXPECT_TRUE(w.isEnabled());
-    EXPECT_FALSE(w.runState().runActive);
+    EXPECT_FALSE(session().runState.runActive);
 }
 
 // Before any task is loaded the task label's text names the hint, as it names the saved one.
 TEST_F(Hints, WithoutALoadedTaskTheHintOfThatNameIsUsed) {
     TForm1& w = form1();
-    w.Label2->setText(QStringLiteral("Задача не загружена"));
+    controls().Label2->setText(QStringLiteral("Задача не загружена"));
     std::filesystem::remove(hintPath("Задача не загружена"));
     pressHint();
     EXPECT_EQ(dialogs::testHooks().messages, QStringList{kNoHint});
@@ -222,7 +221,7 @@ TEST_F(Hints, WithoutALoadedTaskTheHintOfThatNameIsUsed) {
     pressHint();
     EXPECT_TRUE(form9().isVisible());
     EXPECT_EQ(status(), QString());
-    EXPECT_EQ(w.board().posY, 1);
+    EXPECT_EQ(session().board.posY, 1);
     pressClose();
 }
 
@@ -248,8 +247,8 @@ TEST_F(Hints, SavingAsHintAsksFirstAndKeepsEmptyLinesButNoFinalOne) {
 
     // The demonstration reads the same lines into the hidden program view.
     pressHint();
-    ASSERT_EQ(w.ListBox1->count(), 6);
-    EXPECT_EQ(w.ListBox1->item(2)->text(), QString());
+    ASSERT_EQ(controls().ListBox1->count(), 6);
+    EXPECT_EQ(controls().ListBox1->item(2)->text(), QString());
     pressClose();
 }
 

@@ -30,14 +30,14 @@ TEST_F(MainWindow, StartsWithTheEmptyBoardAndTheDesignedControls) {
         QRect place;
         const char* caption;
     };
-    const Control controls[] = {
+    const Control designed[] = {
         {"SpeedButton1", {440, 137, 65, 32}, "Пуск"},  {"SpeedButton2", {504, 137, 65, 32}, "Стоп"},
         {"BitBtn5", {440, 98, 129, 31}, "Отладка"},    {"BitBtn1", {440, 34, 129, 31}, "Задача"},
         {"BitBtn4", {440, 66, 129, 31}, "Управление"}, {"BitBtn7", {442, 313, 127, 32}, "Сказка"},
         {"BitBtn3", {441, 346, 128, 31}, "Помошь"},    {"BitBtn2", {440, 378, 129, 31}, "Настройки"},
         {"BitBtn6", {336, 2, 97, 23}, "Подсказка"},
     };
-    for (const Control& c : controls) {
+    for (const Control& c : designed) {
         auto* button = child<QAbstractButton>(&w, c.name);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->geometry(), c.place) << c.name;
@@ -45,36 +45,36 @@ TEST_F(MainWindow, StartsWithTheEmptyBoardAndTheDesignedControls) {
     }
     EXPECT_EQ(child<PictureBox>(&w, "Image1")->geometry(), QRect(31, 29, 400, 400));
     EXPECT_EQ(child<QListWidget>(&w, "ListBox2")->geometry(), QRect(445, 200, 124, 97));
-    EXPECT_EQ(w.Label2->text(), QStringLiteral("Задача не загружена"));
-    EXPECT_TRUE(w.SpeedButton2->isChecked());
-    EXPECT_FALSE(w.SpeedButton1->isChecked());
-    EXPECT_EQ(w.Label5->text(), QString::number(w.hintCount())) << "the hint counter";
-    EXPECT_FALSE(w.Label41->text().isEmpty()) << "the footer file's credit line";
+    EXPECT_EQ(controls().Label2->text(), QStringLiteral("Задача не загружена"));
+    EXPECT_TRUE(controls().SpeedButton2->isChecked());
+    EXPECT_FALSE(controls().SpeedButton1->isChecked());
+    EXPECT_EQ(controls().Label5->text(), QString::number(w.hintCount())) << "the hint counter";
+    EXPECT_FALSE(controls().Label41->text().isEmpty()) << "the footer file's credit line";
     // The start-up board: one start cell at the top left, the executor drawn there facing up.
-    EXPECT_EQ(w.board().pole[1][1].kind, kStart);
-    EXPECT_EQ(w.board().startCount, 1);
-    EXPECT_FALSE(w.Image1->image().isNull());
+    EXPECT_EQ(session().board.pole[1][1].kind, kStart);
+    EXPECT_EQ(session().board.startCount, 1);
+    EXPECT_FALSE(controls().Image1->image().isNull());
 }
 
 TEST_F(MainWindow, PlacesTitleButtonsEditorAndClockForTheScreen) {
     TForm1& w = form1();
     w.placeForScreen(1024, 768);
-    EXPECT_EQ(w.BitBtn8->x(), 999);
-    EXPECT_EQ(w.SpeedButton4->x(), 977);
-    EXPECT_EQ(w.SpeedButton3->x(), 955);
-    EXPECT_EQ(w.BitBtn8->y(), 0);
-    EXPECT_EQ(w.Label4->pos(), QPoint(934, 723));
-    EXPECT_EQ(w.Memo1->geometry(), QRect(576, 32, 1024 - 576 - 5, 768 - 32 - 50));
-    EXPECT_EQ(w.ListBox1->geometry(), w.Memo1->geometry());
-    EXPECT_FALSE(w.Label4->text().isEmpty()) << "the clock shows the time";
+    EXPECT_EQ(controls().BitBtn8->x(), 999);
+    EXPECT_EQ(controls().SpeedButton4->x(), 977);
+    EXPECT_EQ(controls().SpeedButton3->x(), 955);
+    EXPECT_EQ(controls().BitBtn8->y(), 0);
+    EXPECT_EQ(controls().Label4->pos(), QPoint(934, 723));
+    EXPECT_EQ(controls().Memo1->geometry(), QRect(576, 32, 1024 - 576 - 5, 768 - 32 - 50));
+    EXPECT_EQ(controls().ListBox1->geometry(), controls().Memo1->geometry());
+    EXPECT_FALSE(controls().Label4->text().isEmpty()) << "the clock shows the time";
 }
 
 TEST_F(MainWindow, ACloseRequestStopsTheRunAndAsksFirst) {
     TForm1& w = form1();
-    w.runState().runActive = true;
+    session().runState.runActive = true;
     w.close();
     EXPECT_TRUE(w.isVisible()) << "the request is refused";
-    EXPECT_FALSE(w.runState().runActive);
+    EXPECT_FALSE(session().runState.runActive);
     EXPECT_FALSE(w.isEnabled());
     TForm7* question = windows().form7;
     EXPECT_TRUE(question->isVisible());
@@ -83,7 +83,7 @@ TEST_F(MainWindow, ACloseRequestStopsTheRunAndAsksFirst) {
     EXPECT_FALSE(question->isVisible());
     EXPECT_TRUE(w.isEnabled());
 
-    QTest::mouseClick(w.BitBtn8, Qt::LeftButton);
+    QTest::mouseClick(controls().BitBtn8, Qt::LeftButton);
     EXPECT_TRUE(question->isVisible());
     QTest::mouseClick(question->BitBtn2, Qt::LeftButton);
     EXPECT_TRUE(w.isEnabled());
@@ -103,10 +103,9 @@ TEST_F(MainWindow, YesInTheExitQuestionEndsTheProgram) {
 
 TEST_F(MainWindow, LoadedTaskShowsItsNameTextAndPicture) {
     loadTask("Светофор");
-    TForm1& w = form1();
-    EXPECT_EQ(w.Label2->text(), QStringLiteral("Светофор"));
-    EXPECT_FALSE(w.Memo2->toPlainText().isEmpty());
-    EXPECT_FALSE(w.Image2->image().isNull());
+    EXPECT_EQ(controls().Label2->text(), QStringLiteral("Светофор"));
+    EXPECT_FALSE(controls().Memo2->toPlainText().isEmpty());
+    EXPECT_FALSE(controls().Image2->image().isNull());
 }
 
 // Names and texts from files are shown as written: a task named with markup is not shown bold.
@@ -118,12 +117,11 @@ TEST_F(MainWindow, TaskNameFooterAndStatusAreShownAsPlainText) {
         fs::copy_file(usl / (std::string("Светофор") + extension), usl / (name + extension));
     }
     loadTask(name);
-    TForm1& w = form1();
     for (const char* extension : {".bgd", ".pic", ".kzb", ".usl"}) {
         fs::remove(usl / (name + extension));
     }
-    EXPECT_EQ(w.Label2->text(), QString::fromStdString(name));
-    for (const QLabel* label : {w.Label1, w.Label2, w.Label41}) {
+    EXPECT_EQ(controls().Label2->text(), QString::fromStdString(name));
+    for (const QLabel* label : {controls().Label1, controls().Label2, controls().Label41}) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
     }
 }
@@ -131,15 +129,17 @@ TEST_F(MainWindow, TaskNameFooterAndStatusAreShownAsPlainText) {
 TEST_F(MainWindow, LabelsButtonsAndTheProgramViewUseTheirDesignedFonts) {
     TForm1& w = form1();
     w.placeForScreen(1024, 768);
-    EXPECT_GE(w.Label3->width(), w.Label3->fontMetrics().horizontalAdvance(QStringLiteral("Циклы:")))
+    EXPECT_GE(controls().Label3->width(),
+              controls().Label3->fontMetrics().horizontalAdvance(QStringLiteral("Циклы:")))
         << "the colon is not cut off";
-    for (QPushButton* button : {w.BitBtn7, w.BitBtn3}) {
+    for (QPushButton* button : {controls().BitBtn7, controls().BitBtn3}) {
         EXPECT_EQ(button->font().pixelSize(), 16) << button->text().toStdString();
         EXPECT_FALSE(button->font().bold()) << button->text().toStdString();
         EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor(Qt::black));
     }
-    EXPECT_EQ(w.ListBox1->font(), w.Memo1->font());
-    EXPECT_EQ(w.ListBox1->palette().color(QPalette::Text), QColor(0, 128, 128)) << "the editor's teal";
+    EXPECT_EQ(controls().ListBox1->font(), controls().Memo1->font());
+    EXPECT_EQ(controls().ListBox1->palette().color(QPalette::Text), QColor(0, 128, 128))
+        << "the editor's teal";
 }
 
 // A tab is drawn as a faint arrow in the editor and in the program view, so a refused line shows why.
@@ -158,16 +158,16 @@ TEST_F(MainWindow, TabsAreVisibleInTheEditorAndTheProgramView) {
     };
     for (const char* text : {"\tвправо 1", "вправо 1"}) {
         setProgram(text);
-        w.ListBox1->clear();
-        w.ListBox1->addItem(QString::fromUtf8(text));
-        w.ListBox1->doItemsLayout(); // a list lays its items out lazily
+        controls().ListBox1->clear();
+        controls().ListBox1->addItem(QString::fromUtf8(text));
+        controls().ListBox1->doItemsLayout(); // a list lays its items out lazily
         const bool hasTab = text[0] == '\t';
-        const QImage editor = w.Memo1->viewport()->grab().toImage();
-        const QImage view = w.ListBox1->viewport()->grab().toImage();
+        const QImage editor = controls().Memo1->viewport()->grab().toImage();
+        const QImage view = controls().ListBox1->viewport()->grab().toImage();
         EXPECT_EQ(markPixels(editor) > 3, hasTab) << text;
         EXPECT_EQ(markPixels(view) > 3, hasTab) << text;
     }
-    w.ListBox1->clear();
+    controls().ListBox1->clear();
 }
 
 // Every message the translator, the executor and the run entry can show.
@@ -230,27 +230,27 @@ TEST_F(MainWindow, EveryStatusMessageIsWholeOnA1024By768Screen) {
     QString longest;
     for (const QString& text : everyStatusMessage()) {
         w.setStatus(text, Qt::red);
-        const QRect place = w.Label1->geometry();
+        const QRect place = controls().Label1->geometry();
         EXPECT_LE(place.right(), 1024 - 1) << text.toStdString();
-        EXPECT_LE(w.Label1->heightForWidth(place.width()), place.height()) << text.toStdString();
-        EXPECT_LT(place.bottom(), w.Memo1->y()) << text.toStdString();
-        EXPECT_EQ(w.ListBox1->geometry(), w.Memo1->geometry());
-        EXPECT_EQ(w.Memo1->geometry().bottom(), 768 - 50 - 1) << "the editor's bottom edge stays";
-        EXPECT_EQ(w.Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
-        if (w.Label1->fontMetrics().horizontalAdvance(text) >
-            w.Label1->fontMetrics().horizontalAdvance(longest)) {
+        EXPECT_LE(controls().Label1->heightForWidth(place.width()), place.height()) << text.toStdString();
+        EXPECT_LT(place.bottom(), controls().Memo1->y()) << text.toStdString();
+        EXPECT_EQ(controls().ListBox1->geometry(), controls().Memo1->geometry());
+        EXPECT_EQ(controls().Memo1->geometry().bottom(), 768 - 50 - 1) << "the editor's bottom edge stays";
+        EXPECT_EQ(controls().Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
+        if (controls().Label1->fontMetrics().horizontalAdvance(text) >
+            controls().Label1->fontMetrics().horizontalAdvance(longest)) {
             longest = text;
         }
     }
     w.setStatus(longest, Qt::red);
-    EXPECT_GT(w.Label1->height(), 22) << "the longest message needs a second line";
+    EXPECT_GT(controls().Label1->height(), 22) << "the longest message needs a second line";
     const QByteArray folder = qgetenv("KUZBRIK_SCREENSHOTS");
     if (!folder.isEmpty()) {
         w.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/main-1024x768-longest-message.png"));
     }
     w.setStatus(QStringLiteral("Исполняю программу"), QColor(0, 128, 128));
-    EXPECT_EQ(w.Label1->geometry(), QRect(576, 7, 1024 - 576 - 5, 22));
-    EXPECT_EQ(w.Memo1->geometry(), QRect(576, 32, 1024 - 576 - 5, 768 - 32 - 50));
+    EXPECT_EQ(controls().Label1->geometry(), QRect(576, 7, 1024 - 576 - 5, 22));
+    EXPECT_EQ(controls().Memo1->geometry(), QRect(576, 32, 1024 - 576 - 5, 768 - 32 - 50));
     w.setStatus(QString(), Qt::black);
 }
 
@@ -265,7 +265,7 @@ TEST_F(MainWindow, Screenshot) {
     w.placeForScreen(1280, 800);
     loadTask("Поезд");
     setProgram("программа Поезд\nначало\n  вправо 3\nконец");
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
     w.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/main-window.png"));
 }
 

@@ -16,11 +16,11 @@ protected:
         if (control().isVisible()) {
             control().close();
         }
-        form1().Label2->setText(QStringLiteral("Задача не загружена")); // as later suites expect
+        controls().Label2->setText(QStringLiteral("Задача не загружена")); // as later suites expect
         UiTest::TearDown();
     }
     static TForm6& control() { return *windows().form6; }
-    static Board& board() { return form1().board(); }
+    static Board& board() { return session().board; }
 
     // A task of eight rows of cell codes, one start cell 'A'; nothing random about it.
     static void setTask(const std::vector<std::string>& rows) {
@@ -61,11 +61,11 @@ TEST_F(ManualControl, StartsOnAFreshVariantWithTheMainWindowDisabled) {
     EXPECT_EQ(control().Label1->text(),
               QStringLiteral(
                   "Включен режим управления. Для перемещения Кузябрика используйте клавиши со стрелками"));
-    EXPECT_EQ(form1().Label1->text(), QStringLiteral("Запущен режим управления"));
-    EXPECT_EQ(form1().Label1->palette().color(QPalette::WindowText), QColor(0, 128, 128));
+    EXPECT_EQ(controls().Label1->text(), QStringLiteral("Запущен режим управления"));
+    EXPECT_EQ(controls().Label1->palette().color(QPalette::WindowText), QColor(0, 128, 128));
     EXPECT_EQ(board().posX, 1);
     EXPECT_EQ(board().posY, 1);
-    EXPECT_FALSE(form1().runState().runActive);
+    EXPECT_FALSE(session().runState.runActive);
 }
 
 // The cube moves one cell and the executor takes its place at once, as a program's move would.
@@ -151,7 +151,7 @@ TEST_F(ManualControl, ClosingTheWindowPutsTheTaskBack) {
     control().close();
     EXPECT_FALSE(control().isVisible());
     EXPECT_TRUE(form1().isEnabled());
-    EXPECT_TRUE(form1().Label1->text().isEmpty());
+    EXPECT_TRUE(controls().Label1->text().isEmpty());
     for (int x = 1; x <= kFieldSize; ++x) {
         for (int y = 1; y <= kFieldSize; ++y) {
             EXPECT_EQ(board().pole[x][y].kind, board().taskPole[x][y].kind) << x << "," << y;

@@ -58,7 +58,7 @@ protected:
         dialogs::testHooks().fileNames.push_back(file);
         form1().N1Click();
     }
-    static QString text() { return form1().Memo1->toPlainText(); }
+    static QString text() { return controls().Memo1->toPlainText(); }
 
 private:
     fs::path folder_;
@@ -80,7 +80,7 @@ TEST_F(ProgramFiles, SaveAndLoadRoundTripInBothEncodings) {
     };
     for (const Case& c : cases) {
         const QString program = QString::fromUtf8(c.program);
-        form1().Memo1->setPlainText(program);
+        controls().Memo1->setPlainText(program);
         save(path("saved.prg"));
         const std::string utf8 = program.toStdString();
         std::string crlf;
@@ -89,7 +89,7 @@ TEST_F(ProgramFiles, SaveAndLoadRoundTripInBothEncodings) {
         }
         const std::string bytes = bytesOf(path("saved.prg"));
         EXPECT_EQ(bytes, c.fitsCp1251 ? *utf8ToCp1251(crlf) : crlf) << c.name;
-        form1().Memo1->setPlainText(QStringLiteral("другое"));
+        controls().Memo1->setPlainText(QStringLiteral("другое"));
         open(path("saved.prg"));
         EXPECT_EQ(text(), program) << c.name;
         EXPECT_TRUE(dialogs::testHooks().messages.isEmpty()) << c.name;
@@ -111,7 +111,7 @@ TEST_F(ProgramFiles, FilesWrittenElsewhereLoadLineForLine) {
     };
     for (const Case& c : cases) {
         writeBytes("other.prg", c.bytes);
-        form1().Memo1->setPlainText(QStringLiteral("старое"));
+        controls().Memo1->setPlainText(QStringLiteral("старое"));
         open(path("other.prg"));
         EXPECT_EQ(text(), QString::fromUtf8(c.lines)) << c.name;
     }
@@ -122,7 +122,7 @@ TEST_F(ProgramFiles, AnEmptyEditorGivesAnEmptyFileAndANameGetsPrg) {
     ASSERT_TRUE(fs::exists(fs::u8path(path("пустая.prg").toStdString())));
     EXPECT_EQ(bytesOf(path("пустая.prg")), "");
     EXPECT_FALSE(fs::exists(fs::u8path(path("пустая").toStdString())));
-    form1().Memo1->setPlainText(QStringLiteral("начало"));
+    controls().Memo1->setPlainText(QStringLiteral("начало"));
     save(path("named.txt")); // a name with its own extension stays as typed
     EXPECT_EQ(bytesOf(path("named.txt")), *utf8ToCp1251("начало"));
 }
@@ -146,7 +146,7 @@ TEST_F(ProgramFiles, FilesThatCannotBeReadOrWrittenSaySoAndKeepTheText) {
     };
     for (const Case& c : cases) {
         dialogs::testHooks().messages.clear();
-        form1().Memo1->setPlainText(QStringLiteral("начало\nконец"));
+        controls().Memo1->setPlainText(QStringLiteral("начало\nконец"));
         c.saving ? save(c.file) : open(c.file);
         ASSERT_EQ(dialogs::testHooks().messages.size(), 1) << c.name;
         EXPECT_TRUE(dialogs::testHooks().messages.front().contains(c.file))
@@ -157,7 +157,7 @@ TEST_F(ProgramFiles, FilesThatCannotBeReadOrWrittenSaySoAndKeepTheText) {
 }
 
 TEST_F(ProgramFiles, CancelledDialogsChangeNothing) {
-    form1().Memo1->setPlainText(QStringLiteral("начало"));
+    controls().Memo1->setPlainText(QStringLiteral("начало"));
     form1().N1Click();
     form1().N2Click();
     EXPECT_EQ(text(), QStringLiteral("начало"));
@@ -184,13 +184,13 @@ TEST_F(ProgramFiles, DialogsStartInTheProgramsFolderAndLeaveTheWorkingFolder) {
 TEST_F(ProgramFiles, BothMenusCarryTheCommands) {
     for (const char* name : {"N1", "N58"}) {
         writeBytes("menu.prg", name);
-        form1().Memo1->setPlainText(QStringLiteral("x"));
+        controls().Memo1->setPlainText(QStringLiteral("x"));
         dialogs::testHooks().fileNames.push_back(path("menu.prg"));
         child<QAction>(&form1(), name)->trigger();
         EXPECT_EQ(text(), QString::fromLatin1(name));
     }
     for (const char* name : {"N2", "N59"}) {
-        form1().Memo1->setPlainText(QString::fromLatin1(name));
+        controls().Memo1->setPlainText(QString::fromLatin1(name));
         dialogs::testHooks().fileNames.push_back(path("menu.prg"));
         child<QAction>(&form1(), name)->trigger();
         EXPECT_EQ(bytesOf(path("menu.prg")), name);
@@ -211,7 +211,7 @@ TEST_F(ProgramFiles, NewAsksAndOnlyYesClears) {
         {"Enter", [&] { QTest::keyClick(&question, Qt::Key_Return); }},
     };
     for (const auto& [name, answer] : answers) {
-        form1().Memo1->setPlainText(QStringLiteral("начало"));
+        controls().Memo1->setPlainText(QStringLiteral("начало"));
         form1().N3Click();
         EXPECT_TRUE(question.isVisible()) << name;
         EXPECT_FALSE(form1().isEnabled()) << name;
@@ -226,24 +226,24 @@ TEST_F(ProgramFiles, NewAsksAndOnlyYesClears) {
 }
 
 TEST_F(ProgramFiles, UndoAfterYesBringsTheProgramBack) {
-    form1().Memo1->clear();
-    QTest::keyClicks(form1().Memo1, "abc");
+    controls().Memo1->clear();
+    QTest::keyClicks(controls().Memo1, "abc");
     form1().N3Click();
     QTest::mouseClick(windows().form8->BitBtn1, Qt::LeftButton);
     ASSERT_TRUE(text().isEmpty());
-    QTest::keyClick(form1().Memo1, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(controls().Memo1, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text(), QStringLiteral("abc"));
 }
 
 // "Новый" during a run: "Да" empties the hidden editor; the run's own copy is untouched.
 TEST_F(ProgramFiles, NewDuringARunEmptiesTheHiddenEditor) {
-    form1().Memo1->setPlainText(QStringLiteral("начало"));
-    form1().runState().runActive = true;
-    form1().Memo1->hide();
+    controls().Memo1->setPlainText(QStringLiteral("начало"));
+    session().runState.runActive = true;
+    controls().Memo1->hide();
     form1().N3Click();
     QTest::mouseClick(windows().form8->BitBtn1, Qt::LeftButton);
     EXPECT_TRUE(text().isEmpty());
-    EXPECT_TRUE(form1().runState().runActive);
+    EXPECT_TRUE(session().runState.runActive);
 }
 
 } // namespace

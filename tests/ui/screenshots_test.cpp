@@ -66,18 +66,18 @@ TEST_F(Screenshots, DuringAndAfterARun) {
                "    все\n"
                "  кц\n"
                "конец");
-    form1().runState().moveSpeed = 2;
+    session().runState.moveSpeed = 2;
     later(600, [&] { save(&form1(), QStringLiteral("main-running")); });
-    QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
 
     setProgram("начало\n  вверх 10\nконец");
-    QTest::mousePress(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton);
+    QTest::mousePress(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
     save(&form1(), QStringLiteral("main-failed-run"));
 
     setProgram("начало\n  вверх 1\n  для i от 1 до 3 делать\n  кц\nконец");
-    QTest::mousePress(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton);
+    QTest::mousePress(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
     save(&form1(), QStringLiteral("main-faulty-program"));
 }
 
@@ -85,30 +85,30 @@ TEST_F(Screenshots, DuringAndAfterARun) {
 TEST_F(Screenshots, FaultyLineSolvedTaskAndDebugRun) {
     loadTask("Дорожка");
     setProgram("программа Дорожка\nначало\n  вверх 7\n  вправо\n  вниз 3\nконец");
-    QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
     save(&form1(), QStringLiteral("main-faulty-view"));
-    QTest::mousePress(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     save(&form1(), QStringLiteral("main-faulty-marked"));
 
     setProgram("программа Дорожка\nначало\n  вверх 7\n  вправо 4\n  вниз 3\n  вправо 3\n  вверх 3\nконец");
-    QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
     save(&form1(), QStringLiteral("main-solved"));
 
-    QTest::mousePress(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(form1().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     int presses = 0;
     std::function<void()> step = [&] {
         if (++presses == 4) {
             save(&form1(), QStringLiteral("main-debug-run"));
-            QTest::mouseClick(form1().SpeedButton2, Qt::LeftButton);
+            QTest::mouseClick(controls().SpeedButton2, Qt::LeftButton);
             return;
         }
-        QTest::mouseClick(form1().BitBtn5, Qt::LeftButton);
+        QTest::mouseClick(controls().BitBtn5, Qt::LeftButton);
         later(150, step);
     };
     later(150, step);
-    QTest::mouseClick(form1().BitBtn5, Qt::LeftButton);
+    QTest::mouseClick(controls().BitBtn5, Qt::LeftButton);
 }
 
 // Colour marks on the cubes, on a task with cubes of every colour.
@@ -124,7 +124,7 @@ TEST_F(Screenshots, ColourMarks) {
 // The task editor with a bundled task opened and checked.
 TEST_F(Screenshots, TaskEditor) {
     form1().openTaskEditor();
-    TaskEditor& editor = *form1().taskEditor();
+    TaskEditor& editor = *form1().findChild<TaskEditor*>(QStringLiteral("taskEditor"));
     editor.openTask("Ягоды");
     editor.checkClick();
     QTest::qWait(100);
@@ -133,7 +133,7 @@ TEST_F(Screenshots, TaskEditor) {
 }
 
 TEST_F(Screenshots, SettingsDialog) {
-    QTest::mouseClick(form1().BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
     QTest::qWait(100);
     save(windows().form3, QStringLiteral("settings"));
     windows().form3->close();

@@ -28,8 +28,8 @@ class SmallWindows : public UiTest {};
 TEST_F(SmallWindows, SettingsSaveTheChosenSpeedAndCancelKeepsIt) {
     TForm1& w = form1();
     TForm3* settings = windows().form3;
-    w.runState().moveSpeed = 4;
-    QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+    session().runState.moveSpeed = 4;
+    QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
     ASSERT_TRUE(settings->isVisible());
     EXPECT_FALSE(w.isEnabled());
     EXPECT_TRUE(settings->moveButtons[2]->isChecked()) << "\"Нормально\"";
@@ -40,19 +40,19 @@ TEST_F(SmallWindows, SettingsSaveTheChosenSpeedAndCancelKeepsIt) {
     QTest::mouseClick(settings->BitBtn1, Qt::LeftButton);
     EXPECT_FALSE(settings->isVisible());
     EXPECT_TRUE(w.isEnabled());
-    EXPECT_EQ(w.runState().moveSpeed, 35);
+    EXPECT_EQ(session().runState.moveSpeed, 35);
     EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt", kMaxSettingsFileBytes).text, "35\r\n8000000\r\n");
 
-    QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
     EXPECT_TRUE(settings->moveButtons[4]->isChecked());
     settings->moveButtons[0]->setChecked(true);
     QTest::mouseClick(settings->BitBtn2, Qt::LeftButton);
-    EXPECT_EQ(w.runState().moveSpeed, 35);
+    EXPECT_EQ(session().runState.moveSpeed, 35);
     EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt", kMaxSettingsFileBytes).text, "35\r\n8000000\r\n");
 
     // A speed that no button offers leaves the buttons as they were last left.
-    w.runState().moveSpeed = 3;
-    QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+    session().runState.moveSpeed = 3;
+    QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
     EXPECT_TRUE(settings->moveButtons[0]->isChecked());
     settings->close();
     EXPECT_TRUE(w.isEnabled());
@@ -91,15 +91,15 @@ TEST_F(SmallWindows, EnterOnAFocusedNoOrCancelKeepsTheProgram) {
     clear->BitBtn2->setFocus();
     QTest::keyClick(clear->BitBtn2, Qt::Key_Return);
     EXPECT_FALSE(clear->isVisible());
-    EXPECT_EQ(form1().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
+    EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
 
     TForm2* chooser = windows().form2;
     chooser->open();
     chooser->BitBtn1->setFocus();
     QTest::keyClick(chooser->BitBtn1, Qt::Key_Return);
     EXPECT_FALSE(chooser->isVisible());
-    EXPECT_EQ(form1().Label2->text(), QStringLiteral("Задача не загружена"));
-    EXPECT_EQ(form1().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
+    EXPECT_EQ(controls().Label2->text(), QStringLiteral("Задача не загружена"));
+    EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
     EXPECT_TRUE(form1().isEnabled());
 }
 

@@ -40,7 +40,7 @@ protected:
         loadTask(task);
         form1().Loadtale(task);
     }
-    static void pressTale() { QTest::mouseClick(form1().BitBtn7, Qt::LeftButton); }
+    static void pressTale() { QTest::mouseClick(controls().BitBtn7, Qt::LeftButton); }
 };
 
 TEST_F(Tales, TheTaleIsShownAsWrittenUnderTheTasksName) {
@@ -179,11 +179,11 @@ TEST_F(Help, OpeningTheHelpStopsARunAndDisablesTheMainWindowUntilClosed) {
     loadTask("Дорожка");
     setProgram("начало\n  вверх 7\n  вправо 7\nконец");
     TForm1& w = form1();
-    w.runState().moveSpeed = 1;
-    later(40, [&] { QTest::mouseClick(w.BitBtn3, Qt::LeftButton); });
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
-    EXPECT_FALSE(w.runState().runActive);
-    EXPECT_GT(w.board().posY, 1) << "the run stopped before its end";
+    session().runState.moveSpeed = 1;
+    later(40, [&] { QTest::mouseClick(controls().BitBtn3, Qt::LeftButton); });
+    QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
+    EXPECT_FALSE(session().runState.runActive);
+    EXPECT_GT(session().board.posY, 1) << "the run stopped before its end";
     EXPECT_TRUE(form5().isVisible());
     EXPECT_FALSE(w.isEnabled());
 
@@ -225,7 +225,7 @@ TEST_F(Help, TheGuideButtonShowsTheTeachersGuide) {
 
 TEST_F(Help, TheAboutWindowOpensBesideAUsableMainWindow) {
     TForm12& about = *windows().form12;
-    QTest::mouseClick(form1().SpeedButton3, Qt::LeftButton);
+    QTest::mouseClick(controls().SpeedButton3, Qt::LeftButton);
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(form1().isEnabled());
     EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -236,7 +236,7 @@ TEST_F(Help, TheAboutWindowOpensBesideAUsableMainWindow) {
     EXPECT_TRUE(about.Memo2->toPlainText().contains(QStringLiteral("Алгоритмизация")));
     about.close();
     EXPECT_FALSE(about.isVisible());
-    QTest::mouseClick(form1().SpeedButton3, Qt::LeftButton);
+    QTest::mouseClick(controls().SpeedButton3, Qt::LeftButton);
     EXPECT_TRUE(about.isVisible());
     about.close();
 }
@@ -259,7 +259,7 @@ TEST_F(Help, Screenshot) {
     about.close();
     loadTask("Дорожка");
     form1().Loadtale("Дорожка");
-    QTest::mouseClick(form1().BitBtn7, Qt::LeftButton);
+    QTest::mouseClick(controls().BitBtn7, Qt::LeftButton);
     windows().form10->grab().save(out + QStringLiteral("/tale.png"));
     windows().form10->BitBtn1Click();
 }

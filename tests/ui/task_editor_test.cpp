@@ -50,7 +50,7 @@ protected:
         editor().hide();
         UiTest::TearDown();
     }
-    static TaskEditor& editor() { return *form1().taskEditor(); }
+    static TaskEditor& editor() { return *form1().findChild<TaskEditor*>(QStringLiteral("taskEditor")); }
     // A small task with every open choice: a random colour and a hidden region.
     void makeTaskWithChoices(const std::string& name) {
         made_.push_back(name);
@@ -193,7 +193,7 @@ TEST_F(TaskEditorTest, ASavedTaskLoadsAndItsHintSolvesEveryVariant) {
     EXPECT_EQ(editor().resultLine->text(), QStringLiteral("Решено 4 из 4"));
     ASSERT_TRUE(editor().saveClick());
     loadTask("Выбор");
-    EXPECT_EQ(form1().Label2->text(), QStringLiteral("Выбор"));
+    EXPECT_EQ(controls().Label2->text(), QStringLiteral("Выбор"));
     EXPECT_TRUE(form1().goalFile().goal.has_value());
     const TaskForCheck task = loadTaskForCheck(dataDir(), "Выбор");
     ASSERT_TRUE(task.ok);

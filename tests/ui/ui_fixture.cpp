@@ -3,11 +3,23 @@
 #include "field/field_ops.h"
 #include "ui/dialogs.h"
 
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QTimer>
+#include "ui/picture_box.h"
+#include "ui/program_editor.h"
+#include "ui/unsaved_text.h"
 
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstdlib>
 #include <filesystem>
+#include <type_traits>
 #include <unistd.h>
 
 namespace kuzbrik::testing {
@@ -17,6 +29,42 @@ namespace fs = std::filesystem;
 std::string UiTest::dataDir_;
 Application* UiTest::environment_ = nullptr;
 QObject* UiTest::context_ = nullptr;
+MainControls* UiTest::controls_ = nullptr;
+
+namespace {
+
+// A control the main window must have; a missing one ends the test program with its name.
+template <typename T> T* control(QObject& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        ADD_FAILURE() << "the main window has no control " << name;
+        std::abort();
+    }
+    return found;
+}
+
+} // namespace
+
+#define KUZBRIK_CONTROL(name) name(control<std::remove_pointer_t<decltype(name)>>(window, #name))
+
+MainControls::MainControls(TForm1& window)
+    : KUZBRIK_CONTROL(Image1), KUZBRIK_CONTROL(Image2), KUZBRIK_CONTROL(Image3), KUZBRIK_CONTROL(Image4),
+      KUZBRIK_CONTROL(Image5), KUZBRIK_CONTROL(Bevel3), KUZBRIK_CONTROL(Label1), KUZBRIK_CONTROL(Label2),
+      KUZBRIK_CONTROL(Label3), KUZBRIK_CONTROL(Label4), KUZBRIK_CONTROL(Label5), KUZBRIK_CONTROL(Label41),
+      KUZBRIK_CONTROL(statusExplanation), KUZBRIK_CONTROL(programViewNote), KUZBRIK_CONTROL(Memo1),
+      KUZBRIK_CONTROL(Memo2), KUZBRIK_CONTROL(ListBox1), KUZBRIK_CONTROL(ListBox2),
+      KUZBRIK_CONTROL(SpeedButton1), KUZBRIK_CONTROL(SpeedButton2), KUZBRIK_CONTROL(SpeedButton3),
+      KUZBRIK_CONTROL(SpeedButton4), KUZBRIK_CONTROL(BitBtn1), KUZBRIK_CONTROL(BitBtn2),
+      KUZBRIK_CONTROL(BitBtn3), KUZBRIK_CONTROL(BitBtn4), KUZBRIK_CONTROL(BitBtn5), KUZBRIK_CONTROL(BitBtn6),
+      KUZBRIK_CONTROL(BitBtn7), KUZBRIK_CONTROL(BitBtn8), KUZBRIK_CONTROL(GroupBox1),
+      KUZBRIK_CONTROL(GroupBox2), KUZBRIK_CONTROL(GroupBox3), KUZBRIK_CONTROL(GroupBox4),
+      KUZBRIK_CONTROL(GroupBox5), KUZBRIK_CONTROL(PopupMenu1), KUZBRIK_CONTROL(Timer1) {}
+
+#undef KUZBRIK_CONTROL
+
+UnsavedText& UiTest::unsavedText() {
+    return *control<UnsavedText>(form1(), "unsavedText");
+}
 
 void UiTest::SetUpTestSuite() {
     if (environment_ != nullptr) {
@@ -29,6 +77,7 @@ void UiTest::SetUpTestSuite() {
     dialogs::testHooks().active = true;
     environment_ = new Application(dataDir_);
     ASSERT_TRUE(environment_->openMainWindow());
+    controls_ = new MainControls(form1());
 }
 
 void UiTest::TearDownTestSuite() {}
@@ -39,33 +88,33 @@ void UiTest::SetUp() {
     hooks.messages.clear();
     hooks.confirmations.clear();
     hooks.fileNames.clear();
-    RunState& state = form1().runState();
+    RunState& state = session().runState;
     state = RunState{};
     state.moveSpeed = 35; // one frame a step keeps the tests quick
     form1().setMainEnabled(true);
-    startupField(form1().board()); // every test starts on the empty board, no task loaded
-    form1().assets().name.clear();
+    startupField(session().board); // every test starts on the empty board, no task loaded
+    session().assets.name.clear();
     form1().loadGoal(""); // no task, no goal
-    form1().Label2->setText(QStringLiteral("Задача не загружена"));
+    controls().Label2->setText(QStringLiteral("Задача не загружена"));
     form1().resetField();
     form1().setEditorLines({});
 }
 
 // Timers a test left behind die with its context, so they never fire inside the next test.
 void UiTest::TearDown() {
-    form1().runState().runActive = false;
+    session().runState.runActive = false;
     delete context_;
     context_ = nullptr;
 }
 
 void UiTest::loadTask(const std::string& name) {
-    const TaskLoad load = kuzbrik::loadTask(dataDir_, name, form1().board(), form1().assets());
+    const TaskLoad load = kuzbrik::loadTask(dataDir_, name, session().board, session().assets);
     ASSERT_TRUE(load.ok) << load.error;
     form1().showLoadedTask(load.oldFormat);
 }
 
 void UiTest::setProgram(const std::string& text) {
-    form1().Memo1->setPlainText(QString::fromStdString(text));
+    controls().Memo1->setPlainText(QString::fromStdString(text));
 }
 
 void UiTest::later(int ms, std::function<void()> action) {

@@ -4,6 +4,8 @@
 
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/picture_box.h"
+#include "ui/program_editor.h"
 
 #include <QString>
 #include <QWidget>
@@ -13,7 +15,64 @@
 #include <functional>
 #include <string>
 
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+namespace kuzbrik {
+class UnsavedText;
+}
+
 namespace kuzbrik::testing {
+
+// The main window's controls, found once by their object names.
+struct MainControls {
+    explicit MainControls(TForm1& window);
+
+    PictureBox* Image1;
+    PictureBox* Image2;
+    PictureBox* Image3;
+    PictureBox* Image4;
+    PictureBox* Image5;
+    QFrame* Bevel3;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label41;
+    QLabel* statusExplanation;
+    QLabel* programViewNote;
+    ProgramEditor* Memo1;
+    QPlainTextEdit* Memo2;
+    QListWidget* ListBox1;
+    QListWidget* ListBox2;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton4;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+    QPushButton* BitBtn4;
+    QPushButton* BitBtn5;
+    QPushButton* BitBtn6;
+    QPushButton* BitBtn7;
+    QPushButton* BitBtn8;
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QGroupBox* GroupBox3;
+    QGroupBox* GroupBox4;
+    QGroupBox* GroupBox5;
+    QMenu* PopupMenu1;
+    QTimer* Timer1;
+};
 
 class UiTest : public ::testing::Test {
 protected:
@@ -24,6 +83,10 @@ protected:
 
     static Windows& windows() { return environment_->windows(); }
     static TForm1& form1() { return *environment_->windows().form1; }
+    static Session& session() { return environment_->windows().session(); }
+    static const MainControls& controls() { return *controls_; }
+    // What keeps the editor's text between starts.
+    static UnsavedText& unsavedText();
     static const std::string& dataDir() { return dataDir_; }
     static Application& environment() { return *environment_; }
 
@@ -44,6 +107,7 @@ private:
     static std::string dataDir_;
     static Application* environment_;
     static QObject* context_;
+    static MainControls* controls_;
 };
 
 } // namespace kuzbrik::testing

@@ -34,7 +34,7 @@ protected:
 TEST_F(ViewSettings, AreOfferedBesideTheSpeedsAndKeptOutsideTheOptionsFile) {
     QFile::remove(userSettingsPath());
     TForm3& settings = *windows().form3;
-    QTest::mouseClick(form1().BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
     ASSERT_TRUE(settings.isVisible());
     EXPECT_TRUE(settings.highlightingBox->isChecked()) << "on by default";
     EXPECT_FALSE(settings.colourMarksBox->isChecked()) << "off by default";
@@ -45,7 +45,7 @@ TEST_F(ViewSettings, AreOfferedBesideTheSpeedsAndKeptOutsideTheOptionsFile) {
     settings.colourMarksBox->setChecked(true);
     settings.scaleBox->setCurrentIndex(settings.scaleBox->findText(QStringLiteral("150 %")));
     QTest::mouseClick(settings.BitBtn1, Qt::LeftButton);
-    EXPECT_FALSE(form1().editor().highlighter().isEnabled()) << "takes effect at once";
+    EXPECT_FALSE(controls().Memo1->highlighter().isEnabled()) << "takes effect at once";
     EXPECT_TRUE(form1().viewSettings().colourMarks);
     const UserSettings saved = loadUserSettings();
     EXPECT_FALSE(saved.highlighting);
@@ -54,7 +54,7 @@ TEST_F(ViewSettings, AreOfferedBesideTheSpeedsAndKeptOutsideTheOptionsFile) {
     EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt", kMaxSettingsFileBytes).text, "35\r\n8000000\r\n")
         << "the older program's file keeps its two speeds and nothing else";
 
-    QTest::mouseClick(form1().BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
     EXPECT_FALSE(settings.highlightingBox->isChecked()) << "shown as kept";
     EXPECT_EQ(settings.scaleBox->currentText(), QStringLiteral("150 %"));
     QTest::mouseClick(settings.BitBtn2, Qt::LeftButton);
@@ -90,14 +90,14 @@ TEST_F(ViewSettings, EveryWindowIsDrawnAtTheFactorQtStartedWith) {
     const double expected = qEnvironmentVariableIsSet("KUZBRIK_EXPECT_SCALE")
                                 ? QString::fromLatin1(qgetenv("KUZBRIK_EXPECT_SCALE")).toDouble()
                                 : 1.0;
-    QTest::mouseClick(form1().BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
     TForm3& settings = *windows().form3;
     const QSize designed = settings.size();
     EXPECT_EQ(settings.grab().size(), designed * expected);
     EXPECT_DOUBLE_EQ(settings.windowHandle()->devicePixelRatio(), expected);
     QTest::mouseClick(settings.BitBtn2, Qt::LeftButton);
-    EXPECT_EQ(form1().BitBtn1->geometry(), QRect(440, 34, 129, 31));
-    EXPECT_EQ(form1().BitBtn1->grab().size(), QSize(129, 31) * expected);
+    EXPECT_EQ(controls().BitBtn1->geometry(), QRect(440, 34, 129, 31));
+    EXPECT_EQ(controls().BitBtn1->grab().size(), QSize(129, 31) * expected);
 }
 
 } // namespace
