@@ -3,6 +3,7 @@
 
 #include "exec/run_program.h"
 #include "field/sprites.h"
+#include "ui/main_window.h"
 #include "ui/session.h"
 #include "ui/user_settings.h"
 #include "verify/check_all.h"
@@ -42,7 +43,7 @@ inline constexpr int kStatusTop = 7;
 inline constexpr int kStatusHeight = 22;
 inline constexpr int kEditorTop = 32;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public MainWindow {
     Q_OBJECT
 public:
     // Builds the window and runs its start-up; check startupError() before showing it.
@@ -55,33 +56,34 @@ public:
     const std::vector<std::string>& startupWarnings() const { return startupWarnings_; }
 
     // What the environment works on; other windows reach it through Windows::session().
-    Session& session() { return session_; }
+    Session& session() override { return session_; }
+    QWidget* asWidget() override { return this; }
     const QImage& fieldPicture() const { return fieldPic_; }
 
     // The name of the loaded task as the task label shows it.
     std::string taskName() const;
     // The chooser loaded a task into the session: show it, offer its hint and tale, clear the editor.
-    void taskLoaded(const std::string& task, bool oldFormat);
+    void taskLoaded(const std::string& task, bool oldFormat) override;
     void showLoadedTask(bool oldFormat);
 
     // The places that depend on the screen's size (start-up calls it with the real screen).
     void placeForScreen(int screenWidth, int screenHeight);
 
     // Operations other windows use.
-    void resetField();          // puts the task back, unless a run is active
-    void showpole(char facing); // redraws the field picture
-    void setStatus(const QString& text, const QColor& colour);
+    void resetField() override;          // puts the task back, unless a run is active
+    void showpole(char facing) override; // redraws the field picture
+    void setStatus(const QString& text, const QColor& colour) override;
     std::vector<std::string> editorLines() const;
     void setEditorLines(const std::vector<std::string>& lines); // one undoable edit
     void restoreUnsavedText(const QString& text);               // one undoable edit
     // Word highlighting in the editor and the program view.
     void setHighlighting(bool on);
     // Highlighting and colour marks as the settings say (the scale needs a new start).
-    void applyViewSettings(const UserSettings& settings);
+    void applyViewSettings(const UserSettings& settings) override;
     const UserSettings& viewSettings() const { return viewSettings_; }
-    void clearEditor();                                  // one undoable edit
+    void clearEditor() override;                         // one undoable edit
     void runHint(const std::vector<std::string>& lines); // the hint demonstration's run
-    void setMainEnabled(bool enabled);
+    void setMainEnabled(bool enabled) override;
 
     // Handlers with the names the windows' designer gave them.
     // "Пуск", "Отладка" and the hint's demonstration share this handler; its sender picks the mode:
@@ -121,15 +123,16 @@ public:
     const GoalFile& goalFile() const { return goalFile_; }
     void checkAllVariantsClick(); // "Проверить на всех вариантах"
     void taskEditorClick();       // "Редактор задач...": the teacher's password first
-    void openTaskEditor();
+    void openTaskEditor() override;
     void replayVariant(VariantNumber variant);
 
     // Hints and tales (Unit1Hints.cpp).
     std::optional<std::vector<std::string>> Loadhint(const std::string& path); // fills ListBox1
     void Savehint(const std::string& path);
-    void N61Click();  // "Сохранить как подсказку..."
-    void N46Click();  // the password was right: confirm and save the hint
-    void closeHint(); // "Закрыть" of the hint window: stop now, reset once the run has unwound
+    void N61Click(); // "Сохранить как подсказку..."
+    void N46Click(); // the password was right: confirm and save the hint
+    void saveHintAfterPassword() override { N46Click(); }
+    void closeHint() override; // "Закрыть" of the hint window: stop now, reset once the run has unwound
     int hintCount() const { return hintCount_; }
 
 private:

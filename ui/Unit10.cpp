@@ -1,7 +1,7 @@
 #include "ui/Unit10.h"
 
-#include "ui/Unit1.h"
 #include "ui/controls.h"
+#include "ui/main_window.h"
 #include "ui/windows.h"
 
 #include <QFont>

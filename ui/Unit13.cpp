@@ -1,8 +1,8 @@
 #include "ui/Unit13.h"
 
-#include "ui/Unit1.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/main_window.h"
 #include "ui/password_edit.h"
 #include "ui/windows.h"
 
@@ -170,7 +170,7 @@ void TForm13::BitBtn1Click() {
         windows_.mainWindow().openTaskEditor();
         return;
     }
-    windows_.mainWindow().N46Click();
+    windows_.mainWindow().saveHintAfterPassword();
 }
 
 // Leaves no typed characters behind in the hidden window.

@@ -3,9 +3,9 @@
 #include "field/jpeg.h"
 #include "field/task_loader.h"
 #include "files/paths.h"
-#include "ui/Unit1.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/main_window.h"
 #include "ui/task_list.h"
 #include "ui/windows.h"
 
@@ -82,12 +82,12 @@ void TForm2::createControls() {
 }
 
 void TForm2::open() {
-    TForm1& main = windows_.mainWindow();
+    MainWindow& main = windows_.mainWindow();
     windows_.session().runState.runActive = false;
     FileListBox1->clear();
     FileListBox1->addItems(taskFileNames(windows_.session().dataDir));
     if (FileListBox1->count() == 0) {
-        dialogs::message(&main, QStringLiteral("Нет ни одной задачи."));
+        dialogs::message(main.asWidget(), QStringLiteral("Нет ни одной задачи."));
         return;
     }
     main.setMainEnabled(false);
@@ -152,11 +152,11 @@ void TForm2::BitBtn2Click() {
     }
     const std::string task = ListBox1->item(row)->text().toStdString();
     leave();
-    TForm1& main = windows_.mainWindow();
+    MainWindow& main = windows_.mainWindow();
     Session& session = windows_.session();
     const TaskLoad load = loadTask(session.dataDir, task, session.board, session.assets);
     if (!load.ok) {
-        dialogs::message(&main, QString::fromStdString(load.error));
+        dialogs::message(main.asWidget(), QString::fromStdString(load.error));
         return;
     }
     main.taskLoaded(task, load.oldFormat);

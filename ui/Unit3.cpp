@@ -1,8 +1,8 @@
 #include "ui/Unit3.h"
 
 #include "files/options_file.h"
-#include "ui/Unit1.h"
 #include "ui/dialogs.h"
+#include "ui/main_window.h"
 #include "ui/user_settings.h"
 #include "ui/windows.h"
 
@@ -105,14 +105,14 @@ void TForm3::createViewGroup() {
 
 // The view settings take effect at once, except the scale, which needs a new start.
 void TForm3::saveViewSettings() {
-    TForm1& main = windows_.mainWindow();
+    MainWindow& main = windows_.mainWindow();
     UserSettings settings = loadUserSettings();
     settings.highlighting = highlightingBox->isChecked();
     settings.colourMarks = colourMarksBox->isChecked();
     settings.scale = scaleBox->currentData().toString();
     main.applyViewSettings(settings);
     if (!saveUserSettings(settings)) {
-        dialogs::message(&main,
+        dialogs::message(main.asWidget(),
                          QStringLiteral("Не удалось сохранить настройки в файл %1").arg(userSettingsPath()));
     }
 }
@@ -149,7 +149,7 @@ void TForm3::BitBtn1Click() {
     const WriteResult written = writeOptionsFile(optionsFilePath(windows_.session().dataDir),
                                                  SpeedOptions{state.moveSpeed, state.execSpeed});
     if (!written.ok) {
-        dialogs::message(&windows_.mainWindow(), QString::fromStdString(written.error));
+        dialogs::message(windows_.mainWindow().asWidget(), QString::fromStdString(written.error));
     }
 }
 

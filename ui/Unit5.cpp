@@ -1,7 +1,7 @@
 #include "ui/Unit5.h"
 
-#include "ui/Unit1.h"
 #include "ui/controls.h"
+#include "ui/main_window.h"
 #include "ui/reference_window.h"
 #include "ui/teacher_guide.h"
 #include "ui/windows.h"

@@ -2,8 +2,8 @@
 
 #include "exec/moves.h"
 #include "field/field_ops.h"
-#include "ui/Unit1.h"
 #include "ui/controls.h"
+#include "ui/main_window.h"
 #include "ui/windows.h"
 
 #include <QKeyEvent>
@@ -47,7 +47,7 @@ TForm6::TForm6(Windows& windows) : DialogWindow(QStringLiteral("Режим уп�
 }
 
 void TForm6::open() {
-    TForm1& main = windows_.mainWindow();
+    MainWindow& main = windows_.mainWindow();
     main.resetField();
     main.setStatus(QStringLiteral("Запущен режим управления"), kTeal);
     instantiateField(windows_.session().board, windows_.session().random);
@@ -68,7 +68,7 @@ void TForm6::FormKeyDown(int key) {
     if (direction == 0) {
         return;
     }
-    TForm1& main = windows_.mainWindow();
+    MainWindow& main = windows_.mainWindow();
     if (howmany(windows_.session().board, direction) != 0) {
         manualStep(direction);
     }
@@ -86,7 +86,7 @@ void TForm6::manualStep(char direction) {
 
 void TForm6::closeRequested() {
     hide();
-    TForm1& main = windows_.mainWindow();
+    MainWindow& main = windows_.mainWindow();
     main.setMainEnabled(true);
     main.setStatus(QString(), Qt::black);
     main.resetField();

@@ -1,7 +1,7 @@
 #include "ui/Unit7.h"
 
-#include "ui/Unit1.h"
 #include "ui/Unit4.h"
+#include "ui/main_window.h"
 #include "ui/windows.h"
 
 #include <QApplication>

@@ -70,6 +70,7 @@ bool Application::openMainWindow() {
     windows_.form2 = new TForm2(windows_);
     windows_.form3 = new TForm3(windows_);
     windows_.form1 = new TForm1(dataDir_, windows_);
+    windows_.main = windows_.form1;
     if (!windows_.form1->startupError().empty()) {
         dialogs::message(nullptr, QString::fromStdString(windows_.form1->startupError()));
         return false;
