@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik::test {
+namespace kuzbrik::testing {
 namespace {
 
 const std::string kSourceDir = KUZBRIK_SOURCE_DIR;
@@ -69,4 +69,4 @@ INSTANTIATE_TEST_SUITE_P(Bundled, BundledTask, ::testing::ValuesIn(bundledTasks(
                          [](const auto& info) { return "task" + std::to_string(info.index); });
 
 } // namespace
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

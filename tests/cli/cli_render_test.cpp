@@ -1,14 +1,17 @@
 // kuzbrik-cli render, run as the program it is, on a small task folder made here.
-#include <QDir>
-#include <QFile>
+#include "cli_process.h"
+#include "temp_folder.h"
+
 #include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace kuzbrik::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr QRgb kBack = qRgb(40, 200, 230);
 
@@ -22,18 +25,12 @@ bool near(QRgb a, QRgb b) {
            std::abs(qBlue(a) - qBlue(b)) < 12;
 }
 
-struct CliRun {
-    int exitCode = -1;
-    QString stderrText;
-};
-
 // A task "Поле": start cells at (1, 1) and (8, 8), a wall block at (2, 2).
 class RenderCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkdir("pics");
-        QDir(dir.path()).mkdir("usl");
+        fs::create_directories(folder.at("pics"));
+        fs::create_directories(folder.at("usl"));
         for (int i = 0; i < 5; ++i) {
             QImage sprite(35, 35, QImage::Format_RGB32);
             sprite.fill(Qt::white);
@@ -42,14 +39,14 @@ protected:
                     sprite.setPixel(x, y, spriteColour(i));
                 }
             }
-            ASSERT_TRUE(sprite.save(path(QString("pics/kz%1.bmp").arg(i + 1)), "BMP"));
+            ASSERT_TRUE(sprite.save(path("pics/kz" + std::to_string(i + 1) + ".bmp"), "BMP"));
         }
         QImage picture(280, 280, QImage::Format_RGB32);
         picture.fill(kBack);
         ASSERT_TRUE(picture.save(path("setka.bmp"), "BMP"));
         ASSERT_TRUE(picture.save(path("usl/Поле.bgd"), "JPG", 100));
         ASSERT_TRUE(picture.save(path("usl/Поле.pic"), "JPG"));
-        QByteArray field;
+        std::string field;
         for (int y = 1; y <= 8; ++y) {
             for (int x = 1; x <= 8; ++x) {
                 const bool start = (x == 1 && y == 1) || (x == 8 && y == 8);
@@ -57,28 +54,25 @@ protected:
             }
             field += "\r\n";
         }
-        write("usl/Поле.kzb", field);
-        write("usl/Поле.usl", "Дойди до угла.\r\n");
+        folder.write("usl/Поле.kzb", field);
+        folder.write("usl/Поле.usl", "Дойди до угла.\r\n");
     }
 
-    QString path(const QString& name) const { return dir.path() + "/" + name; }
-    void write(const QString& name, const QByteArray& bytes) {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+    QString path(const std::string& name) const { return QString::fromStdString(folder.at(name)); }
+    static CliResult render(std::vector<std::string> args) {
+        args.insert(args.begin(), "render");
+        return runCli(args);
     }
-    CliRun render(QStringList args) const {
-        QProcess process;
-        process.start(KUZBRIK_CLI, QStringList{"render"} + args);
-        process.waitForFinished(30000);
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardError())};
+    std::vector<std::string> task(const std::string& out) const {
+        return {"--data", folder.path(), "--task", "Поле", "--out", folder.at(out)};
     }
-    QStringList task(const QString& out) const {
-        return {"--data", dir.path(), "--task", "Поле", "--out", path(out)};
+    std::vector<std::string> task(const std::string& out, const std::string& seed) const {
+        std::vector<std::string> args = task(out);
+        args.insert(args.end(), {"--seed", seed});
+        return args;
     }
 
-    QTemporaryDir dir;
+    TempFolder folder;
 };
 
 QRgb centreOf(const QImage& board, int x, int y) {
@@ -86,8 +80,8 @@ QRgb centreOf(const QImage& board, int x, int y) {
 }
 
 TEST_F(RenderCommand, DrawsTheResetBoardWithItsStartCells) {
-    const CliRun run = render(task("board.png"));
-    ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+    const CliResult run = render(task("board.png"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     const QImage board(path("board.png"));
     ASSERT_EQ(board.size(), QSize(280, 280));
     EXPECT_TRUE(near(centreOf(board, 1, 1), spriteColour(4)));
@@ -99,9 +93,9 @@ TEST_F(RenderCommand, DrawsTheResetBoardWithItsStartCells) {
 TEST_F(RenderCommand, SeedChoosesOneStartCellAndTheSameSeedTheSameBoard) {
     int chosen[2] = {0, 0};
     for (int seed = 1; seed <= 16; ++seed) {
-        const QString out = QString("seed%1.png").arg(seed);
-        const CliRun run = render(task(out) + QStringList{"--seed", QString::number(seed)});
-        ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+        const std::string out = "seed" + std::to_string(seed) + ".png";
+        const CliResult run = render(task(out, std::to_string(seed)));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
         const QImage board(path(out));
         const bool first = near(centreOf(board, 1, 1), spriteColour(0));
         const bool last = near(centreOf(board, 8, 8), spriteColour(0));
@@ -111,51 +105,51 @@ TEST_F(RenderCommand, SeedChoosesOneStartCellAndTheSameSeedTheSameBoard) {
     }
     EXPECT_GT(chosen[0], 0);
     EXPECT_GT(chosen[1], 0);
-    ASSERT_EQ(render(task("again.png") + QStringList{"--seed", "5"}).exitCode, 0);
+    ASSERT_EQ(render(task("again.png", "5")).exitCode, 0);
     EXPECT_EQ(QImage(path("again.png")), QImage(path("seed5.png")));
 }
 
 TEST_F(RenderCommand, UnusableArgumentsAndFilesExitWithTwoAndSayWhy) {
     struct Case {
         const char* name;
-        std::function<QStringList()> args;
-        QString message;
+        std::function<std::vector<std::string>()> args;
+        std::string message;
     };
     const std::vector<Case> cases = {
         {"no such task",
-         [&] { return QStringList{"--data", dir.path(), "--task", "Нет", "--out", path("x.png")}; },
+         [&] {
+             return std::vector<std::string>{"--data", folder.path(), "--task",
+                                             "Нет",    "--out",       folder.at("x.png")};
+         },
          "usl/Нет"},
         {"sprite missing",
          [&] {
-             QFile::remove(path("pics/kz5.bmp"));
+             fs::remove(folder.at("pics/kz5.bmp"));
              return task("x.png");
          },
          "pics/kz5.bmp"},
         {"grid picture missing",
          [&] {
-             QFile::remove(path("setka.bmp"));
+             fs::remove(folder.at("setka.bmp"));
              return task("x.png");
          },
          "setka.bmp"},
         {"output folder missing", [&] { return task("nowhere/x.png"); }, "nowhere/x.png"},
-        {"seed not a number",
-         [&] {
-             return task("x.png") + QStringList{"--seed", "abc"};
-         },
-         "--seed"},
+        {"seed not a number", [&] { return task("x.png", "abc"); }, "--seed"},
         {"no output",
          [&] {
-             return QStringList{"--data", dir.path(), "--task", "Поле"};
+             return std::vector<std::string>{"--data", folder.path(), "--task", "Поле"};
          },
          "--out"},
     };
     for (const Case& c : cases) {
         SetUp();
-        const CliRun run = render(c.args());
+        const CliResult run = render(c.args());
         EXPECT_EQ(run.exitCode, 2) << c.name;
-        EXPECT_TRUE(run.stderrText.contains(c.message)) << c.name << ": " << run.stderrText.toStdString();
-        EXPECT_FALSE(QFile::exists(path("x.png"))) << c.name;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_FALSE(fs::exists(folder.at("x.png"))) << c.name;
     }
 }
 
 } // namespace
+} // namespace kuzbrik::testing
