@@ -1,4 +1,5 @@
-// kuzbrik-cli render, run as the program it is, on a small task folder made here.
+// kuzbrik-cli render, run as the program it is, on a small task folder made here; and where it looks
+// for kuzbrik-render, the program that does the drawing.
 #include "cli_process.h"
 #include "temp_folder.h"
 
@@ -149,6 +150,29 @@ TEST_F(RenderCommand, UnusableArgumentsAndFilesExitWithTwoAndSayWhy) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
         EXPECT_FALSE(fs::exists(folder.at("x.png"))) << c.name;
     }
+}
+
+// Installed, kuzbrik-cli lies in bin/ and kuzbrik-render in libexec/kuzbrik/. The tool finds the
+// renderer from its own place only: one on the PATH is never started.
+TEST_F(RenderCommand, FindsTheRendererUnderLibexecAndNeverOnThePath) {
+    const std::string cli = folder.at("bin/kuzbrik-cli");
+    fs::create_directories(folder.at("bin"));
+    fs::copy_file(cliPath(), cli);
+    std::vector<std::string> args = task("board.png");
+    args.insert(args.begin(), "render");
+    const std::vector<std::string> pathToRenderer{"PATH=" + fs::path(KUZBRIK_RENDER).parent_path().string()};
+    const CliResult missing = runProgram(cli, args, &pathToRenderer);
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, "kuzbrik-cli: команде render нужна программа kuzbrik-render, а её нет ни в " +
+                               folder.at("bin/kuzbrik-render") + ", ни в " +
+                               folder.at("libexec/kuzbrik/kuzbrik-render") + "; переустановите kuzbrik\n");
+    EXPECT_FALSE(fs::exists(folder.at("board.png")));
+
+    fs::create_directories(folder.at("libexec/kuzbrik"));
+    fs::copy_file(KUZBRIK_RENDER, folder.at("libexec/kuzbrik/kuzbrik-render"));
+    const CliResult installed = runProgram(cli, args);
+    EXPECT_EQ(installed.exitCode, 0) << installed.err;
+    EXPECT_EQ(QImage(path("board.png")).size(), QSize(280, 280));
 }
 
 } // namespace
