@@ -15,8 +15,12 @@ inline constexpr int kExitEmpty = 4;
 
 int checkCommand(const std::vector<std::string>& args);
 int runCommand(const std::vector<std::string>& args);
-int renderCommand(const std::vector<std::string>& args);
 int verifyCommand(const std::vector<std::string>& args);
 int gradeCommand(const std::vector<std::string>& args);
+
+// kuzbrik-cli render: starts kuzbrik-render with the same arguments.
+int startRenderer(const std::vector<std::string>& args);
+// The drawing itself, in kuzbrik-render.
+int renderCommand(const std::vector<std::string>& args);
 
 } // namespace kuzbrik::cli

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         return gradeCommand(args);
     }
     if (command == "render") {
-        return renderCommand(args);
+        return startRenderer(args);
     }
     printError("неизвестная команда " + command);
     std::cerr << kUsage;

@@ -1,4 +1,5 @@
-// kuzbrik-cli render: draws a task's board the way the window shows it and writes it as PNG.
+// kuzbrik-render, the render command of kuzbrik-cli: draws a task's board the way the window shows it and
+// writes it as PNG.
 #include "cli/commands.h"
 
 #include "cli/arguments.h"

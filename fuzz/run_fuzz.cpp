@@ -23,7 +23,7 @@ std::uint64_t seedOf(const std::uint8_t* data, std::size_t size) {
 void runOnce(const std::vector<std::string>& lines, std::uint64_t seed, kuzbrik::RunMode mode) {
     using namespace kuzbrik;
     Random random(seed);
-    Board board = test::randomTaskBoard(random);
+    Board board = testing::randomTaskBoard(random);
     Board instantiated = board;
     Random probe = random;
     instantiateField(instantiated, probe);
@@ -31,7 +31,7 @@ void runOnce(const std::vector<std::string>& lines, std::uint64_t seed, kuzbrik:
     RunState state;
     HeadlessHost host(state, 20000);
     const RunOutcome outcome = runProgram(board, program, state, host, random, lines, mode);
-    const std::string broken = test::brokenRunPromise(instantiated, board, state, host, outcome);
+    const std::string broken = testing::brokenRunPromise(instantiated, board, state, host, outcome);
     if (!broken.empty()) {
         std::fprintf(stderr, "broken run promise: %s\n", broken.c_str());
         std::abort();

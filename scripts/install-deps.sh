@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ clang make pkg-config
+  cmake g++ clang clang-format make pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
   libturbojpeg0-dev libjpeg-dev libsodium-dev
   fonts-liberation

@@ -1,39 +1,26 @@
+// kuzbrik-cli check, driven as a separate process, and what every command shares: usage errors,
+// escaped messages and the help text.
 #include "cli_process.h"
 #include "diagnostic_cases.h"
 #include "exec/explanations.h"
+#include "temp_folder.h"
 #include "text/encoding.h"
-#include "text/textfile.h"
+#include "text/lines.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include <filesystem>
-#include <unistd.h>
-
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CliResult;
-using testing::runCli;
 
 class CliCheck : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = fs::temp_directory_path() / ("kuzbrik-cli-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    static void TearDownTestSuite() { fs::remove_all(dir_); }
-
     // Writes the program (lines joined with CR LF) in the given bytes and checks it.
     CliResult check(const std::string& bytes, const std::vector<std::string>& flags = {}) {
-        const std::string file = (dir_ / "program.prg").string();
-        EXPECT_EQ(writeFileAtomic(file, bytes), "");
+        const std::string file = folder_.write("program.prg", bytes);
         std::vector<std::string> args{"check"};
         args.insert(args.end(), flags.begin(), flags.end());
         args.push_back(file);
-        return runCli(args, (dir_ / "stderr.txt").string());
+        return runCli(args);
     }
     static std::string withCrLf(const std::string& text) {
         std::string result;
@@ -42,14 +29,12 @@ protected:
         }
         return result;
     }
-    static fs::path dir_;
+    TempFolder folder_;
 };
-
-fs::path CliCheck::dir_;
 
 // Every diagnostic the translator can show, through the tool, in both encodings a program file may have.
 TEST_F(CliCheck, PrintsEveryDiagnosticWithItsLine) {
-    for (const auto& c : testing::kEveryDiagnostic) {
+    for (const auto& c : kEveryDiagnostic) {
         SCOPED_TRACE(c.name);
         const std::string utf8 = withCrLf(c.program);
         const CliResult fromUtf8 = check(utf8);
@@ -77,7 +62,7 @@ TEST_F(CliCheck, ExitCodesForGoodEmptyAndDebugPrograms) {
 
 // The explanation is the window's, made from the line as it stands in the file, whatever its encoding.
 TEST_F(CliCheck, ExplainPrintsTheExplanationUnderTheDiagnostic) {
-    for (const auto& c : testing::kEveryDiagnostic) {
+    for (const auto& c : kEveryDiagnostic) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> lines = splitLines(c.program);
         const std::string diagnostic = c.expected.substr(c.expected.find(": ") + 2);
@@ -100,7 +85,6 @@ TEST_F(CliCheck, ExplainPrintsTheExplanationUnderTheDiagnostic) {
 }
 
 TEST_F(CliCheck, UnusableArgumentsAndFilesGiveAMessageAndExitTwo) {
-    const std::string err = (dir_ / "stderr.txt").string();
     struct Case {
         std::vector<std::string> args;
         std::string inMessage;
@@ -109,13 +93,13 @@ TEST_F(CliCheck, UnusableArgumentsAndFilesGiveAMessageAndExitTwo) {
         {{"check"}, "ровно один файл"},
         {{"check", "a.prg", "b.prg"}, "ровно один файл"},
         {{"check", "--fast", "a.prg"}, "--fast"},
-        {{"check", (dir_ / "missing.prg").string()}, "missing.prg"},
-        {{"check", dir_.string()}, "папка"},
+        {{"check", folder_.at("missing.prg")}, "missing.prg"},
+        {{"check", folder_.path()}, "папка"},
         {{"jump"}, "jump"},
         {{}, "Использование"},
     };
     for (const auto& c : cases) {
-        const CliResult r = runCli(c.args, err);
+        const CliResult r = runCli(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.inMessage;
         EXPECT_EQ(r.out, "") << c.inMessage;
         EXPECT_NE(r.err.find(c.inMessage), std::string::npos) << r.err;
@@ -124,8 +108,7 @@ TEST_F(CliCheck, UnusableArgumentsAndFilesGiveAMessageAndExitTwo) {
 
 // File names and contents may hold terminal commands; messages show them escaped, never raw.
 TEST_F(CliCheck, ControlCharactersInMessagesAreEscaped) {
-    const std::string err = (dir_ / "stderr.txt").string();
-    const std::string name = (dir_ / "a\x1b[2Jb\x01\x7f.prg").string();
+    const std::string name = folder_.at("a\x1b[2Jb\x01\x7f.prg");
     std::string row(48, '0');
     for (std::size_t x = 0; x < 48; x += 6) {
         row.replace(x, 2, "0q");
@@ -135,10 +118,8 @@ TEST_F(CliCheck, ControlCharactersInMessagesAreEscaped) {
         field += (y == 0 ? row.substr(0, 3) + std::string(1, '\0') + row.substr(4) : row) + "\r\n";
     }
     field[0] = 'A';
-    const std::string board = (dir_ / "board.kzb").string();
-    std::ofstream(board, std::ios::binary) << field;
-    const std::string program = (dir_ / "p.prg").string();
-    std::ofstream(program, std::ios::binary) << "начало\nконец\n";
+    const std::string board = folder_.write("board.kzb", field);
+    const std::string program = folder_.write("p.prg", "начало\nконец\n");
     struct Case {
         std::vector<std::string> args;
         std::string escaped;
@@ -149,7 +130,7 @@ TEST_F(CliCheck, ControlCharactersInMessagesAreEscaped) {
         {{"jump\x1b]0;title\x07"}, "jump\\x1B]0;title\\x07"},
     };
     for (const Case& c : cases) {
-        const CliResult r = runCli(c.args, err);
+        const CliResult r = runCli(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.escaped;
         EXPECT_NE(r.err.find(c.escaped), std::string::npos) << r.err;
         for (char raw : {'\x1b', '\x01', '\x7f', '\0', '\x07'}) {
@@ -159,7 +140,7 @@ TEST_F(CliCheck, ControlCharactersInMessagesAreEscaped) {
 }
 
 TEST_F(CliCheck, HelpExplainsTheTool) {
-    const CliResult r = runCli({"--help"}, (dir_ / "stderr.txt").string());
+    const CliResult r = runCli({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* word : {"check", "run", "render", "--debug", "--explain", "--seed", "--max-lines"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
@@ -167,4 +148,4 @@ TEST_F(CliCheck, HelpExplainsTheTool) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik::test {
+namespace kuzbrik::testing {
 namespace {
 
 struct LookCase {
@@ -194,4 +194,4 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpressionCase{"2147483647+1-5", 5, std::nullopt}));
 
 } // namespace
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

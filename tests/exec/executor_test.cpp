@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace kuzbrik::test {
+namespace kuzbrik::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -314,4 +314,4 @@ TEST(Run, NestingLimitLeavesShallowRecursionAlone) {
 }
 
 } // namespace
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

@@ -82,7 +82,7 @@ std::string shownBy(std::string_view text) {
     if (!translation.ok) {
         return translation.diagnostic;
     }
-    Board board = test::boardFrom(test::Rows(std::begin(kExampleField), std::end(kExampleField)));
+    Board board = testing::boardFrom(testing::Rows(std::begin(kExampleField), std::end(kExampleField)));
     RunState state;
     HeadlessHost host(state, kDefaultLineLimit);
     runTranslated(board, program, state, host);

@@ -1,6 +1,6 @@
 #include "harness.h"
 
-namespace kuzbrik::test {
+namespace kuzbrik::testing {
 
 Rows emptyRows(int x, int y) {
     Rows rows(kFieldSize, std::string(kFieldSize, '0'));
@@ -41,4 +41,4 @@ RunOutcome Harness::run(const std::vector<std::string>& lines, RunMode mode) {
     return runProgram(board, program, state, host, random, lines, mode);
 }
 
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

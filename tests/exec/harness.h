@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace kuzbrik::test {
+namespace kuzbrik::testing {
 
 // Eight rows y = 1..8, each eight cell codes x = 1..8. 'A' marks the executor's cell (a start cell
 // in the task, a free cell on the working field).
@@ -35,4 +35,4 @@ struct Harness {
     Random random{1};
 };
 
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

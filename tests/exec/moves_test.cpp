@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik::test {
+namespace kuzbrik::testing {
 namespace {
 
 // A harness whose run is in progress, for calling the moves directly.
@@ -242,4 +242,4 @@ TEST(MoveExecutor, HeadlessMoveEndsWhereTheAnimatedOneEnds) {
 }
 
 } // namespace
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

@@ -6,7 +6,7 @@
 #include <array>
 #include <map>
 
-namespace kuzbrik::test {
+namespace kuzbrik::testing {
 namespace {
 
 constexpr std::string_view kKinds = "0000000000123456777789B";
@@ -101,4 +101,4 @@ std::string brokenRunPromise(const Board& instantiated, const Board& after, cons
     return "";
 }
 
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

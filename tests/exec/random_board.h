@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace kuzbrik::test {
+namespace kuzbrik::testing {
 
 // A task field with cubes, walls, hidden cells, cubes of unknown colour, an unknown character and
 // one to three start cells, ready for instantiateField.
@@ -21,4 +21,4 @@ Board randomTaskBoard(Random& random);
 std::string brokenRunPromise(const Board& instantiated, const Board& after, const RunState& state,
                              const HeadlessHost& host, const RunOutcome& outcome);
 
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik::test {
+namespace kuzbrik::testing {
 namespace {
 
 // Random programs, whole and damaged, run on random boards with a line limit: every run ends in
@@ -32,4 +32,4 @@ TEST(RandomPrograms, EveryRunEndsInOrder) {
 }
 
 } // namespace
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

@@ -1,6 +1,6 @@
 #include "recording_host.h"
 
-namespace kuzbrik::test {
+namespace kuzbrik::testing {
 namespace {
 
 std::string colourName(StatusColour colour) {
@@ -105,4 +105,4 @@ std::vector<std::string> RecordingHost::eventsOf(const std::string& kind) const 
     return found;
 }
 
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

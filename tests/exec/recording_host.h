@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace kuzbrik::test {
+namespace kuzbrik::testing {
 
 enum class Press { Step, Stop };
 
@@ -65,4 +65,4 @@ private:
     bool framePending_ = false; // a frame was drawn and its messages are not yet processed
 };
 
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

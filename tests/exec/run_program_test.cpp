@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik::test {
+namespace kuzbrik::testing {
 namespace {
 
 struct StatusCase {
@@ -184,4 +184,4 @@ TEST(HeadlessHost, LimitCountsStatementsAndPasses) {
 }
 
 } // namespace
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

@@ -1,6 +1,7 @@
 #include "field/field_file.h"
 
-#include "task_folder.h"
+#include "temp_folder.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 namespace kuzbrik {
 namespace {
 
-using test::FieldText;
+using testing::FieldText;
 
 const std::string kName = "usl/T.kzb";
 const std::string kBundledTasks = std::string(KUZBRIK_DATA_DIR) + "/usl";
@@ -169,7 +170,7 @@ TEST(FieldFile, RefusesMalformedFilesNamingFileAndLine) {
 }
 
 TEST(FieldFile, ReadsWindows1251FilesAndNamesAMissingOne) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     FieldText field;
     field.rows[0] = "A00000" + field.rows[0].substr(6, 36) +
                     "5\xC6"
@@ -179,7 +180,7 @@ TEST(FieldFile, ReadsWindows1251FilesAndNamesAMissingOne) {
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.field.cells[8][1].letter, "Ж");
 
-    const FieldFileResult missing = readFieldFile((folder.path() / "none.kzb").string(), kName);
+    const FieldFileResult missing = readFieldFile(folder.at("none.kzb"), kName);
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.error, "файл usl/T.kzb не найден");
 }

@@ -1,7 +1,8 @@
 #include "field/field_ops.h"
 
 #include "field/field_file.h"
-#include "task_folder.h"
+#include "temp_folder.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace kuzbrik {
 namespace {
 
 // A board whose task is the given field text (current format), reset.
-Board boardFrom(const test::FieldText& field) {
+Board boardFrom(const testing::FieldText& field) {
     const FieldFileResult parsed = parseFieldFile(field.text(), "T.kzb");
     EXPECT_TRUE(parsed.ok) << parsed.error;
     Board board;
@@ -60,7 +61,7 @@ TEST(FieldOps, StartupFieldIsAnEmptyBoardWithTheStartTopLeft) {
 }
 
 TEST(FieldOps, ResetRestoresTheTaskButKeepsTheExecutorsPlace) {
-    Board board = boardFrom(test::FieldText().set(2, 2, "A00000").set(3, 3, "8q0000").set(4, 4, "9x1221"));
+    Board board = boardFrom(testing::FieldText().set(2, 2, "A00000").set(3, 3, "8q0000").set(4, 4, "9x1221"));
     Random random(3);
     instantiateField(board, random);
     board.pole[5][5].kind = kRedCube;
@@ -82,7 +83,7 @@ TEST(FieldOps, ResetRestoresTheTaskButKeepsTheExecutorsPlace) {
 }
 
 TEST(FieldOps, InstantiationLeavesTheTaskAndTheHeadingAlone) {
-    Board board = boardFrom(test::FieldText().set(2, 2, "A00000").set(3, 3, "8q0000").set(4, 4, "9x1221"));
+    Board board = boardFrom(testing::FieldText().set(2, 2, "A00000").set(3, 3, "8q0000").set(4, 4, "9x1221"));
     board.heading = 'd';
     const Grid before = board.taskPole;
     Random random(5);
@@ -101,18 +102,21 @@ TEST(FieldOps, RegionsGetExactlyOneGrayCubeEach) {
     constexpr int kRuns = 3000;
     struct Case {
         const char* what;
-        test::FieldText field;
+        testing::FieldText field;
         std::map<Cell, double> grayShare; // expected share of runs with a gray cube there
         std::vector<Cell> walls;          // always walls
     };
     const Case cases[] = {
-        {"lone hidden cell", test::FieldText().set(1, 1, "A00000").set(4, 4, "8q0000"), {{{4, 4}, 1.0}}, {}},
+        {"lone hidden cell",
+         testing::FieldText().set(1, 1, "A00000").set(4, 4, "8q0000"),
+         {{{4, 4}, 1.0}},
+         {}},
         {"corner-touching hidden cells",
-         test::FieldText().set(1, 1, "A00000").set(4, 4, "8q0000").set(5, 5, "8q0000"),
+         testing::FieldText().set(1, 1, "A00000").set(4, 4, "8q0000").set(5, 5, "8q0000"),
          {{{4, 4}, 0.5}, {{5, 5}, 0.5}},
          {}},
         {"hidden cells joined by walls",
-         test::FieldText()
+         testing::FieldText()
              .set(1, 1, "A00000")
              .set(2, 4, "8q0000")
              .set(3, 4, "7q0000")
@@ -121,11 +125,11 @@ TEST(FieldOps, RegionsGetExactlyOneGrayCubeEach) {
          {{{2, 4}, 0.5}, {{5, 6}, 0.5}},
          {{3, 4}, {4, 5}}},
         {"hidden cells apart",
-         test::FieldText().set(1, 1, "A00000").set(2, 2, "8q0000").set(4, 2, "8q0000"),
+         testing::FieldText().set(1, 1, "A00000").set(2, 2, "8q0000").set(4, 2, "8q0000"),
          {{{2, 2}, 1.0}, {{4, 2}, 1.0}},
          {}},
         {"region at the edge and a lone wall",
-         test::FieldText()
+         testing::FieldText()
              .set(1, 1, "A00000")
              .set(8, 1, "8q0000")
              .set(8, 2, "8q0000")
@@ -158,7 +162,7 @@ TEST(FieldOps, RegionsGetExactlyOneGrayCubeEach) {
 }
 
 TEST(FieldOps, HiddenCellsNotChosenBecomeWalls) {
-    Board board = boardFrom(test::FieldText().set(1, 1, "A00000").set(4, 4, "8q0000").set(5, 5, "8q0000"));
+    Board board = boardFrom(testing::FieldText().set(1, 1, "A00000").set(4, 4, "8q0000").set(5, 5, "8q0000"));
     Random random(9);
     instantiateField(board, random);
     const char32_t a = board.pole[4][4].kind;
@@ -169,7 +173,7 @@ TEST(FieldOps, HiddenCellsNotChosenBecomeWalls) {
 // A wall mark read from the task stays on the reset board and is a wall in every variant. Like a wall
 // the marking has already passed, it does not join the hidden cell beside it to a region.
 TEST(FieldOps, AWallMarkFromTheTaskBecomesAWall) {
-    Board board = boardFrom(test::FieldText().set(1, 1, "A00000").set(4, 4, "sq0000").set(5, 5, "8q0000"));
+    Board board = boardFrom(testing::FieldText().set(1, 1, "A00000").set(4, 4, "sq0000").set(5, 5, "8q0000"));
     EXPECT_EQ(board.pole[4][4].kind, kMarkedWall);
     Random random(3);
     for (int run = 0; run < 20; ++run) {
@@ -193,7 +197,7 @@ TEST(FieldOps, UnknownColourChoosesAmongListedColoursOnce) {
         {"9x4321", {{kGreenCube, 0.25}, {kBlueCube, 0.25}, {kRedCube, 0.25}, {kYellowCube, 0.25}}},
     };
     for (const Case& c : cases) {
-        Board board = boardFrom(test::FieldText().set(1, 1, "A00000").set(3, 3, c.group));
+        Board board = boardFrom(testing::FieldText().set(1, 1, "A00000").set(3, 3, c.group));
         Random random(11);
         std::map<char32_t, int> counts;
         for (int run = 0; run < kRuns; ++run) {
@@ -211,7 +215,7 @@ TEST(FieldOps, UnknownColourChoosesAmongListedColoursOnce) {
 
 TEST(FieldOps, ThreeStartCellsAreEachChosenAboutAThird) {
     constexpr int kRuns = 3000;
-    Board board = boardFrom(test::FieldText().set(1, 1, "A00000").set(5, 2, "A00000").set(8, 8, "A00000"));
+    Board board = boardFrom(testing::FieldText().set(1, 1, "A00000").set(5, 2, "A00000").set(8, 8, "A00000"));
     ASSERT_EQ(board.startCount, 3);
     Random random(2024);
     std::map<Cell, int> counts;
@@ -229,7 +233,7 @@ TEST(FieldOps, ThreeStartCellsAreEachChosenAboutAThird) {
 }
 
 TEST(FieldOps, SameSeedGivesTheSameVariant) {
-    test::FieldText field;
+    testing::FieldText field;
     field.set(1, 1, "A00000").set(2, 1, "A00000").set(3, 3, "9x1234").set(5, 5, "8q0000").set(6, 6, "8q0000");
     Board first = boardFrom(field);
     Board second = boardFrom(field);
@@ -266,7 +270,7 @@ TEST(FieldOps, MalformedBoardsStillLeaveNoOpenChoices) {
 }
 
 TEST(FieldOps, MarkRegionFollowsCornersAndWallsButNotFreeCells) {
-    Board board = boardFrom(test::FieldText()
+    Board board = boardFrom(testing::FieldText()
                                 .set(1, 1, "8q0000")
                                 .set(2, 2, "7q0000")
                                 .set(3, 2, "8q0000")

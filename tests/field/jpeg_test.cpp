@@ -1,6 +1,7 @@
 #include "field/jpeg.h"
 
-#include "task_folder.h"
+#include "temp_folder.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
@@ -12,8 +13,8 @@ namespace {
 
 TEST(Jpeg, DecodesSizeAndColourWithPaddedRows) {
     // 41 RGB pixels make 123 bytes a row, which the image pads to 124: the decoder must respect the pitch.
-    test::TempFolder folder;
-    const std::string path = folder.write("a.jpg", test::jpegBytes(41, 30, QColor(200, 40, 40)));
+    testing::TempFolder folder;
+    const std::string path = folder.write("a.jpg", testing::jpegBytes(41, 30, QColor(200, 40, 40)));
     const JpegResult result = decodeJpegFile(path, "usl/T.bgd");
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.image.size(), QSize(41, 30));
@@ -30,21 +31,21 @@ TEST(Jpeg, DecodesSizeAndColourWithPaddedRows) {
 TEST(Jpeg, DecodesCmykAndYcckPicturesToRgb) {
     struct Case {
         const char* what;
-        test::CmykSpace space;
+        testing::CmykSpace space;
         int tjSpace;
         std::array<unsigned char, 4> inks;
         QColor rgb;
     };
     const Case cases[] = {
-        {"CMYK, some black", test::CmykSpace::Cmyk, TJCS_CMYK, {255, 128, 0, 204}, QColor(204, 102, 0)},
-        {"CMYK, no black", test::CmykSpace::Cmyk, TJCS_CMYK, {40, 200, 255, 255}, QColor(40, 200, 255)},
-        {"YCCK, some black", test::CmykSpace::Ycck, TJCS_YCCK, {255, 128, 0, 204}, QColor(204, 102, 0)},
-        {"YCCK, no black", test::CmykSpace::Ycck, TJCS_YCCK, {40, 200, 255, 255}, QColor(40, 200, 255)},
+        {"CMYK, some black", testing::CmykSpace::Cmyk, TJCS_CMYK, {255, 128, 0, 204}, QColor(204, 102, 0)},
+        {"CMYK, no black", testing::CmykSpace::Cmyk, TJCS_CMYK, {40, 200, 255, 255}, QColor(40, 200, 255)},
+        {"YCCK, some black", testing::CmykSpace::Ycck, TJCS_YCCK, {255, 128, 0, 204}, QColor(204, 102, 0)},
+        {"YCCK, no black", testing::CmykSpace::Ycck, TJCS_YCCK, {40, 200, 255, 255}, QColor(40, 200, 255)},
     };
-    test::TempFolder folder;
+    testing::TempFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string bytes = test::cmykJpegBytes(19, 10, c.inks, c.space);
+        const std::string bytes = testing::cmykJpegBytes(19, 10, c.inks, c.space);
         int width = 0;
         int height = 0;
         int subsampling = 0;
@@ -70,15 +71,15 @@ TEST(Jpeg, DecodesCmykAndYcckPicturesToRgb) {
 
 // A task picture may be of any size a camera makes.
 TEST(Jpeg, DecodesAWidePhotograph) {
-    test::TempFolder folder;
-    const std::string path = folder.write("wide.jpg", test::jpegBytes(6000, 40, QColor(20, 160, 60)));
+    testing::TempFolder folder;
+    const std::string path = folder.write("wide.jpg", testing::jpegBytes(6000, 40, QColor(20, 160, 60)));
     const JpegResult result = decodeJpegFile(path, "usl/T.pic");
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.image.size(), QSize(6000, 40));
 }
 
 TEST(Jpeg, BrokenInputGivesAnErrorNamingTheFile) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     struct Case {
         const char* what;
         std::string bytes;
@@ -97,13 +98,13 @@ TEST(Jpeg, BrokenInputGivesAnErrorNamingTheFile) {
         EXPECT_EQ(result.error, c.error) << c.what;
         EXPECT_TRUE(result.image.isNull()) << c.what;
     }
-    const JpegResult missing = decodeJpegFile((folder.path() / "none.pic").string(), "usl/T.pic");
+    const JpegResult missing = decodeJpegFile(folder.at("none.pic"), "usl/T.pic");
     EXPECT_EQ(missing.error, "файл usl/T.pic не найден");
 }
 
 TEST(Jpeg, CutOrDamagedPicturesNeverCrash) {
-    test::TempFolder folder;
-    const std::string jpeg = test::jpegBytes(64, 64, Qt::green);
+    testing::TempFolder folder;
+    const std::string jpeg = testing::jpegBytes(64, 64, Qt::green);
     // Every prefix length and a few damaged copies: the outcome may be an image or an error, never a crash.
     for (std::size_t length = 0; length < jpeg.size(); length += 7) {
         const std::string path = folder.write("cut.jpg", jpeg.substr(0, length));

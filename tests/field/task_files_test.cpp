@@ -1,6 +1,7 @@
 #include "field/task_files.h"
 
-#include "task_folder.h"
+#include "temp_folder.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +9,16 @@ namespace kuzbrik {
 namespace {
 
 TEST(TaskFiles, FindsFilesWithoutRegardToCase) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     folder.write("USL/Задача1.KZB", "x");
     folder.write("usl2/plain.bgd", "x");
-    const std::string root = folder.path().string();
+    const std::string root = folder.path();
     struct Case {
         std::string folder;
         std::string name;
         std::optional<std::string> found;
     };
-    const std::string usl = (folder.path() / "USL").string();
+    const std::string usl = folder.at("USL");
     const Case cases[] = {
         {root, "usl", usl},
         {root, "Usl", usl},
@@ -40,12 +41,12 @@ TEST(TaskFiles, FindsFilesWithoutRegardToCase) {
 }
 
 TEST(TaskFiles, ExactNameWinsOverOtherCases) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     folder.write("t.usl", "lower");
     folder.write("T.USL", "upper");
-    const auto found = findFileIgnoringCase(folder.path().string(), "T.USL");
+    const auto found = findFileIgnoringCase(folder.path(), "T.USL");
     ASSERT_TRUE(found);
-    EXPECT_EQ(*found, (folder.path() / "T.USL").string());
+    EXPECT_EQ(*found, folder.at("T.USL"));
 }
 
 TEST(TaskFiles, ReadFailuresNameTheFileAsTheUserKnowsIt) {

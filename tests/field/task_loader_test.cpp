@@ -1,7 +1,8 @@
 #include "field/task_loader.h"
 
 #include "field/field_ops.h"
-#include "task_folder.h"
+#include "temp_folder.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,16 @@
 namespace kuzbrik {
 namespace {
 
-using test::FieldText;
+using testing::FieldText;
 
 // The four files of one task; each test changes the one it is about.
 struct TaskFiles {
-    std::string background = test::jpegBytes(280, 280, Qt::blue);
-    std::string picture = test::jpegBytes(50, 40, Qt::red);
+    std::string background = testing::jpegBytes(280, 280, Qt::blue);
+    std::string picture = testing::jpegBytes(50, 40, Qt::red);
     std::string field = FieldText().set(2, 3, "A00000").set(4, 4, "8q0000").text();
     std::string statement = "Первая строка\r\nВторая строка\r\n";
 
-    void writeTo(const test::TempFolder& folder, const std::string& name) const {
+    void writeTo(const testing::TempFolder& folder, const std::string& name) const {
         folder.write("usl/" + name + ".bgd", background);
         folder.write("usl/" + name + ".pic", picture);
         folder.write("usl/" + name + ".kzb", field);
@@ -31,9 +32,9 @@ class TaskLoader : public ::testing::Test {
 protected:
     void SetUp() override { startupField(board); }
 
-    TaskLoad load(const std::string& name) { return loadTask(folder.path().string(), name, board, assets); }
+    TaskLoad load(const std::string& name) { return loadTask(folder.path(), name, board, assets); }
 
-    test::TempFolder folder;
+    testing::TempFolder folder;
     Board board;
     TaskAssets assets;
 };
@@ -111,13 +112,13 @@ TEST_F(TaskLoader, AnyBadFileGivesItsMessageAndChangesNothing) {
     };
     for (const Case& c : cases) {
         TaskFiles files;
-        files.background = test::jpegBytes(100, 100, Qt::yellow);
+        files.background = testing::jpegBytes(100, 100, Qt::yellow);
         if (c.damage) {
             c.damage(files);
         }
         files.writeTo(folder, "bad");
         if (c.removed) {
-            std::filesystem::remove(folder.path() / ("usl/bad" + std::string(c.removed)));
+            std::filesystem::remove(folder.at("usl/bad" + std::string(c.removed)));
         }
         const TaskLoad result = load("bad");
         EXPECT_FALSE(result.ok) << c.what;
@@ -157,10 +158,10 @@ TEST_F(TaskLoader, PipesDevicesAndHugeFilesAreRefused) {
     };
     for (const Case& c : cases) {
         for (const char* old : {".bgd", ".pic", ".kzb", ".usl"}) {
-            std::filesystem::remove(folder.path() / ("usl/bad" + std::string(old)));
+            std::filesystem::remove(folder.at("usl/bad" + std::string(old)));
         }
         TaskFiles{}.writeTo(folder, "bad");
-        const auto path = folder.path() / ("usl/bad" + std::string(c.extension));
+        const std::string path = folder.at("usl/bad" + std::string(c.extension));
         std::filesystem::remove(path);
         if (std::string(c.replacement) == "fifo") {
             ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
@@ -202,7 +203,7 @@ TEST_F(TaskLoader, TaskNameCannotReachOutsideTheTaskFolder) {
     TaskFiles files;
     files.writeTo(folder, "inner");
     // usl/inner/../inner.* would be the real files; a name with a separator is not a task name.
-    std::filesystem::create_directories(folder.path() / "usl" / "inner");
+    std::filesystem::create_directories(folder.at("usl/inner"));
     const TaskLoad result = load("inner/../inner");
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, "Не удалось загрузить задачу: файл usl/inner/../inner.bgd не найден");
@@ -210,8 +211,8 @@ TEST_F(TaskLoader, TaskNameCannotReachOutsideTheTaskFolder) {
 }
 
 TEST_F(TaskLoader, LoadsAWindowsFolderWithUpperCaseNamesAndWindows1251Text) {
-    folder.write("USL/ЗАДАЧА.BGD", test::jpegBytes(280, 280, Qt::gray));
-    folder.write("USL/ЗАДАЧА.PIC", test::jpegBytes(16, 16, Qt::green));
+    folder.write("USL/ЗАДАЧА.BGD", testing::jpegBytes(280, 280, Qt::gray));
+    folder.write("USL/ЗАДАЧА.PIC", testing::jpegBytes(16, 16, Qt::green));
     FieldText field;
     field.rows[0] = "A00000" + field.rows[0].substr(6, 36) +
                     "5\xC6"
@@ -231,7 +232,7 @@ TEST_F(TaskLoader, SmallerBackgroundKeepsTheOldPixelsBeyondIt) {
     TaskFiles first;
     first.writeTo(folder, "first");
     TaskFiles second;
-    second.background = test::jpegBytes(200, 200, Qt::red);
+    second.background = testing::jpegBytes(200, 200, Qt::red);
     second.writeTo(folder, "second");
     ASSERT_TRUE(load("first").ok);
     ASSERT_TRUE(load("second").ok);
@@ -247,7 +248,7 @@ TEST_F(TaskLoader, SmallerBackgroundKeepsTheOldPixelsBeyondIt) {
 
     // A larger picture is cut off at the field's size.
     TaskFiles third;
-    third.background = test::jpegBytes(400, 300, Qt::green);
+    third.background = testing::jpegBytes(400, 300, Qt::green);
     third.writeTo(folder, "third");
     ASSERT_TRUE(load("third").ok);
     EXPECT_EQ(assets.background.size(), QSize(kFieldPixels, kFieldPixels));

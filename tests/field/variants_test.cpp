@@ -2,7 +2,8 @@
 
 #include "field/field_file.h"
 #include "field/field_ops.h"
-#include "task_folder.h"
+#include "temp_folder.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 namespace kuzbrik {
 namespace {
 
-Board boardFrom(const test::FieldText& field) {
+Board boardFrom(const testing::FieldText& field) {
     const FieldFileResult parsed = parseFieldFile(field.text(), "T.kzb");
     EXPECT_TRUE(parsed.ok) << parsed.error;
     Board board;
@@ -30,7 +31,7 @@ Board boardFrom(const test::FieldText& field) {
 //   region at (8,8): one hidden cell alone: 1
 //   start cells at (1,5), (5,5), (7,1): 3
 Board openTask() {
-    test::FieldText field;
+    testing::FieldText field;
     field.set(1, 1, "9q1225").set(1, 2, "9q3333").set(2, 1, "9q1234");
     field.set(3, 1, "8q0000").set(4, 2, "8q0000").set(4, 3, "7q0000");
     field.set(3, 6, "8q0000").set(3, 7, "7q0000").set(3, 8, "8q0000").set(4, 7, "7q0000");
@@ -133,7 +134,7 @@ TEST(Variants, FirstAndLastNumbersTakeTheFirstAndLastOfEveryChoice) {
 }
 
 TEST(Variants, ATaskWithoutOpenChoicesHasOneVariant) {
-    test::FieldText field;
+    testing::FieldText field;
     field.set(2, 3, "Aq0000").set(5, 5, "7q0000");
     Board board = boardFrom(field);
     EXPECT_EQ(choiceCounts(board), std::vector<int>{1});
@@ -144,7 +145,7 @@ TEST(Variants, ATaskWithoutOpenChoicesHasOneVariant) {
 
 // 63 cells of four colours and one start: 4^63 variants, the most a loadable field can have.
 TEST(Variants, TheLargestFieldIsNumberedWithoutOverflow) {
-    test::FieldText field;
+    testing::FieldText field;
     for (int x = 1; x <= kFieldSize; ++x) {
         for (int y = 1; y <= kFieldSize; ++y) {
             field.set(x, y, x == 8 && y == 8 ? "Aq0000" : "9q4321");

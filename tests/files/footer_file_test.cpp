@@ -35,7 +35,7 @@ TEST(FooterFile, FirstLineIsTheCreditText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempFolder folder;
+        testing::TempFolder folder;
         const FileResult footer = readFooter(folder.write("podskazki/2-3-1.pds", c.bytes));
         ASSERT_TRUE(footer.ok) << footer.error;
         EXPECT_EQ(footer.text, c.text);
@@ -43,7 +43,7 @@ TEST(FooterFile, FirstLineIsTheCreditText) {
 }
 
 TEST(FooterFile, MissingFileGivesAnEmptyFooter) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const FileResult footer = readFooter(footerFilePath(folder.path()));
     EXPECT_TRUE(footer.ok);
     EXPECT_TRUE(footer.text.empty());

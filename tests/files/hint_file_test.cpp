@@ -19,13 +19,13 @@ std::string stored(const std::string& plain) {
 }
 
 TEST(HintFile, SavesEveryLineWithCrAndEveryByteShifted) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const std::string path = folder.at("T.pds");
     // 'я' is 0xFF in Windows-1251: its shifted byte wraps around past 255.
     const WriteResult written = writeHintFile(path, {"ab", "", "вправо 2 я"});
     ASSERT_TRUE(written.ok) << written.error;
     const std::string expected = stored("ab\r\r\xE2\xEF\xF0\xE0\xE2\xEE 2 \xFF\r");
-    EXPECT_EQ(test::TempFolder::read(path), expected);
+    EXPECT_EQ(testing::TempFolder::read(path), expected);
     EXPECT_EQ(static_cast<unsigned char>(expected[expected.size() - 2]), kHintShift - 1);
     EXPECT_EQ(folder.entryCount(), 1u) << "no temporary left behind";
 }
@@ -48,7 +48,7 @@ TEST(HintFile, ReadsLinesAsLoadhintDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempFolder folder;
+        testing::TempFolder folder;
         const LinesResult read = readHintFile(folder.write("T.pds", stored(c.plain)));
         ASSERT_TRUE(read.ok) << read.error;
         EXPECT_EQ(read.lines, c.lines);
@@ -62,8 +62,8 @@ TEST(HintFile, RoundTripsInBothEncodings) {
         {"начало", "вверх 3 ; → ✓", "конец"},
     };
     for (const Lines& lines : cases) {
-        SCOPED_TRACE(testing::PrintToString(lines));
-        test::TempFolder folder;
+        SCOPED_TRACE(::testing::PrintToString(lines));
+        testing::TempFolder folder;
         const std::string path = folder.at("T.pds");
         ASSERT_TRUE(writeHintFile(path, lines).ok);
         const LinesResult read = readHintFile(path);
@@ -80,12 +80,12 @@ TEST(HintFile, EditorLinesAddNoEmptyLineForAFinalBreak) {
         {"a\n\n", {"a", ""}},
     };
     for (const auto& [text, lines] : cases) {
-        EXPECT_EQ(editorLinesForHint(text), lines) << testing::PrintToString(text);
+        EXPECT_EQ(editorLinesForHint(text), lines) << ::testing::PrintToString(text);
     }
 }
 
 TEST(HintFile, FailuresNameTheFile) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     folder.write("taken.pds/inside", "x");
     const WriteResult written = writeHintFile(folder.at("taken.pds"), {"a"});
     EXPECT_FALSE(written.ok);
@@ -97,7 +97,7 @@ TEST(HintFile, FailuresNameTheFile) {
 }
 
 TEST(HintFile, PathIsFoundIgnoringCase) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const std::string data = folder.path();
     EXPECT_EQ(hintFilePath(data, "Улитка"), folder.at("podskazki/Улитка.pds")) << "no folder yet";
     folder.write("PODSKAZKI/УЛИТКА.PDS", "x");

@@ -51,7 +51,7 @@ const std::array<Version, 2> kVersions = {{
 
 const std::array<const char*, 4> kFiles = {"a.prg", "a.pds", "kuzbrik.opt", "3-2-1.pds"};
 
-void save(const test::TempFolder& folder, const Version& version) {
+void save(const testing::TempFolder& folder, const Version& version) {
     writeProgramFile(folder.at(kFiles[0]), version.program);
     writeHintFile(folder.at(kFiles[1]), version.program);
     writeOptionsFile(folder.at(kFiles[2]), version.options);
@@ -62,17 +62,17 @@ void save(const test::TempFolder& folder, const Version& version) {
 std::array<std::array<std::string, 4>, 2> expectedBytes() {
     std::array<std::array<std::string, 4>, 2> bytes;
     for (std::size_t v = 0; v < kVersions.size(); ++v) {
-        const test::TempFolder scratch;
+        const testing::TempFolder scratch;
         save(scratch, kVersions[v]);
         for (std::size_t f = 0; f < kFiles.size(); ++f) {
-            bytes[v][f] = test::TempFolder::read(scratch.at(kFiles[f]));
+            bytes[v][f] = testing::TempFolder::read(scratch.at(kFiles[f]));
         }
     }
     return bytes;
 }
 
 // Saves without end in a child process; returns its process id.
-pid_t startSaving(const test::TempFolder& folder) {
+pid_t startSaving(const testing::TempFolder& folder) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         for (;;) {
@@ -88,7 +88,7 @@ TEST(KilledSaves, EveryFileIsWholeOldOrNewAndTheNextSaveLeavesNoTemporary) {
     std::mt19937 random(static_cast<std::mt19937::result_type>(fromEnvironment("KUZBRIK_KILL_SEED", 16)));
     std::uniform_int_distribution<int> microseconds(0, 20000);
     const auto expected = expectedBytes();
-    const test::TempFolder folder;
+    const testing::TempFolder folder;
     save(folder, kVersions[0]);
     long long leftovers = 0;
     for (long long kill = 0; kill < kills; ++kill) {
@@ -100,7 +100,7 @@ TEST(KilledSaves, EveryFileIsWholeOldOrNewAndTheNextSaveLeavesNoTemporary) {
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
         for (std::size_t f = 0; f < kFiles.size(); ++f) {
-            const std::string bytes = test::TempFolder::read(folder.at(kFiles[f]));
+            const std::string bytes = testing::TempFolder::read(folder.at(kFiles[f]));
             ASSERT_TRUE(bytes == expected[0][f] || bytes == expected[1][f])
                 << kFiles[f] << " is neither version after kill " << kill << " (" << bytes.size()
                 << " bytes)";

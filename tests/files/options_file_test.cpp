@@ -32,7 +32,7 @@ TEST(OptionsFile, TakesOnlyOfferedValuesAndFallsBackPerSetting) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempFolder folder;
+        testing::TempFolder folder;
         const OptionsResult read = readOptionsFile(folder.write("kuzbrik.opt", c.bytes));
         EXPECT_TRUE(read.ok);
         EXPECT_TRUE(read.error.empty()) << read.error;
@@ -42,7 +42,7 @@ TEST(OptionsFile, TakesOnlyOfferedValuesAndFallsBackPerSetting) {
 }
 
 TEST(OptionsFile, MissingFileGivesDefaultsSilentlyUnreadableOneSaysWhy) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const OptionsResult missing = readOptionsFile(optionsFilePath(folder.path()));
     EXPECT_TRUE(missing.ok);
     EXPECT_TRUE(missing.error.empty());
@@ -57,7 +57,7 @@ TEST(OptionsFile, MissingFileGivesDefaultsSilentlyUnreadableOneSaysWhy) {
     EXPECT_EQ(unreadable.options.execSpeed, 8000000);
 
     // A pipe under the name used to freeze the start-up.
-    test::TempFolder pipeFolder;
+    testing::TempFolder pipeFolder;
     ASSERT_EQ(::mkfifo(pipeFolder.at("kuzbrik.opt").c_str(), 0644), 0);
     const OptionsResult pipe = readOptionsFile(pipeFolder.at("kuzbrik.opt"));
     EXPECT_FALSE(pipe.ok);
@@ -66,10 +66,10 @@ TEST(OptionsFile, MissingFileGivesDefaultsSilentlyUnreadableOneSaysWhy) {
 }
 
 TEST(OptionsFile, WritesTwoCrLfLinesAndReadsEveryChoiceBack) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const std::string path = folder.at("kuzbrik.opt");
     ASSERT_TRUE(writeOptionsFile(path, {35, 8000000}).ok);
-    EXPECT_EQ(test::TempFolder::read(path), "35\r\n8000000\r\n");
+    EXPECT_EQ(testing::TempFolder::read(path), "35\r\n8000000\r\n");
     for (std::size_t i = 0; i < kMoveSpeeds.size(); ++i) {
         SCOPED_TRACE(kSpeedCaptions[i]);
         ASSERT_TRUE(writeOptionsFile(path, {kMoveSpeeds[i], kExecSpeeds[i]}).ok);
@@ -85,7 +85,7 @@ TEST(OptionsFile, WritesTwoCrLfLinesAndReadsEveryChoiceBack) {
 }
 
 TEST(OptionsFile, PathIsFoundIgnoringCase) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     EXPECT_EQ(optionsFilePath(folder.path()), folder.at("kuzbrik.opt"));
     folder.write("KUZBRIK.OPT", "7\r\n");
     EXPECT_EQ(optionsFilePath(folder.path()), folder.at("KUZBRIK.OPT"));

@@ -49,7 +49,7 @@ TEST(PasswordFile, ReadsTheFormOfTheFirstLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempFolder folder;
+        testing::TempFolder folder;
         const PasswordFileResult read = readPasswordFile(folder.write("3-2-1.pds", c.bytes));
         ASSERT_TRUE(read.ok) << read.error;
         EXPECT_EQ(read.stored.form, c.form);
@@ -78,7 +78,7 @@ TEST(PasswordFile, DamagedFileIsNamedAndLetsNothingThrough) {
     };
     for (const auto& [line, reason] : cases) {
         SCOPED_TRACE(line);
-        test::TempFolder folder;
+        testing::TempFolder folder;
         const std::string path = folder.write("podskazki/3-2-1.pds", line + "\r\n");
         const PasswordFileResult read = readPasswordFile(path);
         EXPECT_FALSE(read.ok);
@@ -88,14 +88,14 @@ TEST(PasswordFile, DamagedFileIsNamedAndLetsNothingThrough) {
         EXPECT_FALSE(checkPassword("", read.stored));
         StoredPassword stored = read.stored;
         EXPECT_FALSE(checkAndUpgradePassword(path, "", stored).accepted);
-        EXPECT_EQ(test::TempFolder::read(path), line + "\r\n") << "the damaged file stays for the teacher";
+        EXPECT_EQ(testing::TempFolder::read(path), line + "\r\n") << "the damaged file stays for the teacher";
     }
-    test::TempFolder folder;
+    testing::TempFolder folder;
     EXPECT_TRUE(readPasswordFile(folder.write("3-2-1.pds", good)).ok) << "our own cost is fine";
 }
 
 TEST(PasswordFile, MissingFileMeansNoPasswordYet) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const std::string path = passwordFilePath(folder.path());
     EXPECT_EQ(path, folder.at("podskazki/3-2-1.pds"));
     const PasswordFileResult read = readPasswordFile(path);
@@ -113,7 +113,7 @@ TEST(PasswordFile, MissingFileMeansNoPasswordYet) {
 }
 
 TEST(PasswordFile, UnreadableFileLetsNothingThrough) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     folder.write("podskazki/3-2-1.pds/inside", "x");
     const PasswordFileResult read = readPasswordFile(passwordFilePath(folder.path()));
     EXPECT_FALSE(read.ok);
@@ -148,20 +148,20 @@ TEST(PasswordFile, HashIsArgon2idOverWindows1251Bytes) {
 }
 
 TEST(PasswordFile, ShiftedPasswordIsReplacedByItsHashOnFirstUse) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const std::string path = folder.write("podskazki/3-2-1.pds", shiftedForm(kKeyCp1251));
     StoredPassword stored = readPasswordFile(path).stored;
     ASSERT_EQ(stored.form, StoredPassword::Shifted);
 
     EXPECT_FALSE(checkAndUpgradePassword(path, "ключ7", stored).accepted);
-    EXPECT_EQ(test::TempFolder::read(path), shiftedForm(kKeyCp1251)) << "a wrong entry changes nothing";
+    EXPECT_EQ(testing::TempFolder::read(path), shiftedForm(kKeyCp1251)) << "a wrong entry changes nothing";
 
     const PasswordCheck check = checkAndUpgradePassword(path, kKey, stored);
     EXPECT_TRUE(check.accepted);
     EXPECT_TRUE(check.error.empty()) << check.error;
     EXPECT_EQ(stored.form, StoredPassword::Hashed);
 
-    const std::string file = test::TempFolder::read(path);
+    const std::string file = testing::TempFolder::read(path);
     EXPECT_TRUE(file.starts_with("$argon2id$")) << file;
     EXPECT_EQ(file, stored.value + "\r\n") << "one line, the hash";
     for (const std::string& secret : {kKey, kKeyCp1251, shiftedForm(kKeyCp1251)}) {
@@ -174,11 +174,11 @@ TEST(PasswordFile, ShiftedPasswordIsReplacedByItsHashOnFirstUse) {
     EXPECT_TRUE(checkPassword(kKey, reread.stored)) << "the password still passes after a restart";
 
     EXPECT_TRUE(checkAndUpgradePassword(path, kKey, stored).accepted);
-    EXPECT_EQ(test::TempFolder::read(path), file) << "a hashed password is not rewritten";
+    EXPECT_EQ(testing::TempFolder::read(path), file) << "a hashed password is not rewritten";
 }
 
 TEST(PasswordFile, FailedRehashKeepsTheOldFormAndHidesThePassword) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     folder.write("taken/inside", "x");
     StoredPassword stored{StoredPassword::Shifted, kKey};
     const PasswordCheck check = checkAndUpgradePassword(folder.at("taken"), kKey, stored);
@@ -190,7 +190,7 @@ TEST(PasswordFile, FailedRehashKeepsTheOldFormAndHidesThePassword) {
 }
 
 TEST(PasswordFile, ChangeWritesTheNewHash) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const std::string path = passwordFilePath(folder.path());
     std::filesystem::create_directories(folder.at("podskazki"));
     StoredPassword stored;

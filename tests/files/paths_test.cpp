@@ -8,7 +8,7 @@ namespace kuzbrik {
 namespace {
 
 TEST(Paths, FindsEntriesIgnoringCaseButOnlyPlainNames) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     folder.write("PODSKAZKI/Задача.PDS", "x");
     const std::string data = folder.path();
     const std::string hints = folder.at("PODSKAZKI");
@@ -35,7 +35,7 @@ TEST(Paths, FindsEntriesIgnoringCaseButOnlyPlainNames) {
 }
 
 TEST(Paths, DataPathMatchesExistingPartsAndKeepsTheRestAsWritten) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     folder.write("Skazka/Old.TXT", "x");
     const std::string data = folder.path();
     struct Case {
@@ -51,14 +51,14 @@ TEST(Paths, DataPathMatchesExistingPartsAndKeepsTheRestAsWritten) {
         {{"..", "x.txt"}, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(dataPath(data, c.parts), c.path) << testing::PrintToString(c.parts);
+        EXPECT_EQ(dataPath(data, c.parts), c.path) << ::testing::PrintToString(c.parts);
     }
     folder.write("PROGRAMMS/a.prg", "x");
     EXPECT_EQ(programsFolder(data), folder.at("PROGRAMMS"));
 }
 
 TEST(Paths, TellsMissingFilesFromFolders) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const std::string file = folder.write("a.txt", "x");
     EXPECT_TRUE(isRegularFile(file));
     EXPECT_FALSE(isMissing(file));

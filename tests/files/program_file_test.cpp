@@ -28,11 +28,11 @@ TEST(ProgramFile, SavesTheFormatAndLoadsItBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempFolder folder;
+        testing::TempFolder folder;
         const std::string path = folder.at("p.prg");
         const WriteResult written = writeProgramFile(path, c.lines);
         ASSERT_TRUE(written.ok) << written.error;
-        EXPECT_EQ(test::TempFolder::read(path), c.bytes);
+        EXPECT_EQ(testing::TempFolder::read(path), c.bytes);
         EXPECT_EQ(folder.entryCount(), 1u) << "no temporary left behind";
         const LinesResult read = readProgramFile(path);
         ASSERT_TRUE(read.ok) << read.error;
@@ -55,7 +55,7 @@ TEST(ProgramFile, LoadsFilesWrittenElsewhere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempFolder folder;
+        testing::TempFolder folder;
         const LinesResult read = readProgramFile(folder.write("p.prg", c.bytes));
         ASSERT_TRUE(read.ok) << read.error;
         EXPECT_EQ(read.lines, c.lines);
@@ -63,7 +63,7 @@ TEST(ProgramFile, LoadsFilesWrittenElsewhere) {
 }
 
 TEST(ProgramFile, FailuresNameTheFileAndTheReason) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     folder.write("taken.prg/inside", "x");
     struct Case {
         std::string path;

@@ -66,13 +66,13 @@ private:
 TEST(Saving, WriteProtectedFileIsNotReplaced) {
     for (const Saver& saver : kSavers) {
         SCOPED_TRACE(saver.name);
-        test::TempFolder folder;
+        testing::TempFolder folder;
         const std::string path = folder.write(saver.file, "old\r\n");
         ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
         const WriteResult written = saver.save(path);
         EXPECT_FALSE(written.ok);
         EXPECT_EQ(written.error, "Не удалось записать файл " + path + ": файл защищён от записи");
-        EXPECT_EQ(test::TempFolder::read(path), "old\r\n");
+        EXPECT_EQ(testing::TempFolder::read(path), "old\r\n");
         EXPECT_EQ(modeOf(path), 0444U);
         EXPECT_EQ(folder.entryCount(), 1U) << "no temporary left";
     }
@@ -89,7 +89,7 @@ TEST(Saving, NewFilesFollowTheUmaskAndThePasswordIsNeverReadableByOthers) {
         const Umask mask(c.umask);
         for (const Saver& saver : kSavers) {
             SCOPED_TRACE(std::string(saver.name) + " with umask 0" + std::to_string(c.umask));
-            test::TempFolder folder;
+            testing::TempFolder folder;
             const std::string path = folder.at(saver.file);
             ASSERT_TRUE(saver.save(path).ok);
             const bool password = std::string(saver.name) == "password";
@@ -97,7 +97,7 @@ TEST(Saving, NewFilesFollowTheUmaskAndThePasswordIsNeverReadableByOthers) {
         }
     }
     // A replaced file keeps its permissions; an old password file readable by all is made private.
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const std::string program = folder.write("a.prg", "old");
     const std::string password = folder.write("3-2-1.pds", "old");
     ASSERT_EQ(::chmod(program.c_str(), 0640), 0);
@@ -110,7 +110,7 @@ TEST(Saving, NewFilesFollowTheUmaskAndThePasswordIsNeverReadableByOthers) {
 
 // Only the temporaries of saves whose process has gone (or that are older than any save) go.
 TEST(Saving, StaleTemporariesOfOursAreRemovedAndNothingElse) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const std::string livePid = std::to_string(::getpid());
     const std::string deadPid = "2147483646"; // beyond any process id Linux hands out
     const std::vector<std::string> stale = {
@@ -150,7 +150,7 @@ TEST(Saving, StaleTemporariesOfOursAreRemovedAndNothingElse) {
 // A hint must never take the place of the password or the footer that share its folder: a teacher
 // saving the hint of a task named 3-2-1 used to lock himself out.
 TEST(Saving, HintsNeverReplaceThePasswordOrTheFooter) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const std::string data = folder.path();
     folder.write("podskazki/3-2-1.pds", "password\r\n");
     folder.write("podskazki/2-3-1.pds", "footer\r\n");

@@ -24,7 +24,7 @@ TEST(TaleFile, ReadsEveryLineAsWritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempFolder folder;
+        testing::TempFolder folder;
         const LinesResult tale = readTale(folder.write("skazka/T.txt", c.bytes));
         ASSERT_TRUE(tale.ok) << tale.error;
         EXPECT_EQ(tale.lines, c.lines);
@@ -32,7 +32,7 @@ TEST(TaleFile, ReadsEveryLineAsWritten) {
 }
 
 TEST(TaleFile, TaleGoneSinceTheLoadIsNamedInTheMessage) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const std::string path = folder.write("skazka/Улитка.txt", "x");
     const auto found = talePath(folder.path(), "Улитка");
     ASSERT_TRUE(found);
@@ -44,7 +44,7 @@ TEST(TaleFile, TaleGoneSinceTheLoadIsNamedInTheMessage) {
 }
 
 TEST(TaleFile, PathIsFoundIgnoringCase) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const std::string data = folder.path();
     EXPECT_EQ(talePath(data, "Улитка"), folder.at("skazka/Улитка.txt"));
     EXPECT_FALSE(isRegularFile(*talePath(data, "Улитка")));

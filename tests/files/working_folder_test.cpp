@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A small installed task set whose files and folders are read-only, as under /usr/share.
-std::string makeTaskSet(const test::TempFolder& root) {
+std::string makeTaskSet(const testing::TempFolder& root) {
     root.write("share/kuzbrik/usl/Лесенка.kzb", "поле");
     root.write("share/kuzbrik/programms/пример.prg", "начало\nконец\n");
     root.write("share/kuzbrik/kuzbrik.opt", "4\r\n8000000\r\n");
@@ -62,15 +62,15 @@ std::string asOrdinaryUser(const std::function<std::string()>& check) {
 }
 
 TEST(WorkingFolder, FirstStartCopiesTheTaskSetAndMakesItWritable) {
-    test::TempFolder root;
+    testing::TempFolder root;
     const std::string taskSet = makeTaskSet(root);
     const std::string folder = root.at("home/.local/share/kuzbrik");
 
     const SeedResult result = seedWorkingFolder(taskSet, folder);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_TRUE(result.seeded);
-    EXPECT_EQ(test::TempFolder::read(folder + "/programms/пример.prg"), "начало\nконец\n");
-    EXPECT_EQ(test::TempFolder::read(folder + "/kuzbrik.opt"), "4\r\n8000000\r\n");
+    EXPECT_EQ(testing::TempFolder::read(folder + "/programms/пример.prg"), "начало\nконец\n");
+    EXPECT_EQ(testing::TempFolder::read(folder + "/kuzbrik.opt"), "4\r\n8000000\r\n");
     EXPECT_TRUE(fs::exists(folder + "/usl/Лесенка.kzb"));
     for (const std::string& path : {folder, folder + "/usl", folder + "/usl/Лесенка.kzb"}) {
         EXPECT_NE(fs::status(path).permissions() & fs::perms::owner_write, fs::perms::none) << path;
@@ -80,7 +80,7 @@ TEST(WorkingFolder, FirstStartCopiesTheTaskSetAndMakesItWritable) {
 }
 
 TEST(WorkingFolder, AFolderInUseIsNeverSeededAgain) {
-    test::TempFolder root;
+    testing::TempFolder root;
     const std::string taskSet = makeTaskSet(root);
     const std::string folder = root.at("user");
     ASSERT_TRUE(seedWorkingFolder(taskSet, folder).ok);
@@ -92,13 +92,13 @@ TEST(WorkingFolder, AFolderInUseIsNeverSeededAgain) {
     const SeedResult again = seedWorkingFolder(taskSet, folder);
     ASSERT_TRUE(again.ok) << again.error;
     EXPECT_FALSE(again.seeded);
-    EXPECT_EQ(test::TempFolder::read(folder + "/kuzbrik.opt"), "2\r\n100\r\n");
+    EXPECT_EQ(testing::TempFolder::read(folder + "/kuzbrik.opt"), "2\r\n100\r\n");
     EXPECT_FALSE(fs::exists(folder + "/programms/пример.prg"));
     EXPECT_TRUE(fs::exists(folder + "/programms/моя.prg"));
 }
 
 TEST(WorkingFolder, AnEmptyFolderIsSeededAndAFailureLeavesNothingBehind) {
-    test::TempFolder root;
+    testing::TempFolder root;
     const std::string taskSet = makeTaskSet(root);
     fs::create_directories(root.at("empty"));
     const SeedResult intoEmpty = seedWorkingFolder(taskSet, root.at("empty"));
@@ -118,7 +118,7 @@ TEST(WorkingFolder, AnEmptyFolderIsSeededAndAFailureLeavesNothingBehind) {
 }
 
 TEST(WorkingFolder, SaysWhichFolderCannotBeWrittenAndWhy) {
-    test::TempFolder root;
+    testing::TempFolder root;
     fs::permissions(root.path(), fs::perms(0755));
     root.write("open/programms/a.prg", "");
     root.write("class/programms/a.prg", "");
@@ -143,7 +143,7 @@ TEST(WorkingFolder, SaysWhichFolderCannotBeWrittenAndWhy) {
 }
 
 TEST(WorkingFolder, ChoosesTheFolderInItsOrder) {
-    test::TempFolder root;
+    testing::TempFolder root;
     const std::string taskSet = makeTaskSet(root);
     fs::create_directories(root.at("class"));
     fs::create_directories(root.at("given"));
@@ -195,7 +195,7 @@ TEST(WorkingFolder, ChoosesTheFolderInItsOrder) {
 }
 
 TEST(WorkingFolder, AReadOnlyFolderGivesOneMessageNamingIt) {
-    test::TempFolder root;
+    testing::TempFolder root;
     fs::permissions(root.path(), fs::perms(0755));
     root.write("class/usl/Лесенка.kzb", "");
     fs::permissions(root.at("class"), fs::perms(0555));

@@ -26,7 +26,7 @@ snapshot() { (cd "$prefix" && find . -printf '%p %s %m %T@\n' | sort); }
 snapshot >"$tmp/prefix-before"
 
 # --- The installed tree ---------------------------------------------------------------------------
-for file in bin/kuzbrik bin/kuzbrik-cli \
+for file in bin/kuzbrik bin/kuzbrik-cli libexec/kuzbrik/kuzbrik-render \
     share/applications/ru.kuzbrik.Kuzbrik.desktop share/metainfo/ru.kuzbrik.Kuzbrik.metainfo.xml \
     share/man/man1/kuzbrik.1.gz share/man/man1/kuzbrik-cli.1.gz \
     share/doc/kuzbrik/teacher-guide.md share/doc/kuzbrik/copyright share/doc/kuzbrik/changelog.gz; do
@@ -39,6 +39,8 @@ for size in 16 22 24 32 48 64 128 256; do
         fail "the ${size}x${size} icon is missing or not $size pixels square"
 done
 diff -r "$source/data" "$prefix/share/kuzbrik" >/dev/null || fail "share/kuzbrik differs from the bundled data/"
+# Only kuzbrik-render, started for render, draws pictures; the other commands must not pay for Qt.
+if ldd "$prefix/bin/kuzbrik-cli" | grep -i qt >/dev/null; then fail "kuzbrik-cli links Qt"; fi
 
 desktop=$prefix/share/applications/ru.kuzbrik.Kuzbrik.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"

@@ -1,3 +1,4 @@
+#include "temp_folder.h"
 #include "text/file_limits.h"
 #include "text/textfile.h"
 
@@ -14,18 +15,8 @@ namespace fs = std::filesystem;
 
 class TextFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("kuzbrik-text-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all);
-        fs::remove_all(dir_);
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    fs::path dir_;
+    std::string path(const std::string& name) const { return folder_.at(name); }
+    testing::TempFolder folder_;
 };
 
 TEST_F(TextFileTest, WritesAndReadsBackBothEncodings) {
@@ -33,8 +24,7 @@ TEST_F(TextFileTest, WritesAndReadsBackBothEncodings) {
     EXPECT_EQ(readTextFile(path("a.txt"), kMaxProgramFileBytes).text, "При");
     ASSERT_EQ(writeFileAtomic(path("a.txt"), "Привет"), "");
     EXPECT_EQ(readTextFile(path("a.txt"), kMaxProgramFileBytes).text, "Привет");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
-        << "no temporary left";
+    EXPECT_EQ(folder_.entryCount(), 1u) << "no temporary left";
 }
 
 TEST_F(TextFileTest, MissingFileAndFolderAreNamedInTheMessage) {
@@ -43,7 +33,7 @@ TEST_F(TextFileTest, MissingFileAndFolderAreNamedInTheMessage) {
     EXPECT_NE(missing.error.find("nope.prg"), std::string::npos);
     EXPECT_NE(missing.error.find("файл не найден"), std::string::npos);
 
-    const FileResult folder = readTextFile(dir_.string(), kMaxProgramFileBytes);
+    const FileResult folder = readTextFile(folder_.path(), kMaxProgramFileBytes);
     EXPECT_FALSE(folder.ok);
     EXPECT_NE(folder.error.find("папка"), std::string::npos);
 }
@@ -53,7 +43,7 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFile) {
         GTEST_SKIP() << "root ignores folder permissions";
     }
     ASSERT_EQ(writeFileAtomic(path("keep.prg"), "old"), "");
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
     const std::string error = writeFileAtomic(path("keep.prg"), "new");
     EXPECT_NE(error.find("keep.prg"), std::string::npos);
     EXPECT_EQ(readTextFile(path("keep.prg"), kMaxProgramFileBytes).text, "old");

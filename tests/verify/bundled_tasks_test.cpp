@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik::test {
+#include <tuple>
+
+namespace kuzbrik::testing {
 namespace {
 
 const std::string kSourceDir = KUZBRIK_SOURCE_DIR;
@@ -35,38 +37,61 @@ TEST(BundledTasks, ThereAreTasks) {
     EXPECT_GE(bundledTasks().size(), 10u);
 }
 
-class BundledTask : public ::testing::TestWithParam<std::string> {};
+// Each bundled task with each of its two programs: the solution in tests/solutions/T.prg and the
+// hint, which runs as a demonstration.
+enum class Solver { Solution, Hint };
 
-TEST_P(BundledTask, HasAGoalThatItsSolutionReachesOnEveryVariant) {
-    const TaskForCheck task = loadTaskForCheck(kDataDir, GetParam());
-    ASSERT_TRUE(task.ok) << task.errors.front();
-    const LinesResult solution = readProgramFile(kSourceDir + "/tests/solutions/" + GetParam() + ".prg");
-    ASSERT_TRUE(solution.ok) << solution.error;
-    expectSolvesEveryVariant(task, solution.lines, false);
-}
+class BundledTask : public ::testing::TestWithParam<std::tuple<std::string, Solver>> {
+protected:
+    const std::string& name() const { return std::get<0>(GetParam()); }
+    bool isHint() const { return std::get<1>(GetParam()) == Solver::Hint; }
 
-TEST_P(BundledTask, HasAHintThatReachesTheGoalOnEveryVariant) {
-    const TaskForCheck task = loadTaskForCheck(kDataDir, GetParam());
-    ASSERT_TRUE(task.ok) << task.errors.front();
-    const std::optional<std::string> path = hintFilePath(kDataDir, GetParam());
-    ASSERT_TRUE(path && isRegularFile(*path));
-    const LinesResult hint = readHintFile(*path);
-    ASSERT_TRUE(hint.ok) << hint.error;
-    ASSERT_FALSE(hint.lines.empty());
-    expectSolvesEveryVariant(task, hint.lines, true);
+    // The program's lines; fails the test when the file is missing or unreadable.
+    std::vector<std::string> programLines() const {
+        if (!isHint()) {
+            const LinesResult solution = readProgramFile(kSourceDir + "/tests/solutions/" + name() + ".prg");
+            EXPECT_TRUE(solution.ok) << solution.error;
+            return solution.lines;
+        }
+        const std::optional<std::string> path = hintFilePath(kDataDir, name());
+        EXPECT_TRUE(path && isRegularFile(*path));
+        const LinesResult hint = path ? readHintFile(*path) : LinesResult{};
+        EXPECT_TRUE(hint.ok) << hint.error;
+        return hint.lines;
+    }
+};
 
+// A hint runs as a demonstration, which lists no loop values.
+void expectNoLoopValuesInADemonstration(const TaskForCheck& task, const std::vector<std::string>& lines) {
     Board board = task.board;
     Program program;
     RunState state;
     state.hintDemo = true;
     HeadlessHost host(state, kDefaultLineLimit);
     VariantChooser first(1);
-    runProgram(board, program, state, host, first, hint.lines, RunMode::Normal);
+    runProgram(board, program, state, host, first, lines, RunMode::Normal);
     EXPECT_TRUE(host.loopTrace().empty()) << "a demonstration lists no loop values";
 }
 
-INSTANTIATE_TEST_SUITE_P(Bundled, BundledTask, ::testing::ValuesIn(bundledTasks()),
-                         [](const auto& info) { return "task" + std::to_string(info.index); });
+TEST_P(BundledTask, HasAGoalThatItsProgramReachesOnEveryVariant) {
+    const TaskForCheck task = loadTaskForCheck(kDataDir, name());
+    ASSERT_TRUE(task.ok) << task.errors.front();
+    const std::vector<std::string> lines = programLines();
+    ASSERT_FALSE(lines.empty());
+    expectSolvesEveryVariant(task, lines, isHint());
+    if (isHint()) {
+        expectNoLoopValuesInADemonstration(task, lines);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundled, BundledTask,
+                         ::testing::Combine(::testing::ValuesIn(bundledTasks()),
+                                            ::testing::Values(Solver::Solution, Solver::Hint)),
+                         // Combine varies the last column fastest: two rows for each task.
+                         [](const auto& info) {
+                             const bool hint = std::get<1>(info.param) == Solver::Hint;
+                             return "task" + std::to_string(info.index / 2) + (hint ? "_hint" : "_solution");
+                         });
 
 } // namespace
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

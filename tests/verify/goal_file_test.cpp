@@ -22,7 +22,7 @@ std::string fieldText() {
 }
 
 TEST(GoalFile, ATaskWithoutAGoalFileHasNoGoalAndNoError) {
-    test::TempFolder data;
+    testing::TempFolder data;
     data.write("usl/T.kzb", fieldText());
     const GoalFile goal = loadTaskGoal(data.path(), "T");
     EXPECT_FALSE(goal.exists);
@@ -33,7 +33,7 @@ TEST(GoalFile, ATaskWithoutAGoalFileHasNoGoalAndNoError) {
 
 // A folder from Windows: names in other case, the text in Windows-1251 with CR LF.
 TEST(GoalFile, IsFoundWhateverTheCaseAndReadInWindows1251) {
-    test::TempFolder data;
+    testing::TempFolder data;
     data.write("USL/Поезд.GOAL", *utf8ToCp1251("# цель\r\nклетка e3: зелёный кубик\r\n"));
     const GoalFile goal = loadTaskGoal(data.path(), "поезд");
     ASSERT_TRUE(goal.goal) << (goal.errors.empty() ? "" : goal.errors.front());
@@ -44,7 +44,7 @@ TEST(GoalFile, IsFoundWhateverTheCaseAndReadInWindows1251) {
 }
 
 TEST(GoalFile, AFaultyFileGivesItsMessagesAndNoGoal) {
-    test::TempFolder data;
+    testing::TempFolder data;
     data.write("usl/Поезд.goal", "исполнитель h8\nклетка d8: серый кубек\n");
     const GoalFile goal = loadTaskGoal(data.path(), "Поезд");
     EXPECT_TRUE(goal.exists);
@@ -54,7 +54,7 @@ TEST(GoalFile, AFaultyFileGivesItsMessagesAndNoGoal) {
 }
 
 TEST(GoalFile, AnUnreadableFileIsNamed) {
-    test::TempFolder data;
+    testing::TempFolder data;
     std::filesystem::create_directories(data.at("usl/T.goal"));
     const GoalFile goal = loadTaskGoal(data.path(), "T");
     EXPECT_TRUE(goal.exists);
@@ -64,7 +64,7 @@ TEST(GoalFile, AnUnreadableFileIsNamed) {
 }
 
 TEST(TaskForCheck, NeedsTheFieldAndAGoodGoal) {
-    test::TempFolder data;
+    testing::TempFolder data;
     EXPECT_EQ(loadTaskForCheck(data.path(), "T").errors,
               std::vector<std::string>{"Файл usl/T.kzb не найден"});
     data.write("usl/t.KZB", fieldText());

@@ -40,7 +40,7 @@ protected:
         options_.run.lineLimit = 1000;
     }
 
-    test::TempFolder folder_;
+    testing::TempFolder folder_;
     Goal goal_ = parseGoal("исполнитель h1", "usl/T.goal").goal.value();
     CheckOptions options_;
 };

@@ -1,35 +1,13 @@
-#include "task_folder.h"
+#include "test_files.h"
 
 #include <cstdio> // before jpeglib.h, which uses FILE
 #include <cstdlib>
-#include <fstream>
 #include <jpeglib.h>
-#include <random>
 #include <stdexcept>
 #include <turbojpeg.h>
 #include <vector>
 
-namespace kuzbrik::test {
-
-TempFolder::TempFolder() {
-    std::random_device device;
-    const auto base = std::filesystem::temp_directory_path();
-    path_ = base / ("kuzbrik_field_" + std::to_string(device()) + "_" + std::to_string(device()));
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string TempFolder::write(const std::string& relative, const std::string& bytes) const {
-    const auto file = path_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    out << bytes;
-    return file.string();
-}
+namespace kuzbrik::testing {
 
 std::string jpegBytes(int width, int height, QColor colour) {
     std::vector<unsigned char> pixels;
@@ -110,4 +88,4 @@ std::string FieldText::text(const std::string& extraLines) const {
     return out + extraLines;
 }
 
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

@@ -1,73 +1,41 @@
+// kuzbrik-cli run, driven as a separate process, on bundled tasks and on programs written here.
+#include "cli_process.h"
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sys/wait.h>
 
-namespace kuzbrik::test {
+namespace kuzbrik::testing {
 namespace {
 
 const std::string kSourceDir = KUZBRIK_SOURCE_DIR;
-const std::string kCli = KUZBRIK_CLI;
-
-struct CliResult {
-    std::string out;
-    int exitCode = -1;
-};
-
-std::string quoted(const std::string& text) {
-    return "'" + text + "'";
-}
-
-CliResult runCli(const std::string& arguments) {
-    CliResult result;
-    FILE* pipe = popen((quoted(kCli) + " run " + arguments + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        result.out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 std::string task(const std::string& name) {
-    return quoted(kSourceDir + "/data/usl/" + name + ".kzb");
+    return kSourceDir + "/data/usl/" + name + ".kzb";
 }
 
 std::string solution(const std::string& name) {
-    return quoted(kSourceDir + "/tests/solutions/" + name + ".prg");
+    return kSourceDir + "/tests/solutions/" + name + ".prg";
+}
+
+CliResult run(std::vector<std::string> args) {
+    args.insert(args.begin(), "run");
+    return runCli(args);
 }
 
 // A program file of the given text in a fresh temporary folder.
 class CliRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("kuzbrik-cli-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::string program(const std::string& text) {
-        const std::filesystem::path path = folder_ / "program.prg";
-        std::ofstream(path, std::ios::binary) << text;
-        return quoted(path.string());
-    }
+    std::string program(const std::string& text) { return folder_.write("program.prg", text); }
 
     std::string linkTo(const std::string& target, const std::string& name) {
-        const std::filesystem::path path = folder_ / name;
-        std::filesystem::create_symlink(target, path);
-        return quoted(path.string());
+        std::filesystem::create_symlink(target, folder_.at(name));
+        return folder_.at(name);
     }
 
 private:
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };
 
 struct ReportCase {
@@ -82,7 +50,7 @@ class BundledReport : public ::testing::TestWithParam<ReportCase> {};
 TEST_P(BundledReport, PrintsTheFinalStateOfTheRun) {
     const ReportCase& c = GetParam();
     const CliResult result =
-        runCli("--board " + task(c.task) + " --seed " + std::to_string(c.seed) + " " + solution(c.task));
+        run({"--board", task(c.task), "--seed", std::to_string(c.seed), solution(c.task)});
     EXPECT_EQ(result.out, c.report);
     EXPECT_EQ(result.exitCode, 0);
 }
@@ -131,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Tasks, BundledReport,
 
 TEST_F(CliRun, BlockedMoveReportsItsMessageAndExits1) {
     const CliResult result =
-        runCli("--board " + task("Дорожка") + " --seed 1 " + program("начало\nвправо 9\nконец\n"));
+        run({"--board", task("Дорожка"), "--seed", "1", program("начало\nвправо 9\nконец\n")});
     EXPECT_EQ(result.out, "status: Не могу выполнить команду \"ВПРАВО 9\"\n"
                           "line: 2\n"
                           "executor: 6 8 r\n"
@@ -149,7 +117,7 @@ TEST_F(CliRun, BlockedMoveReportsItsMessageAndExits1) {
 
 TEST_F(CliRun, FaultyProgramReportsTheDiagnosticAndItsLine) {
     const CliResult result =
-        runCli("--board " + task("Дорожка") + " --seed 1 " + program("начало\r\nпрыгнуть\r\nконец\r\n"));
+        run({"--board", task("Дорожка"), "--seed", "1", program("начало\r\nпрыгнуть\r\nконец\r\n")});
     EXPECT_EQ(result.out.substr(0, result.out.find("executor")), "status: Неизвестная команда\nline: 2\n");
     EXPECT_EQ(result.exitCode, 1);
 }
@@ -158,41 +126,50 @@ TEST_F(CliRun, FaultyProgramReportsTheDiagnosticAndItsLine) {
 // would be the 51st and is stopped.
 TEST_F(CliRun, LineLimitStopsAnEndlessProgramAndExits3) {
     const CliResult result =
-        runCli("--board " + task("Дорожка") + " --seed 1 --max-lines 50 " +
-               program("начало\nпока вверх можно повторять\nвверх 1\nвниз 1\nкц\nконец\n"));
+        run({"--board", task("Дорожка"), "--seed", "1", "--max-lines", "50",
+             program("начало\nпока вверх можно повторять\nвверх 1\nвниз 1\nкц\nконец\n")});
     EXPECT_EQ(result.out.substr(0, result.out.find("trace")), "status:\nline: 3\nexecutor: 1 8 d\n");
     EXPECT_EQ(result.exitCode, 3);
 }
 
 TEST_F(CliRun, EmptyProgramExits4) {
-    const CliResult result = runCli("--board " + task("Дорожка") + " " + program(""));
+    const CliResult result = run({"--board", task("Дорожка"), program("")});
     EXPECT_EQ(result.out, "empty\n");
     EXPECT_EQ(result.exitCode, 4);
 }
 
 TEST_F(CliRun, UnusableArgumentsExit2) {
     const std::string good = program("начало\nконец\n");
-    for (const std::string& arguments :
-         {good, "--board " + task("Дорожка"), "--board " + task("Дорожка") + " --seed -1 " + good,
-          "--board " + task("Дорожка") + " --max-lines x " + good, "--board /nonexistent/T.kzb " + good,
-          "--board " + task("Дорожка") + " /nonexistent/P.prg",
-          "--board " + task("Дорожка") + " --fast " + good}) {
-        const CliResult result = runCli(arguments);
-        EXPECT_EQ(result.exitCode, 2) << arguments;
-        EXPECT_EQ(result.out, "") << arguments;
+    const std::string board = task("Дорожка");
+    const std::vector<std::string> cases[] = {
+        {good},
+        {"--board", board},
+        {"--board", board, "--seed", "-1", good},
+        {"--board", board, "--max-lines", "x", good},
+        {"--board", "/nonexistent/T.kzb", good},
+        {"--board", board, "/nonexistent/P.prg"},
+        {"--board", board, "--fast", good},
+    };
+    for (const auto& arguments : cases) {
+        const CliResult result = run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << result.err;
+        EXPECT_EQ(result.out, "") << result.err;
     }
 }
 
 // A link to a device is refused at once instead of being read for ever.
 TEST_F(CliRun, DeviceInPlaceOfAFileIsRefused) {
     const std::string good = program("начало\nконец\n");
-    for (const std::string& arguments : {"--board " + linkTo("/dev/zero", "x.kzb") + " " + good,
-                                         "--board " + task("Дорожка") + " " + linkTo("/dev/zero", "p.prg")}) {
-        const CliResult result = runCli(arguments);
-        EXPECT_EQ(result.exitCode, 2) << arguments;
-        EXPECT_EQ(result.out, "") << arguments;
+    const std::vector<std::string> cases[] = {
+        {"--board", linkTo("/dev/zero", "x.kzb"), good},
+        {"--board", task("Дорожка"), linkTo("/dev/zero", "p.prg")},
+    };
+    for (const auto& arguments : cases) {
+        const CliResult result = run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << result.err;
+        EXPECT_EQ(result.out, "") << result.err;
     }
 }
 
 } // namespace
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

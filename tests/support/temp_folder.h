@@ -1,10 +1,10 @@
-// Test helper: a fresh folder for the files a test writes, removed with everything in it at the end.
+// A fresh folder for the files a test writes, removed with everything in it at the end.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
-namespace kuzbrik::test {
+namespace kuzbrik::testing {
 
 class TempFolder {
 public:
@@ -27,4 +27,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

@@ -1,29 +1,12 @@
-// Test helpers: a temporary data folder and small JPEG pictures made on the spot.
+// Test helpers: the bytes of small JPEG pictures and of field files, made on the spot.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <array>
-#include <filesystem>
 #include <string>
 
-namespace kuzbrik::test {
-
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    // Writes `bytes` to the file at `relative`, creating folders on the way; returns the full path.
-    std::string write(const std::string& relative, const std::string& bytes) const;
-
-private:
-    std::filesystem::path path_;
-};
+namespace kuzbrik::testing {
 
 // JPEG bytes of a picture filled with one colour.
 std::string jpegBytes(int width, int height, QColor colour);
@@ -42,4 +25,4 @@ struct FieldText {
     std::string text(const std::string& extraLines = "") const;
 };
 
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

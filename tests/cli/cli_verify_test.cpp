@@ -6,10 +6,8 @@
 
 #include <filesystem>
 
-namespace kuzbrik::test {
+namespace kuzbrik::testing {
 namespace {
-
-using kuzbrik::testing::CliResult;
 
 const std::string kSourceDir = KUZBRIK_SOURCE_DIR;
 const std::string kDataDir = kSourceDir + "/data";
@@ -31,9 +29,6 @@ protected:
         folder_.write("data/usl/Путь.goal", "исполнитель h1\n");
     }
 
-    CliResult run(const std::vector<std::string>& args) const {
-        return kuzbrik::testing::runCli(args, folder_.at("err"));
-    }
     std::string data() const { return folder_.at("data"); }
     std::string program(const std::string& name, const std::string& text) const {
         return folder_.write("class/" + name, text);
@@ -44,7 +39,7 @@ protected:
 
 TEST_F(CliVerify, PrintsEveryFailingVariantAndTheCounts) {
     const CliResult result =
-        run({"verify", "--data", data(), "--task", "Путь", program("p.prg", "начало\nвправо 7\nконец\n")});
+        runCli({"verify", "--data", data(), "--task", "Путь", program("p.prg", "начало\nвправо 7\nконец\n")});
     EXPECT_EQ(result.out, "variant 3: Не могу выполнить команду \"ВПРАВО 7\"\n"
                           "variant 4: Не могу выполнить команду \"ВПРАВО 7\"\n"
                           "2 passed, 2 failed\n");
@@ -53,18 +48,18 @@ TEST_F(CliVerify, PrintsEveryFailingVariantAndTheCounts) {
 
 TEST_F(CliVerify, ASolutionPassesEveryVariant) {
     const CliResult result =
-        run({"verify", "--data", data(), "--task", "путь",
-             program("p.prg", "начало\nпока вправо можно повторять\nвправо 1\nкц\nконец\n")});
+        runCli({"verify", "--data", data(), "--task", "путь",
+                program("p.prg", "начало\nпока вправо можно повторять\nвправо 1\nкц\nконец\n")});
     EXPECT_EQ(result.out, "4 passed, 0 failed\n");
     EXPECT_EQ(result.exitCode, 0);
 }
 
 TEST_F(CliVerify, AProgramThatDoesNotTranslateFailsEveryVariantOnce) {
     const CliResult result =
-        run({"verify", "--data", data(), "--task", "Путь", program("p.prg", "начало\nпрыгнуть\nконец\n")});
+        runCli({"verify", "--data", data(), "--task", "Путь", program("p.prg", "начало\nпрыгнуть\nконец\n")});
     EXPECT_EQ(result.out, "Ошибка в строке 2: Неизвестная команда\n0 passed, 4 failed\n");
     EXPECT_EQ(result.exitCode, 1);
-    const CliResult empty = run({"verify", "--data", data(), "--task", "Путь", program("e.prg", "")});
+    const CliResult empty = runCli({"verify", "--data", data(), "--task", "Путь", program("e.prg", "")});
     EXPECT_EQ(empty.out, "empty\n");
     EXPECT_EQ(empty.exitCode, 4);
 }
@@ -72,35 +67,36 @@ TEST_F(CliVerify, AProgramThatDoesNotTranslateFailsEveryVariantOnce) {
 // The number verify prints replays the same variant in run.
 TEST_F(CliVerify, RunReplaysAVariantByItsNumber) {
     const std::string prg = program("p.prg", "начало\nвправо 7\nконец\n");
-    const CliResult third = run({"run", "--board", data() + "/usl/Путь.kzb", "--variant", "3", prg});
+    const CliResult third = runCli({"run", "--board", data() + "/usl/Путь.kzb", "--variant", "3", prg});
     EXPECT_EQ(third.out.substr(0, third.out.find("trace:")),
               "status: Не могу выполнить команду \"ВПРАВО 7\"\nline: 2\nexecutor: 8 8 r\n");
     EXPECT_EQ(third.exitCode, 1);
-    const CliResult second = run({"run", "--board", data() + "/usl/Путь.kzb", "--variant", "2", prg});
+    const CliResult second = runCli({"run", "--board", data() + "/usl/Путь.kzb", "--variant", "2", prg});
     EXPECT_EQ(second.out.substr(second.out.find("trace:")), "trace:\n00000000\n00000000\n00000000\n00000000\n"
                                                             "00030000\n00000000\n00000000\n00000000\n");
     EXPECT_EQ(second.exitCode, 0);
     for (const char* bad : {"0", "5", "x", "-1"}) {
-        EXPECT_EQ(run({"run", "--board", data() + "/usl/Путь.kzb", "--variant", bad, prg}).exitCode, 2)
+        EXPECT_EQ(runCli({"run", "--board", data() + "/usl/Путь.kzb", "--variant", bad, prg}).exitCode, 2)
             << bad;
     }
     EXPECT_EQ(
-        run({"run", "--board", data() + "/usl/Путь.kzb", "--variant", "1", "--seed", "1", prg}).exitCode, 2);
+        runCli({"run", "--board", data() + "/usl/Путь.kzb", "--variant", "1", "--seed", "1", prg}).exitCode,
+        2);
 }
 
 TEST_F(CliVerify, ATaskWithoutAUsableGoalIsAnError) {
     folder_.write("data/usl/Путь.goal", "исполнитель h9\n");
     const std::string prg = program("p.prg", "начало\nконец\n");
-    const CliResult faulty = run({"verify", "--data", data(), "--task", "Путь", prg});
+    const CliResult faulty = runCli({"verify", "--data", data(), "--task", "Путь", prg});
     EXPECT_EQ(faulty.exitCode, 2);
     EXPECT_EQ(faulty.err,
               "kuzbrik-cli: В файле usl/Путь.goal в строке 1: нужна клетка от a1 до h8, а написано «h9»\n");
     std::filesystem::remove(folder_.at("data/usl/Путь.goal"));
-    const CliResult missing = run({"verify", "--data", data(), "--task", "Путь", prg});
+    const CliResult missing = runCli({"verify", "--data", data(), "--task", "Путь", prg});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.err, "kuzbrik-cli: У задачи Путь нет файла с целью usl/Путь.goal\n");
-    EXPECT_EQ(run({"verify", "--data", data(), prg}).exitCode, 2);
-    EXPECT_EQ(run({"verify", "--data", data(), "--task", "Путь", "--all", prg}).exitCode, 2);
+    EXPECT_EQ(runCli({"verify", "--data", data(), prg}).exitCode, 2);
+    EXPECT_EQ(runCli({"verify", "--data", data(), "--task", "Путь", "--all", prg}).exitCode, 2);
 }
 
 const std::string kGradeCsv = "file,translates,passed,total,first_failing,message\r\n"
@@ -112,39 +108,37 @@ TEST_F(CliVerify, GradeWritesTheTableAndASummary) {
     program("a.prg", "начало\nпока вправо можно повторять\nвправо 1\nкц\nконец\n");
     program("b.PRG", "начало\nпрыгнуть\nконец\n");
     program("c.prg", "начало\nпока вверх можно повторять\nвверх 1\nвниз 1\nкц\nконец\n");
-    const CliResult toStdout = run({"grade", "--data", data(), "--task", "Путь", "--jobs", "2", "--max-lines",
-                                    "500", folder_.at("class")});
+    const CliResult toStdout = runCli({"grade", "--data", data(), "--task", "Путь", "--jobs", "2",
+                                       "--max-lines", "500", folder_.at("class")});
     EXPECT_EQ(toStdout.out, kGradeCsv);
     EXPECT_EQ(toStdout.err, "3 programs: 1 solved, 2 not solved\n");
     EXPECT_EQ(toStdout.exitCode, 0);
 
-    const CliResult toFile = run({"grade", "--data", data(), "--task", "Путь", "--max-lines", "500", "--out",
-                                  folder_.at("marks.csv"), folder_.at("class")});
+    const CliResult toFile = runCli({"grade", "--data", data(), "--task", "Путь", "--max-lines", "500",
+                                     "--out", folder_.at("marks.csv"), folder_.at("class")});
     EXPECT_EQ(toFile.out, "3 programs: 1 solved, 2 not solved\n");
     EXPECT_EQ(TempFolder::read(folder_.at("marks.csv")), kGradeCsv);
     EXPECT_EQ(toFile.exitCode, 0);
 
-    EXPECT_EQ(run({"grade", "--data", data(), "--task", "Путь", folder_.at("nowhere")}).exitCode, 2);
-    EXPECT_EQ(run({"grade", "--data", data(), "--task", "Путь", "--jobs", "0", folder_.at("class")}).exitCode,
-              2);
+    EXPECT_EQ(runCli({"grade", "--data", data(), "--task", "Путь", folder_.at("nowhere")}).exitCode, 2);
+    EXPECT_EQ(
+        runCli({"grade", "--data", data(), "--task", "Путь", "--jobs", "0", folder_.at("class")}).exitCode,
+        2);
 }
 
 TEST(CliVerifyBundled, EveryHintSolvesItsTask) {
-    const TempFolder folder;
-    const CliResult result =
-        kuzbrik::testing::runCli({"verify", "--data", kDataDir, "--all"}, folder.at("err"));
+    const CliResult result = runCli({"verify", "--data", kDataDir, "--all"});
     EXPECT_EQ(result.exitCode, 0) << result.out;
     EXPECT_NE(result.out.find(" passed, 0 failed\n"), std::string::npos);
     EXPECT_EQ(result.out.find("variant"), std::string::npos) << result.out;
 }
 
 TEST(CliVerifyBundled, HelpNamesTheNewCommands) {
-    const TempFolder folder;
-    const CliResult result = kuzbrik::testing::runCli({"--help"}, folder.at("err"));
+    const CliResult result = runCli({"--help"});
     for (const char* word : {"verify --data", "--all", "grade --data", "--variant N", "--jobs N"}) {
         EXPECT_NE(result.out.find(word), std::string::npos) << word;
     }
 }
 
 } // namespace
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <stdlib.h>
 
-namespace kuzbrik::test {
+namespace kuzbrik::testing {
 
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "kuzbrik-files-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "kuzbrik-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot make a temporary folder");
     }
@@ -47,4 +47,4 @@ std::size_t TempFolder::entryCount(const std::string& relative) const {
     return static_cast<std::size_t>(std::distance(fs::begin(entries), fs::end(entries)));
 }
 
-} // namespace kuzbrik::test
+} // namespace kuzbrik::testing

@@ -1,0 +1,156 @@
+// Whole processes, as a teacher's script starts them: kuzbrik-cli check and run on a bundled task and its
+// solution, against a C program that only reads the same files. Each child is timed by the kernel
+// (user + system CPU from wait4) and by the clock (wall), and its peak resident memory is kept; the
+// small C program child_usage starts each one and reports these figures. A kernel that samples CPU
+// time at clock ticks gives each short child whole ticks; the mean over many runs is still fair.
+// --cli=PATH measures another kuzbrik-cli build against the same floor.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <spawn.h>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const std::string kSourceDir = KUZBRIK_SOURCE_DIR;
+const std::string kBoard = kSourceDir + "/data/usl/Дорожка.kzb";
+const std::string kProgram = kSourceDir + "/tests/solutions/Дорожка.prg";
+std::string cliPath = KUZBRIK_CLI;
+
+struct ChildUsage {
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+    double maxRssMb = 0;
+    bool ok = false;
+};
+
+// What child_usage prints, read through a pipe.
+std::string outputOf(const std::vector<std::string>& command) {
+    std::vector<char*> argv;
+    for (const std::string& arg : command) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string output;
+    char buffer[256];
+    for (ssize_t n; spawned == 0 && (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        output.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(pipeEnds[0]);
+    if (spawned == 0) {
+        waitpid(pid, nullptr, 0);
+    }
+    return output;
+}
+
+// Runs the command through child_usage, which reports the kernel's account of it alone.
+ChildUsage runChild(std::vector<std::string> command) {
+    command.insert(command.begin(), KUZBRIK_CHILD_USAGE);
+    long userUs = 0, systemUs = 0, wallUs = 0, maxRssKb = 0;
+    int exitCode = -1;
+    ChildUsage usage;
+    if (std::sscanf(outputOf(command).c_str(), "%ld %ld %ld %ld %d", &userUs, &systemUs, &wallUs, &maxRssKb,
+                    &exitCode) != 5) {
+        return usage;
+    }
+    usage.cpuSeconds = static_cast<double>(userUs + systemUs) / 1e6;
+    usage.wallSeconds = static_cast<double>(wallUs) / 1e6;
+    usage.maxRssMb = static_cast<double>(maxRssKb) / 1024;
+    usage.ok = exitCode == 0;
+    return usage;
+}
+
+struct Totals {
+    double cpu = 0;
+    double wall = 0;
+    double maxRssMb = 0;
+    long long runs = 0;
+};
+std::map<std::string, Totals> totals;
+
+// The benchmark's time is the children's CPU time; the wall time and the peak memory are counters.
+void measure(benchmark::State& state, const std::string& label, const std::vector<std::string>& command) {
+    Totals& sum = totals[label];
+    for (auto _ : state) {
+        const ChildUsage usage = runChild(command);
+        if (!usage.ok) {
+            state.SkipWithError(("failed: " + command.front()).c_str());
+            return;
+        }
+        state.SetIterationTime(usage.cpuSeconds);
+        sum.cpu += usage.cpuSeconds;
+        sum.wall += usage.wallSeconds;
+        sum.maxRssMb = std::max(sum.maxRssMb, usage.maxRssMb);
+        ++sum.runs;
+    }
+    state.counters["wall_ms"] = 1000 * sum.wall / static_cast<double>(sum.runs);
+    state.counters["max_rss_MB"] = sum.maxRssMb;
+}
+
+void BM_ReadFilesInC(benchmark::State& state) {
+    measure(state, "read_file (C)", {KUZBRIK_READ_FILE, kBoard, kProgram});
+}
+
+void BM_CliCheck(benchmark::State& state) {
+    measure(state, "kuzbrik-cli check", {cliPath, "check", kProgram});
+}
+
+void BM_CliRun(benchmark::State& state) {
+    measure(state, "kuzbrik-cli run", {cliPath, "run", "--board", kBoard, "--seed", "1", kProgram});
+}
+
+BENCHMARK(BM_ReadFilesInC)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CliCheck)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CliRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void printAgainstFloor(const std::string& name, const Totals& floor) {
+    const Totals& t = totals[name];
+    if (t.runs == 0 || floor.runs == 0) {
+        return;
+    }
+    const double n = static_cast<double>(t.runs);
+    const double floorN = static_cast<double>(floor.runs);
+    std::printf("  %-18s CPU %7.3f ms = %5.2fx   wall %7.3f ms = %5.2fx   max RSS %5.2f MB\n", name.c_str(),
+                1000 * t.cpu / n, (t.cpu / n) / (floor.cpu / floorN), 1000 * t.wall / n,
+                (t.wall / n) / (floor.wall / floorN), t.maxRssMb);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--cli=")) {
+            cliPath = arg.substr(6);
+        }
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    const Totals floor = totals["read_file (C)"];
+    std::printf("\nChildren against the C program that reads the same files (%s):\n", cliPath.c_str());
+    for (const char* label : {"read_file (C)", "kuzbrik-cli check", "kuzbrik-cli run"}) {
+        printAgainstFloor(label, floor);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
