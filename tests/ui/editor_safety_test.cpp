@@ -1,5 +1,6 @@
 // The editor's help for a pupil: highlighting, line numbers, the marked faulty line, and the unsaved
 // text that survives a crash or a closed window.
+#include "temp_folder.h"
 #include "ui_fixture.h"
 
 #include "ui/dialogs.h"
@@ -154,12 +155,12 @@ TEST_F(EditorSafety, TheNextStartOffersTheKeptTextOnceAndNotASavedOne) {
     EXPECT_TRUE(dialogs::testHooks().messages.isEmpty()) << "offered once";
 
     // A text saved to a program file is not kept.
-    const std::string file = (std::filesystem::temp_directory_path() / "kuzbrik-kept-test.prg").string();
+    const TempFolder folder;
+    const std::string file = folder.at("kept.prg");
     dialogs::testHooks().fileNames.push_back(QString::fromStdString(file));
     form1().N2Click();
     unsavedText().flush();
     EXPECT_FALSE(QFile::exists(UnsavedText::path()));
-    std::filesystem::remove(file);
 }
 
 } // namespace

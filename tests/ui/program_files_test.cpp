@@ -1,3 +1,4 @@
+#include "temp_folder.h"
 #include "ui_fixture.h"
 
 #include "text/encoding.h"
@@ -17,8 +18,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
-#include <unistd.h>
 
 namespace kuzbrik::testing {
 namespace {
@@ -29,27 +30,23 @@ class ProgramFiles : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        folder_ = fs::temp_directory_path() / ("kuzbrik-prg-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_.emplace();
     }
     void TearDown() override {
         if (windows().form8->isVisible()) {
             windows().form8->BitBtn2Click();
         }
-        fs::remove_all(folder_);
+        folder_.reset();
         UiTest::TearDown();
     }
-    QString path(const std::string& name) const { return QString::fromStdString((folder_ / name).string()); }
+    QString path(const std::string& name) const { return QString::fromStdString(folder_->at(name)); }
     static std::string bytesOf(const QString& file) {
         std::ifstream in(file.toStdString(), std::ios::binary);
         std::ostringstream out;
         out << in.rdbuf();
         return out.str();
     }
-    void writeBytes(const std::string& name, const std::string& bytes) const {
-        std::ofstream(folder_ / name, std::ios::binary) << bytes;
-    }
+    void writeBytes(const std::string& name, const std::string& bytes) const { folder_->write(name, bytes); }
     static void save(const QString& file) {
         dialogs::testHooks().fileNames.push_back(file);
         form1().N2Click();
@@ -61,7 +58,7 @@ protected:
     static QString text() { return controls().Memo1->toPlainText(); }
 
 private:
-    fs::path folder_;
+    std::optional<TempFolder> folder_; // made fresh for every test
 };
 
 // Saved with CR LF between lines and none after the last; Windows-1251 unless a character does not

@@ -1,5 +1,7 @@
 #include "ui_fixture.h"
 
+#include "temp_folder.h"
+
 #include "field/field_ops.h"
 #include "ui/dialogs.h"
 
@@ -20,7 +22,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <type_traits>
-#include <unistd.h>
 
 namespace kuzbrik::testing {
 
@@ -70,10 +71,10 @@ void UiTest::SetUpTestSuite() {
     if (environment_ != nullptr) {
         return;
     }
-    const fs::path copy = fs::temp_directory_path() / ("kuzbrik-ui-" + std::to_string(::getpid()));
-    fs::remove_all(copy);
-    fs::copy(KUZBRIK_DATA_DIR, copy, fs::copy_options::recursive);
-    dataDir_ = copy.string();
+    static const TempFolder copy; // removed when the test program ends
+    const fs::path data = fs::path(copy.path()) / "data";
+    fs::copy(KUZBRIK_DATA_DIR, data, fs::copy_options::recursive);
+    dataDir_ = data.string();
     dialogs::testHooks().active = true;
     environment_ = new Application(dataDir_);
     ASSERT_TRUE(environment_->openMainWindow());
