@@ -1,18 +1,13 @@
 // The run listing and the tables of blocks and procedures that the translator fills for the executor.
 #pragma once
 
+#include "lang/condition_codes.h"
+
 #include <array>
 #include <string>
 #include <vector>
 
 namespace kuzbrik {
-
-// Block kinds.
-inline constexpr int kBranching = 0;  // "если"
-inline constexpr int kWhileLoop = 1;  // "пока"
-inline constexpr int kRepeatLoop = 2; // "повторить"
-inline constexpr int kChoice = 3;     // "выбор"
-inline constexpr int kForLoop = 4;    // "для"
 
 // The limits are those of the older program, whose task folders and programs must behave alike here:
 // past 400 blocks or 101 procedures the translator reports "Слишком много циклов"/"...ветвлений" or
@@ -32,22 +27,25 @@ struct Branch {
     int code = 0;
 };
 
-// One loop, branching or choice. For a choice `cond1` is the choice kind (0 colour, 1 direction) and
-// `cond2` the number of its "когда" branches.
+// One loop, branching or choice. The codes and kinds are those of condition_codes.h, which also
+// says what `cond1` and `cond2` hold for each kind of block.
 struct TBlock {
     int startLine = 0;
     int endLine = 0; // 0 while the block is open
     int elseLine = 0;
-    int connective = 0; // 0 one condition, 1 "и", 2 "или"
+    int connective = kSingleCondition;
     int loopValue = 0;
     std::string loopName;
-    int blockKind = 0;
+    int blockKind = kBranching;
     int cond1 = 0;
     int cond2 = 0;
     std::array<Branch, kBranchSlots + 1> branches{}; // slots 1..100
 
+    // A choice keeps its kind in cond1 and counts its branches in cond2.
     int choiceKind() const { return cond1; }
+    void setChoiceKind(int kind) { cond1 = kind; }
     int branchCount() const { return cond2; }
+    int addBranch() { return ++cond2; } // the new branch's slot
     bool isLoop() const {
         return blockKind == kWhileLoop || blockKind == kRepeatLoop || blockKind == kForLoop;
     }

@@ -55,21 +55,19 @@ void TranslatorPass::conditionalBlock(std::string_view line, bool isWhile) {
     if (block.cond1 == kNoCondition) {
         fail(diagnostics::kBadFormat);
     }
-    int t = block.cond1 > kLastTwoWordCondition ? 1 : 0;
+    int t = conditionWordCount(block.cond1) - 2;
     const bool simple = wordAt(line, t + 4) == terminator && words == t + 4;
     if (!simple) {
         const std::string_view connective = wordAt(line, t + 4);
         if (connective != "и" && connective != "или") {
             fail(diagnostics::kBadFormat);
         } else {
-            block.connective = connective == "и" ? 1 : 2;
+            block.connective = connective == "и" ? kAnd : kOr;
             block.cond2 = readCondition(line, t + 5);
             if (block.cond2 == kNoCondition) {
                 fail(diagnostics::kBadFormat);
             }
-            if (block.cond2 > kLastTwoWordCondition) {
-                ++t;
-            }
+            t += conditionWordCount(block.cond2) - 2;
             if (wordAt(line, t + 7) != terminator || words != t + 7) {
                 fail(diagnostics::kBadFormat);
             }
@@ -150,9 +148,9 @@ void TranslatorPass::choiceBlock(std::string_view line) {
     }
     const std::string_view kind = wordAt(line, 2);
     if (kind == "цвета") {
-        block.cond1 = 0;
+        block.setChoiceKind(kColourChoice);
     } else if (kind == "направления") {
-        block.cond1 = 1;
+        block.setChoiceKind(kDirectionChoice);
     } else {
         fail(diagnostics::kBadFormat);
     }
@@ -194,15 +192,15 @@ void TranslatorPass::whenLine(std::string_view line) {
     if (choice->branchCount() >= kMaxBranches) {
         fail(diagnostics::kTooManyWhens);
     }
-    const int branch = ++choice->cond2;
-    const int code = choice->choiceKind() == 0
+    const int branch = choice->addBranch();
+    const int code = choice->choiceKind() == kColourChoice
                          ? choiceCubeCode(wordAt(line, 2), wordAt(line, 3), wordAt(line, 4))
                          : choiceDirectionCode(wordAt(line, 2), wordAt(line, 3));
     if (code == kNoCondition) {
         fail(diagnostics::kBadFormat);
     }
     choice->branches[static_cast<size_t>(branch)] = Branch{index_, code};
-    const int expectedWords = code > kLastTwoWordCondition ? 4 : 3;
+    const int expectedWords = 1 + conditionWordCount(code);
     if (wordCount(line) != expectedWords) {
         fail(diagnostics::kBadFormat);
     }
