@@ -9,18 +9,24 @@
 
 namespace kuzbrik {
 
-// The limits are those of the older program, whose task folders and programs must behave alike here:
-// past 400 blocks or 101 procedures the translator reports "Слишком много циклов"/"...ветвлений" or
-// "Слишком много процедур". The tables keep the older program's sizes with room above the limits, so
-// that the entry a limit check refuses can still be written without running off the table.
+// The limits are the older program's, so that its task folders and pupils' programs are accepted and
+// refused here alike. The tables keep its sizes too.
+
+// Past 400 blocks the translator reports "Слишком много циклов" or "...ветвлений".
 inline constexpr int kMaxBlocks = 400;
-inline constexpr int kBlockTableSize = 503; // entries 0..502; 0 never holds a block
+// Entries 0..502, 0 never holding a block: room above kMaxBlocks, so the block a limit check refuses
+// is still written inside the table.
+inline constexpr int kBlockTableSize = 503;
+// Past 101 procedures the translator reports "Слишком много процедур".
 inline constexpr int kMaxProcedures = 101;
-inline constexpr int kProcTableSize = 103; // entries 0..102; 0 never holds a procedure
-// A choice has at most 6 "когда" branches ("Слишком много ветвей оператора \"выбор\""); the branch
-// slots are the older program's fixed array, of which a choice uses the first 7 (6 and the one past).
-inline constexpr int kBranchSlots = 100; // slots 1..100
+// Entries 0..102, 0 never holding a procedure: the older program's size, a spare entry above the
+// limit (the check comes before the write here, so it stays empty).
+inline constexpr int kProcTableSize = 103;
+// A choice has at most 6 "когда" branches ("Слишком много ветвей оператора \"выбор\"").
 inline constexpr int kMaxBranches = 6;
+// Slots 1..100, the older program's fixed array: a choice uses the first 7 (6 and the one a limit
+// check refuses), so the executor's clamp to it never cuts a translated choice short.
+inline constexpr int kBranchSlots = 100;
 
 struct Branch {
     int line = 0;

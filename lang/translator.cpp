@@ -10,13 +10,14 @@ namespace kuzbrik {
 
 void TranslatorPass::run() {
     const int lineCount = static_cast<int>(program_.listing.size());
-    while (diagnostic_.empty() && index_ < lineCount) {
+    for (; index_ < lineCount && !failed() && state_ != TranslatorState::Done; ++index_) {
         processLine();
-        ++index_;
     }
-    if (diagnostic_.empty()) {
-        // The end of the text came before the main program was closed.
-        fail(state_ == TranslatorState::InProgram ? diagnostics::kMissingEnd : diagnostics::kMissingStart);
+    if (!failed() && state_ != TranslatorState::Done) {
+        // The end of the text came before the main program was closed: the last line is marked
+        // (none when there are no lines).
+        failAt(lineCount - 1,
+               state_ == TranslatorState::InProgram ? diagnostics::kMissingEnd : diagnostics::kMissingStart);
     }
 }
 
@@ -99,7 +100,7 @@ Translation translate(Program& program) {
     result.ok = pass.succeeded();
     if (!result.ok) {
         result.diagnostic = pass.diagnostic();
-        result.offendingLine = pass.currentIndex() - 1;
+        result.offendingLine = pass.offendingLine();
     }
     return result;
 }
