@@ -3,6 +3,7 @@
 #include "text/encoding.h"
 #include "text/file_limits.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -213,6 +214,8 @@ FileResult readFileBytes(const std::string& path, std::size_t maxBytes) {
     // The name may have been pointed elsewhere since the look; what counts is what was opened.
     std::string reason = ::fstat(fd, &info) == 0 ? refusalOf(info, maxBytes) : describeFileError(errno);
     if (reason.empty()) {
+        // The size from the look is only a hint (the file may change), but it saves regrowing the text.
+        result.text.reserve(std::min(static_cast<std::size_t>(info.st_size), maxBytes));
         reason = readAtMost(fd, maxBytes, result.text);
     }
     ::close(fd);
@@ -228,7 +231,7 @@ FileResult readFileBytes(const std::string& path, std::size_t maxBytes) {
 FileResult readTextFile(const std::string& path, std::size_t maxBytes) {
     FileResult result = readFileBytes(path, maxBytes);
     if (result.ok) {
-        result.text = decodeFileText(result.text);
+        decodeFileTextInPlace(result.text);
     }
     return result;
 }
