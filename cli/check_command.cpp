@@ -6,6 +6,8 @@
 #include "files/program_file.h"
 #include "lang/translator.h"
 
+#include <utility>
+
 namespace kuzbrik::cli {
 
 int checkCommand(const std::vector<std::string>& args) {
@@ -16,17 +18,19 @@ int checkCommand(const std::vector<std::string>& args) {
     if (parsed.positional.size() != 1) {
         return usageError("команде check нужен ровно один файл программы");
     }
-    const LinesResult file = readProgramFile(parsed.positional.front());
+    const std::string& path = parsed.positional.front();
+    LinesResult file = readProgramFile(path);
     if (!file.ok) {
         return usageError(file.error);
     }
-    const std::vector<std::string>& lines = file.lines;
-    if (lines.empty()) {
+    if (file.lines.empty()) {
         out() << "empty\n";
         return kExitEmpty;
     }
     Program program;
-    const Translation translation = translateLines(program, lines, parsed.flags.count("--debug") > 0);
+    // The lines are given away, so a long program's text is held once; --explain reads its line again.
+    const Translation translation =
+        translateLines(program, std::move(file.lines), parsed.flags.count("--debug") > 0);
     if (translation.ok) {
         out() << "ok\n";
         return kExitOk;
@@ -34,8 +38,10 @@ int checkCommand(const std::vector<std::string>& args) {
     out() << translation.offendingLine + 1 << ": " << translation.diagnostic << "\n";
     if (parsed.flags.count("--explain") > 0) {
         // The debug run's extra "конец" lies below the file's last line.
+        const LinesResult again = readProgramFile(path);
         const size_t line = static_cast<size_t>(translation.offendingLine);
-        out() << explain(translation.diagnostic, line < lines.size() ? lines[line] : std::string()) << "\n";
+        const bool inFile = again.ok && line < again.lines.size();
+        out() << explain(translation.diagnostic, inFile ? again.lines[line] : std::string()) << "\n";
     }
     return kExitFailed;
 }

@@ -13,6 +13,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace kuzbrik::cli {
 namespace {
@@ -120,11 +121,11 @@ int runCommand(const std::vector<std::string>& args) {
     if (!field.ok) {
         return usageError("не удалось загрузить поле: " + field.error);
     }
-    const LinesResult file = readProgramFile(arguments->programPath);
+    LinesResult file = readProgramFile(arguments->programPath);
     if (!file.ok) {
         return usageError(file.error);
     }
-    const std::vector<std::string>& lines = file.lines;
+    std::vector<std::string>& lines = file.lines;
     if (lines.empty()) {
         out() << "empty\n";
         return kExitEmpty;
@@ -142,7 +143,7 @@ int runCommand(const std::vector<std::string>& args) {
     Random random(arguments->seed);
     VariantChooser variant(arguments->variant.value_or(1));
     Chooser& chooser = arguments->variant ? static_cast<Chooser&>(variant) : random;
-    runProgram(board, program, state, host, chooser, lines, RunMode::Normal);
+    runProgram(board, program, state, host, chooser, std::move(lines), RunMode::Normal); // held once
     printReport(board, host);
     return exitCodeOf(host);
 }
