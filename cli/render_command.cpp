@@ -73,18 +73,19 @@ std::string prepareBoard(const RenderRequest& request, Board& board, TaskAssets&
     return {};
 }
 
-std::string writePng(const QImage& picture, const std::string& path) {
+Status writePng(const QImage& picture, const std::string& path) {
     // Without this check a missing folder would be reported as a missing file.
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
-        return "Не удалось записать файл " + path + ": папка " + folder.string() + " не найдена";
+        return Status::failure("Не удалось записать файл " + path + ": папка " + folder.string() +
+                               " не найдена");
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG")) {
-        return "Не удалось записать файл " + path + ": рисунок не сохраняется в PNG";
+        return Status::failure("Не удалось записать файл " + path + ": рисунок не сохраняется в PNG");
     }
     return writeFileAtomic(path, std::string_view(bytes.constData(), bytes.size()));
 }
@@ -101,8 +102,8 @@ int render(const RenderRequest& request) {
     }
     QImage fieldPic;
     showpole(fieldPic, board, board.heading, assets.background, sprites.sprites);
-    if (const std::string error = writePng(fieldPic, request.out); !error.empty()) {
-        return usageError(error);
+    if (const Status written = writePng(fieldPic, request.out); !written.ok()) {
+        return usageError(written.error());
     }
     return kExitOk;
 }

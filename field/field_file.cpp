@@ -177,10 +177,10 @@ FieldFileResult parseFieldFile(std::string_view text, const std::string& display
 
 FieldFileResult readFieldFile(const std::string& path, const std::string& displayName) {
     const FileResult file = readTextFile(path, kMaxFieldFileBytes);
-    if (!file.ok) {
-        return failed(describeReadFailure(displayName, file.error));
+    if (!file.ok()) {
+        return failed(describeReadFailure(displayName, file.error()));
     }
-    return parseFieldFile(file.text, displayName);
+    return parseFieldFile(file.value(), displayName);
 }
 
 std::string formatFieldFile(const Grid& cells) {

@@ -105,13 +105,13 @@ JpegResult decodeJpegBytes(std::string_view bytes, const std::string& displayNam
 
 JpegResult decodeJpegFile(const std::string& path, const std::string& displayName) {
     const FileResult file = readFileBytes(path, kMaxPictureFileBytes);
-    if (!file.ok) {
-        return {false, {}, describeReadFailure(displayName, file.error)};
+    if (!file.ok()) {
+        return {false, {}, describeReadFailure(displayName, file.error())};
     }
-    if (file.text.empty()) {
+    if (file.value().empty()) {
         return failure(displayName, "пуст");
     }
-    return decodeJpegBytes(file.text, displayName);
+    return decodeJpegBytes(file.value(), displayName);
 }
 
 std::string encodeJpeg(const QImage& image, int quality) {

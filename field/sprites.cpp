@@ -25,16 +25,16 @@ std::string failure(const std::string& phrase) {
 PictureResult readBmp(const std::string& path, const std::string& displayName) {
     PictureResult result;
     const FileResult file = readFileBytes(path, kMaxPictureFileBytes);
-    if (!file.ok) {
-        result.error = failure(describeReadFailure(displayName, file.error));
+    if (!file.ok()) {
+        result.error = failure(describeReadFailure(displayName, file.error()));
         return result;
     }
-    if (std::string reason = bmpTruncation(file.text); !reason.empty()) {
+    if (std::string reason = bmpTruncation(file.value()); !reason.empty()) {
         result.error = failure("файл " + displayName + " " + reason);
         return result;
     }
-    const QImage image =
-        QImage::fromData(reinterpret_cast<const uchar*>(file.text.data()), int(file.text.size()), "BMP");
+    const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(file.value().data()),
+                                          int(file.value().size()), "BMP");
     if (image.isNull()) {
         result.error = failure("файл " + displayName + " не является рисунком BMP");
         return result;

@@ -71,10 +71,10 @@ std::string readStatement(const TaskFileNames& names, std::vector<std::string>& 
         return notFound(display);
     }
     const FileResult file = readTextFile(*path, kMaxReadingFileBytes);
-    if (!file.ok) {
-        return describeReadFailure(display, file.error);
+    if (!file.ok()) {
+        return describeReadFailure(display, file.error());
     }
-    statement = splitLines(file.text);
+    statement = splitLines(file.value());
     return {};
 }
 

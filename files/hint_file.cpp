@@ -61,10 +61,10 @@ std::optional<std::string> hintFilePath(const std::string& dataDir, const std::s
 
 LinesResult readHintFile(const std::string& path) {
     const FileResult file = readFileBytes(path, kMaxProgramFileBytes);
-    if (!file.ok) {
-        return {false, {}, file.error};
+    if (!file.ok()) {
+        return {false, {}, file.error()};
     }
-    const std::string bytes = unshiftBytes(file.text, kHintShift);
+    const std::string bytes = unshiftBytes(file.value(), kHintShift);
     // The encoding is judged on the lines only: the dropped tail may be a cut-off character.
     const std::size_t lastCr = bytes.rfind('\r');
     const std::size_t keptSize = lastCr == std::string::npos ? 0 : lastCr + 1;

@@ -48,11 +48,11 @@ std::string optionsFilePath(const std::string& dataDir) {
 
 OptionsResult readOptionsFile(const std::string& path) {
     const FileResult file = readTextFile(path, kMaxSettingsFileBytes);
-    if (!file.ok) {
+    if (!file.ok()) {
         const bool missing = isMissing(path);
-        return {missing, {}, missing ? std::string() : file.error};
+        return {missing, {}, missing ? std::string() : file.error()};
     }
-    const std::vector<std::string> lines = splitLines(file.text);
+    const std::vector<std::string> lines = splitLines(file.value());
     const SpeedOptions defaults;
     return {true,
             {offeredOr(lines, 0, kMoveSpeeds, defaults.moveSpeed),

@@ -121,15 +121,15 @@ std::string passwordFilePath(const std::string& dataDir) {
 
 PasswordFileResult readPasswordFile(const std::string& path) {
     FileResult file = readFileBytes(path, kMaxSettingsFileBytes);
-    if (!file.ok) {
+    if (!file.ok()) {
         if (isMissing(path)) {
             return {true, {StoredPassword::Missing, {}}, {}};
         }
         // An empty hash verifies nothing, so no entry passes until the file can be read again.
-        return {false, {StoredPassword::Hashed, {}, {}}, file.error};
+        return {false, {StoredPassword::Hashed, {}, {}}, file.error()};
     }
-    PasswordFileResult result{true, fromFirstLine(firstLine(file.text), path), {}};
-    sodium_memzero(file.text.data(), file.text.size());
+    PasswordFileResult result{true, fromFirstLine(firstLine(file.value()), path), {}};
+    sodium_memzero(file.value().data(), file.value().size());
     if (result.stored.form == StoredPassword::Damaged) {
         result.ok = false;
         result.error = result.stored.damage;

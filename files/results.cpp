@@ -12,16 +12,17 @@ namespace kuzbrik {
 
 LinesResult readLinesResult(const std::string& path, std::size_t maxBytes) {
     const FileResult file = readTextFile(path, maxBytes);
-    if (!file.ok) {
-        return {false, {}, file.error};
+    if (!file.ok()) {
+        return {false, {}, file.error()};
     }
-    return {true, splitLines(file.text), {}};
+    return {true, splitLines(file.value()), {}};
 }
 
 WriteResult writeFileResult(const std::string& path, const std::string& bytes, FileAccess access) {
     WriteResult result;
-    result.error = writeFileAtomic(path, bytes, access);
-    result.ok = result.error.empty();
+    const Status written = writeFileAtomic(path, bytes, access);
+    result.ok = written.ok();
+    result.error = written.error();
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if (!result.ok && !folder.empty() && isMissing(folder)) {
         result.error = "Не удалось записать файл " + path + ": " + describeFileError(ENOTDIR);

@@ -69,8 +69,8 @@ void TForm1::restoreUnsavedText(const QString& text) {
 
 void TForm1::startup() {
     const FileResult footer = readFooter(footerFilePath(session_.dataDir));
-    Label41->setText(QString::fromStdString(footer.text));
-    noteStartupProblem(footer.ok, footer.error);
+    Label41->setText(QString::fromStdString(footer.value()));
+    noteStartupProblem(footer.ok(), footer.error());
     Label41->adjustSize();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const OptionsResult optionsFile = readOptionsFile(optionsFilePath(session_.dataDir));

@@ -315,7 +315,7 @@ bool TaskEditor::openTask(const std::string& name) {
     }
     if (const std::optional<std::string> goal = dataPath(dataDir_, {"usl", name + ".goal"});
         goal && isRegularFile(*goal)) {
-        goalEdit->setPlainText(QString::fromStdString(readTextFile(*goal, kMaxReadingFileBytes).text));
+        goalEdit->setPlainText(QString::fromStdString(readTextFile(*goal, kMaxReadingFileBytes).value()));
     }
     if (const std::optional<std::string> hint = hintFilePath(dataDir_, name)) {
         const LinesResult read = readHintFile(*hint);
@@ -327,7 +327,7 @@ bool TaskEditor::openTask(const std::string& name) {
     for (auto [extension, bytes] : {std::pair{".bgd", &background_}, std::pair{".pic", &picture_}}) {
         if (const std::optional<std::string> path = dataPath(dataDir_, {"usl", name + extension});
             path && isRegularFile(*path)) {
-            *bytes = readFileBytes(*path, kMaxPictureFileBytes).text;
+            *bytes = readFileBytes(*path, kMaxPictureFileBytes).value();
         }
     }
     backPicture_ = assets.background;
@@ -500,7 +500,7 @@ bool TaskEditor::choosePicture(std::string& bytes, QImage* decoded, const QStrin
         dialogs::message(this, QString::fromStdString(picture.error));
         return false;
     }
-    bytes = readFileBytes(file.toStdString(), kMaxPictureFileBytes).text;
+    bytes = readFileBytes(file.toStdString(), kMaxPictureFileBytes).value();
     if (decoded != nullptr) {
         *decoded = picture.image;
     }

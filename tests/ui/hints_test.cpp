@@ -1,4 +1,5 @@
 // The hint demonstration, its window's "Закрыть" during and after the run, and saving hints.
+#include "succeeded.h"
 #include "ui_fixture.h"
 
 #include "field/field_ops.h"
@@ -180,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Hints, FaultyHints,
 // marked until "Закрыть", which also gives the run buttons back.
 TEST_F(Hints, AnEmptyHintStaysMarkedAsRunningUntilClosed) {
     loadTask("Дорожка");
-    ASSERT_EQ(writeFileAtomic(hintPath("Дорожка"), "\x7a\x7b"), ""); // two shifted bytes, no CR
+    ASSERT_TRUE(
+        testing::succeeded(writeFileAtomic(hintPath("Дорожка"), "\x7a\x7b"))); // two shifted bytes, no CR
     pressHint();
     EXPECT_TRUE(session().runState.runActive);
     EXPECT_TRUE(form9().isVisible());
