@@ -55,22 +55,22 @@ std::optional<RenderRequest> readRequest(const std::vector<std::string>& args, s
 }
 
 // The board after loading the task, reset or instantiated; the background in `assets`.
-std::string prepareBoard(const RenderRequest& request, Board& board, TaskAssets& assets) {
+Status prepareBoard(const RenderRequest& request, Board& board, TaskAssets& assets) {
     startupField(board);
-    const PictureResult grid = loadGridPicture(request.dataDir);
-    if (!grid.ok) {
-        return grid.error;
+    const Result<QImage> grid = loadGridPicture(request.dataDir);
+    if (!grid.ok()) {
+        return Status::failure(grid.error());
     }
-    assets.background = grid.image;
-    const TaskLoad load = loadTask(request.dataDir, request.task, board, assets);
-    if (!load.ok) {
-        return load.error;
+    assets.background = grid.value();
+    const Result<LoadedTask> load = loadTask(request.dataDir, request.task, board, assets);
+    if (!load.ok()) {
+        return Status::failure(load.error());
     }
     if (request.seed) {
         Random random(*request.seed);
         instantiateField(board, random);
     }
-    return {};
+    return Done{};
 }
 
 Status writePng(const QImage& picture, const std::string& path) {
@@ -91,17 +91,17 @@ Status writePng(const QImage& picture, const std::string& path) {
 }
 
 int render(const RenderRequest& request) {
-    const SpritesResult sprites = loadSprites(request.dataDir);
-    if (!sprites.ok) {
-        return usageError(sprites.error);
+    const Result<Sprites> sprites = loadSprites(request.dataDir);
+    if (!sprites.ok()) {
+        return usageError(sprites.error());
     }
     Board board;
     TaskAssets assets;
-    if (const std::string error = prepareBoard(request, board, assets); !error.empty()) {
-        return usageError(error);
+    if (const Status prepared = prepareBoard(request, board, assets); !prepared.ok()) {
+        return usageError(prepared.error());
     }
     QImage fieldPic;
-    showpole(fieldPic, board, board.heading, assets.background, sprites.sprites);
+    showpole(fieldPic, board, board.heading, assets.background, sprites.value());
     if (const Status written = writePng(fieldPic, request.out); !written.ok()) {
         return usageError(written.error());
     }

@@ -116,9 +116,9 @@ int runCommand(const std::vector<std::string>& args) {
     if (!arguments) {
         return kExitUsage;
     }
-    const FieldFileResult field = readFieldFile(arguments->boardPath, arguments->boardPath);
-    if (!field.ok) {
-        return usageError("не удалось загрузить поле: " + field.error);
+    const Result<FieldFile> field = readFieldFile(arguments->boardPath, arguments->boardPath);
+    if (!field.ok()) {
+        return usageError("не удалось загрузить поле: " + field.error());
     }
     const LinesResult file = readProgramFile(arguments->programPath);
     if (!file.ok) {
@@ -130,8 +130,8 @@ int runCommand(const std::vector<std::string>& args) {
         return kExitEmpty;
     }
     Board board;
-    board.taskPole = field.field.cells;
-    board.startCount = field.field.startCount;
+    board.taskPole = field.value().cells;
+    board.startCount = field.value().startCount;
     Program program;
     RunState state;
     HeadlessHost host(state, arguments->lineLimit);

@@ -104,21 +104,21 @@ void TForm1::noteStartupProblem(bool ok, const std::string& error) {
 
 // The executor's pictures and the grid picture; without them nothing can be drawn.
 bool TForm1::loadStartupPictures() {
-    const SpritesResult sprites = loadSprites(session_.dataDir);
-    if (!sprites.ok) {
-        startupError_ = sprites.error;
+    const Result<Sprites> sprites = loadSprites(session_.dataDir);
+    if (!sprites.ok()) {
+        startupError_ = sprites.error();
         return false;
     }
-    sprites_ = sprites.sprites;
+    sprites_ = sprites.value();
     Image5->setImage(sprites_.images[kSpriteUp]);
-    const PictureResult grid = loadGridPicture(session_.dataDir);
-    if (!grid.ok) {
-        startupError_ = grid.error;
+    const Result<QImage> grid = loadGridPicture(session_.dataDir);
+    if (!grid.ok()) {
+        startupError_ = grid.error();
         return false;
     }
-    backPic_ = grid.image;
+    backPic_ = grid.value();
     session_.assets.background =
-        grid.image; // a first task's smaller background leaves the grid picture around it
+        grid.value(); // a first task's smaller background leaves the grid picture around it
     fieldPic_ = QImage(kFieldPixels, kFieldPixels, QImage::Format_RGB32);
     return true;
 }

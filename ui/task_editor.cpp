@@ -105,8 +105,8 @@ TaskEditor::TaskEditor(const std::string& dataDir, const Sprites& sprites, QWidg
     : QDialog(parent), dataDir_(dataDir), sprites_(sprites) {
     setObjectName(QStringLiteral("taskEditor"));
     setWindowTitle(QStringLiteral("Редактор задач"));
-    const PictureResult grid = loadGridPicture(dataDir_);
-    gridPicture_ = grid.ok ? grid.image : QImage();
+    const Result<QImage> grid = loadGridPicture(dataDir_);
+    gridPicture_ = grid.ok() ? grid.value() : QImage();
     createControls();
     connectControls();
     refreshTaskList();
@@ -300,9 +300,9 @@ void TaskEditor::newTask() {
 bool TaskEditor::openTask(const std::string& name) {
     Board board;
     TaskAssets assets;
-    const TaskLoad load = loadTask(dataDir_, name, board, assets);
-    if (!load.ok) {
-        dialogs::message(this, QString::fromStdString(load.error));
+    const Result<LoadedTask> load = loadTask(dataDir_, name, board, assets);
+    if (!load.ok()) {
+        dialogs::message(this, QString::fromStdString(load.error()));
         return false;
     }
     newTask();
@@ -495,14 +495,14 @@ bool TaskEditor::choosePicture(std::string& bytes, QImage* decoded, const QStrin
     if (file.isEmpty()) {
         return false;
     }
-    const JpegResult picture = decodeJpegFile(file.toStdString(), file.toStdString());
-    if (!picture.ok) {
-        dialogs::message(this, QString::fromStdString(picture.error));
+    const Result<QImage> picture = decodeJpegFile(file.toStdString(), file.toStdString());
+    if (!picture.ok()) {
+        dialogs::message(this, QString::fromStdString(picture.error()));
         return false;
     }
     bytes = readFileBytes(file.toStdString(), kMaxPictureFileBytes).value();
     if (decoded != nullptr) {
-        *decoded = picture.image;
+        *decoded = picture.value();
     }
     updatePicturesNote();
     return true;

@@ -96,9 +96,9 @@ TEST_F(TaskEditorTest, EveryKindPaintedIsWrittenAndReadBack) {
 
     Board board;
     TaskAssets assets;
-    const TaskLoad load = kuzbrik::loadTask(dataDir(), "Все клетки", board, assets);
-    ASSERT_TRUE(load.ok) << load.error;
-    EXPECT_FALSE(load.oldFormat);
+    const Result<LoadedTask> load = kuzbrik::loadTask(dataDir(), "Все клетки", board, assets);
+    ASSERT_TRUE(load.ok()) << load.error();
+    EXPECT_FALSE(load.value().oldFormat);
     for (const Paint& paint : paints) {
         EXPECT_EQ(board.taskPole[paint.x][1].kind, paint.kind) << paint.x;
     }
