@@ -18,10 +18,10 @@ int checkCommand(const std::vector<std::string>& args) {
         return usageError("команде check нужен ровно один файл программы");
     }
     const LinesResult file = readProgramFile(parsed.positional.front());
-    if (!file.ok) {
-        return usageError(file.error);
+    if (!file.ok()) {
+        return usageError(file.error());
     }
-    const std::vector<std::string>& lines = file.lines;
+    const std::vector<std::string>& lines = file.value();
     if (lines.empty()) {
         std::cout << "empty\n";
         return kExitEmpty;

@@ -93,9 +93,9 @@ int gradeCommand(const std::vector<std::string>& args) {
         std::cerr << gradeSummary(rows) << "\n";
         return kExitOk;
     }
-    const WriteResult written = writeFileResult(request->out, csv);
-    if (!written.ok) {
-        return usageError(written.error);
+    const Status written = saveFile(request->out, csv);
+    if (!written.ok()) {
+        return usageError(written.error());
     }
     std::cout << gradeSummary(rows) << "\n";
     return kExitOk;

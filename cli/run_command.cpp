@@ -121,10 +121,10 @@ int runCommand(const std::vector<std::string>& args) {
         return usageError("не удалось загрузить поле: " + field.error());
     }
     const LinesResult file = readProgramFile(arguments->programPath);
-    if (!file.ok) {
-        return usageError(file.error);
+    if (!file.ok()) {
+        return usageError(file.error());
     }
-    const std::vector<std::string>& lines = file.lines;
+    const std::vector<std::string>& lines = file.value();
     if (lines.empty()) {
         std::cout << "empty\n";
         return kExitEmpty;

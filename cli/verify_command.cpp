@@ -86,14 +86,14 @@ int verifyProgram(const VerifyRequest& request) {
         return reportTaskErrors(task);
     }
     const LinesResult file = readProgramFile(request.program);
-    if (!file.ok) {
-        return usageError(file.error);
+    if (!file.ok()) {
+        return usageError(file.error());
     }
-    if (file.lines.empty()) {
+    if (file.value().empty()) {
         std::cout << "empty\n";
         return kExitEmpty;
     }
-    const CheckReport report = verifyLines(task, file.lines, request.options, "");
+    const CheckReport report = verifyLines(task, file.value(), request.options, "");
     std::cout << report.passed << " passed, " << report.failed << " failed\n";
     return report.failed == 0 ? kExitOk : kExitFailed;
 }
@@ -108,14 +108,14 @@ int verifyAllHints(const VerifyRequest& request) {
     for (const std::string& name : taskNames(request.dataDir)) {
         const TaskForCheck task = loadTaskForCheck(request.dataDir, name);
         const std::optional<std::string> hintPath = hintFilePath(request.dataDir, name);
-        const LinesResult hint =
-            hintPath && isRegularFile(*hintPath) ? readHintFile(*hintPath) : LinesResult{};
-        if (!task.ok || !hint.ok) {
+        const LinesResult hint = hintPath && isRegularFile(*hintPath) ? readHintFile(*hintPath)
+                                                                      : LinesResult::failure("нет подсказки");
+        if (!task.ok || !hint.ok()) {
             std::cout << name << ": " << (task.ok ? "нет подсказки" : task.errors.front()) << "\n";
             everyTaskChecked = false;
             continue;
         }
-        const CheckReport report = verifyLines(task, hint.lines, options, name + ": ");
+        const CheckReport report = verifyLines(task, hint.value(), options, name + ": ");
         std::cout << name << ": " << report.passed << " passed, " << report.failed << " failed\n";
         passed += report.passed;
         failed += report.failed;

@@ -45,10 +45,9 @@ bool writeHint(const std::string& dataDir, const fs::path& solution) {
         std::cerr << "у задачи \"" << task << "\" имя не годится для файла\n";
         return false;
     }
-    const kuzbrik::WriteResult written =
-        kuzbrik::writeHintFile(*path, kuzbrik::editorLinesForHint(text.value()));
-    if (!written.ok) {
-        std::cerr << written.error << "\n";
+    const kuzbrik::Status written = kuzbrik::writeHintFile(*path, kuzbrik::editorLinesForHint(text.value()));
+    if (!written.ok()) {
+        std::cerr << written.error() << "\n";
         return false;
     }
     std::cout << *path << "\n";

@@ -73,9 +73,9 @@ void TForm1::startup() {
     noteStartupProblem(footer.ok(), footer.error());
     Label41->adjustSize();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const OptionsResult optionsFile = readOptionsFile(optionsFilePath(session_.dataDir));
-    noteStartupProblem(optionsFile.ok, optionsFile.error);
-    const SpeedOptions options = optionsFile.options;
+    const Result<SpeedOptions> optionsFile = readOptionsFile(optionsFilePath(session_.dataDir));
+    noteStartupProblem(optionsFile.ok(), optionsFile.error());
+    const SpeedOptions options = optionsFile.value();
     session_.runState.moveSpeed = options.moveSpeed;
     session_.runState.execSpeed = options.execSpeed;
     placeForScreen(screen.width(), screen.height());

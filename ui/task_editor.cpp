@@ -311,7 +311,7 @@ bool TaskEditor::openTask(const std::string& name) {
     statementEdit->setPlainText(joined(assets.statement));
     if (const std::optional<std::string> tale = talePath(dataDir_, name)) {
         const LinesResult read = readTale(*tale);
-        taleEdit->setPlainText(read.ok ? joined(read.lines) : QString());
+        taleEdit->setPlainText(read.ok() ? joined(read.value()) : QString());
     }
     if (const std::optional<std::string> goal = dataPath(dataDir_, {"usl", name + ".goal"});
         goal && isRegularFile(*goal)) {
@@ -319,8 +319,8 @@ bool TaskEditor::openTask(const std::string& name) {
     }
     if (const std::optional<std::string> hint = hintFilePath(dataDir_, name)) {
         const LinesResult read = readHintFile(*hint);
-        if (read.ok) {
-            solutionEdit->setPlainText(joined(read.lines));
+        if (read.ok()) {
+            solutionEdit->setPlainText(joined(read.value()));
         }
     }
     // The task's own pictures are kept as they are.

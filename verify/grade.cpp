@@ -18,11 +18,11 @@ GradeRow gradeOne(const Board& task, const Goal& goal, const std::string& path, 
     GradeRow row;
     row.file = std::filesystem::path(path).filename().string();
     const LinesResult file = readProgramFile(path);
-    if (!file.ok) {
-        row.message = file.error;
+    if (!file.ok()) {
+        row.message = file.error();
         return row;
     }
-    PreparedProgram program = prepareProgram(file.lines);
+    PreparedProgram program = prepareProgram(file.value());
     row.translates = program.ready;
     const CheckReport report = checkPreparedProgram(task, goal, program, options);
     row.passed = report.passed;

@@ -41,7 +41,7 @@ void typeKeys(QWidget* field, const QString& text) {
 
 // The hash of the empty password, made once: hashing is slow on purpose.
 const std::string& emptyPasswordHash() {
-    static const std::string phc = hashPassword("").phc;
+    static const std::string phc = hashPassword("").value();
     return phc;
 }
 
@@ -51,7 +51,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         std::filesystem::remove_all(path());
-        ASSERT_TRUE(writePasswordFile(path(), emptyPasswordHash()).ok);
+        ASSERT_TRUE(writePasswordFile(path(), emptyPasswordHash()).ok());
         form13().FormCreate();
         form13().open();
     }
