@@ -596,9 +596,9 @@ bool TaskEditor::saveClick() {
         return false;
     }
     addPictures(task);
-    const TaskSave saved = saveTaskDraft(dataDir_, task);
-    if (!saved.ok) {
-        dialogs::message(this, QString::fromStdString(saved.error));
+    const Status saved = saveTaskDraft(dataDir_, task);
+    if (!saved.ok()) {
+        dialogs::message(this, QString::fromStdString(saved.error()));
         return false;
     }
     resultLine->setText(QStringLiteral("Задача «%1» сохранена").arg(QString::fromStdString(task.name)));
