@@ -10,10 +10,11 @@
 namespace kuzbrik::cli {
 
 int checkCommand(const std::vector<std::string>& args) {
-    const ParsedArguments parsed = parseArguments(args, {}, {"--debug", "--explain"});
-    if (!parsed.error.empty()) {
-        return usageError(parsed.error);
+    const Result<ParsedArguments> read = parseArguments(args, {}, {"--debug", "--explain"});
+    if (!read.ok()) {
+        return usageError(read.error());
     }
+    const ParsedArguments& parsed = read.value();
     if (parsed.positional.size() != 1) {
         return usageError("команде check нужен ровно один файл программы");
     }

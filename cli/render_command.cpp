@@ -29,25 +29,23 @@ struct RenderRequest {
     std::optional<std::uint64_t> seed;
 };
 
-// The request, or an error message in `error`.
-std::optional<RenderRequest> readRequest(const std::vector<std::string>& args, std::string& error) {
-    const ParsedArguments parsed = parseArguments(args, {"--data", "--task", "--seed", "--out"}, {});
-    if (!parsed.error.empty()) {
-        error = parsed.error;
-        return std::nullopt;
+Result<RenderRequest> readRequest(const std::vector<std::string>& args) {
+    const Result<ParsedArguments> read = parseArguments(args, {"--data", "--task", "--seed", "--out"}, {});
+    if (!read.ok()) {
+        return Result<RenderRequest>::failure(read.error());
     }
+    const ParsedArguments& parsed = read.value();
     if (!parsed.positional.empty() || !parsed.options.count("--data") || !parsed.options.count("--task") ||
         !parsed.options.count("--out")) {
-        error = "команде render нужны --data ПАПКА, --task ЗАДАЧА и --out ФАЙЛ.png";
-        return std::nullopt;
+        return Result<RenderRequest>::failure(
+            "команде render нужны --data ПАПКА, --task ЗАДАЧА и --out ФАЙЛ.png");
     }
     RenderRequest request{parsed.options.at("--data"), parsed.options.at("--task"),
                           parsed.options.at("--out"), std::nullopt};
     if (parsed.options.count("--seed")) {
         const auto seed = parseInteger(parsed.options.at("--seed"), 0, std::numeric_limits<long long>::max());
         if (!seed) {
-            error = "после --seed нужно целое неотрицательное число";
-            return std::nullopt;
+            return Result<RenderRequest>::failure("после --seed нужно целое неотрицательное число");
         }
         request.seed = static_cast<std::uint64_t>(*seed);
     }
@@ -118,10 +116,9 @@ void dropQtNotices(QtMsgType type, const QMessageLogContext&, const QString& mes
 } // namespace
 
 int renderCommand(const std::vector<std::string>& args) {
-    std::string error;
-    const std::optional<RenderRequest> request = readRequest(args, error);
-    if (!request) {
-        return usageError(error);
+    const Result<RenderRequest> request = readRequest(args);
+    if (!request.ok()) {
+        return usageError(request.error());
     }
     // Text on the board needs the application's fonts; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -133,7 +130,7 @@ int renderCommand(const std::vector<std::string>& args) {
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     registerFontSubstitutions();
-    return render(*request);
+    return render(request.value());
 }
 
 } // namespace kuzbrik::cli

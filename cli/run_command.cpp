@@ -27,12 +27,13 @@ struct RunArguments {
 
 // The arguments, or nothing after a usage error was reported.
 std::optional<RunArguments> readRunArguments(const std::vector<std::string>& args) {
-    const ParsedArguments parsed =
+    const Result<ParsedArguments> read =
         parseArguments(args, {"--board", "--seed", "--variant", "--max-lines"}, {});
-    if (!parsed.error.empty()) {
-        usageError(parsed.error);
+    if (!read.ok()) {
+        usageError(read.error());
         return std::nullopt;
     }
+    const ParsedArguments& parsed = read.value();
     if (parsed.positional.size() != 1 || !parsed.options.count("--board")) {
         usageError("команде run нужны --board ПОЛЕ.kzb и ровно один файл программы");
         return std::nullopt;

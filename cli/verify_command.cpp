@@ -23,11 +23,12 @@ struct VerifyRequest {
 };
 
 std::optional<VerifyRequest> readVerifyRequest(const std::vector<std::string>& args) {
-    const ParsedArguments parsed = parseArguments(args, {"--data", "--task", "--max-lines"}, {"--all"});
-    if (!parsed.error.empty()) {
-        usageError(parsed.error);
+    const Result<ParsedArguments> read = parseArguments(args, {"--data", "--task", "--max-lines"}, {"--all"});
+    if (!read.ok()) {
+        usageError(read.error());
         return std::nullopt;
     }
+    const ParsedArguments& parsed = read.value();
     const bool all = parsed.flags.count("--all") != 0;
     const bool oneTask = !all && parsed.options.count("--task") != 0 && parsed.positional.size() == 1;
     const bool allTasks = all && !parsed.options.count("--task") && parsed.positional.empty();
