@@ -81,7 +81,8 @@ void TForm1::startup() {
     placeForScreen(screen.width(), screen.height());
     session_.board.heading = 'u';
     resetTables(session_.program);
-    if (!loadStartupPictures()) {
+    startupStatus_ = loadStartupPictures();
+    if (!startupStatus_.ok()) {
         return;
     }
     Label1->clear();
@@ -103,24 +104,22 @@ void TForm1::noteStartupProblem(bool ok, const std::string& error) {
 }
 
 // The executor's pictures and the grid picture; without them nothing can be drawn.
-bool TForm1::loadStartupPictures() {
+Status TForm1::loadStartupPictures() {
     const Result<Sprites> sprites = loadSprites(session_.dataDir);
     if (!sprites.ok()) {
-        startupError_ = sprites.error();
-        return false;
+        return Status::failure(sprites.error());
     }
     sprites_ = sprites.value();
     Image5->setImage(sprites_.images[kSpriteUp]);
     const Result<QImage> grid = loadGridPicture(session_.dataDir);
     if (!grid.ok()) {
-        startupError_ = grid.error();
-        return false;
+        return Status::failure(grid.error());
     }
     backPic_ = grid.value();
     session_.assets.background =
         grid.value(); // a first task's smaller background leaves the grid picture around it
     fieldPic_ = QImage(kFieldPixels, kFieldPixels, QImage::Format_RGB32);
-    return true;
+    return Done{};
 }
 
 // The places that depend on the screen: the title buttons at its top right corner, the editor

@@ -123,7 +123,9 @@ TEST_F(SmallWindows, MissingSpriteStopsStartUpWithItsName) {
     fs::remove(copy / "pics" / "kz3.bmp");
     Windows others;
     TForm1 broken(copy.string(), others);
-    EXPECT_NE(broken.startupError().find("kz3.bmp"), std::string::npos) << broken.startupError();
+    EXPECT_FALSE(broken.startupStatus().ok());
+    EXPECT_NE(broken.startupStatus().error().find("kz3.bmp"), std::string::npos)
+        << broken.startupStatus().error();
     fs::remove_all(copy);
 }
 
