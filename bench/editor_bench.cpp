@@ -1,5 +1,8 @@
 // The editor's cost of one keystroke in a 10,000-line program: the edit with its re-highlighting,
-// against the same edit in a plain text editor, and as a share of a 60 Hz frame.
+// against the same edit in a plain text editor, and as a percentage of a 60 Hz frame. Timed, like the
+// other Qt benchmarks, by the CPU time of the whole process, so that work Qt hands to helper threads
+// is counted too.
+#include "ratios.h"
 #include "ui/program_editor.h"
 #include "ui/program_highlighter.h"
 
@@ -8,15 +11,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <map>
-#include <string>
-
 namespace {
 
-constexpr double kFrameAt60Hz = 1.0 / 60.0;
 constexpr int kLines = 10000;
 
 QString program() {
@@ -39,6 +35,7 @@ QString program() {
 }
 
 // Types a character into the middle line and takes it back: two keystrokes an iteration.
+constexpr int kKeystrokesPerIteration = 2;
 template <typename Editor> void typeInTheMiddle(benchmark::State& state, const QString& typed) {
     Editor editor;
     editor.resize(800, 600);
@@ -52,7 +49,7 @@ template <typename Editor> void typeInTheMiddle(benchmark::State& state, const Q
         cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, static_cast<int>(typed.size()));
         cursor.removeSelectedText();
     }
-    state.SetItemsProcessed(state.iterations() * 2);
+    state.SetItemsProcessed(state.iterations() * kKeystrokesPerIteration);
 }
 
 void BM_KeystrokePlainEditor(benchmark::State& state) {
@@ -66,33 +63,9 @@ void BM_KeystrokeOpeningAComment(benchmark::State& state) {
     typeInTheMiddle<kuzbrik::ProgramEditor>(state, QStringLiteral("{"));
 }
 
-BENCHMARK(BM_KeystrokePlainEditor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeystrokeHighlighted)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeystrokeOpeningAComment)->Unit(benchmark::kMicrosecond);
-
-// Prints each keystroke's time as a ratio to the plain editor's, measured in the same run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double plain = times_["BM_KeystrokePlainEditor"];
-        for (const char* name : {"BM_KeystrokeHighlighted", "BM_KeystrokeOpeningAComment"}) {
-            if (plain > 0 && times_.count(name) != 0) {
-                std::printf("%s: %.2fx the plain editor's keystroke, %.2f %% of a 60 Hz frame per key\n",
-                            name, times_[name] / plain, times_[name] / 2 / 1e6 / kFrameAt60Hz * 100);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+BENCHMARK(BM_KeystrokePlainEditor)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeHighlighted)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeOpeningAComment)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -102,8 +75,12 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    kuzbrik::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios({{"BM_KeystrokeHighlighted", "BM_KeystrokePlainEditor"},
+                          {"BM_KeystrokeOpeningAComment", "BM_KeystrokePlainEditor"}});
+    reporter.printFrameShares({"BM_KeystrokeHighlighted", "BM_KeystrokeOpeningAComment"}, "one keystroke",
+                              kKeystrokesPerIteration);
     benchmark::Shutdown();
     return 0;
 }

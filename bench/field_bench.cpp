@@ -1,7 +1,6 @@
 // Cost of one field instantiation against the plain grid copy of a reset, on boards of rising difficulty.
 #include "field/field_ops.h"
-
-#include <benchmark/benchmark.h>
+#include "ratios.h"
 
 namespace {
 
@@ -62,4 +61,10 @@ void BM_InstantiateField(benchmark::State& state) {
 
 BENCHMARK(BM_ResetField)->DenseRange(0, 2);
 BENCHMARK(BM_InstantiateField)->DenseRange(0, 2);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    return kuzbrik::bench::runWithRatios(argc, argv,
+                                         {{"BM_InstantiateField/0", "BM_ResetField/0"},
+                                          {"BM_InstantiateField/1", "BM_ResetField/1"},
+                                          {"BM_InstantiateField/2", "BM_ResetField/2"}});
+}

@@ -1,6 +1,7 @@
 // The board is redrawn whole for every animation frame, so a full showpole is measured against
 // the least any redraw must do: copying a 280 x 280 picture. The larger drawings for scaled screens
-// are measured against the 280-pixel one and as a share of a 60 Hz frame.
+// are measured against the 280-pixel one and as a percentage of a 60 Hz frame. Qt converts and scales
+// large pictures on helper threads, so each drawing is timed by the CPU time of the whole process.
 #include "field/canvas.h"
 #include "field/showpole.h"
 #include "ratios.h"
@@ -60,7 +61,7 @@ void BM_CopyPicture(benchmark::State& state) {
         benchmark::DoNotOptimize(field.constBits());
     }
 }
-BENCHMARK(BM_CopyPicture);
+BENCHMARK(BM_CopyPicture)->MeasureProcessCPUTime();
 
 void BM_ShowpoleBusyBoard(benchmark::State& state) {
     const QImage back = solidPicture(qRgb(240, 240, 250));
@@ -72,7 +73,7 @@ void BM_ShowpoleBusyBoard(benchmark::State& state) {
         benchmark::DoNotOptimize(field.constBits());
     }
 }
-BENCHMARK(BM_ShowpoleBusyBoard);
+BENCHMARK(BM_ShowpoleBusyBoard)->MeasureProcessCPUTime();
 
 // A photograph-like background, as the tasks' JPEG pictures are.
 QImage patternedPicture() {
@@ -109,14 +110,14 @@ void BM_ShowpoleBusyBoardNewBackground(benchmark::State& state) {
         benchmark::DoNotOptimize(field.constBits());
     }
 }
-BENCHMARK(BM_ShowpoleBusyBoardNewBackground);
+BENCHMARK(BM_ShowpoleBusyBoardNewBackground)->MeasureProcessCPUTime();
 
-BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale1, 1.0, false);
-BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale1_marks, 1.0, true);
-BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale1_5, 1.5, false);
-BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale2, 2.0, false);
-BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale2_marks, 2.0, true);
-BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale3_marks, 3.0, true);
+BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale1, 1.0, false)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale1_marks, 1.0, true)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale1_5, 1.5, false)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale2, 2.0, false)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale2_marks, 2.0, true)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale3_marks, 3.0, true)->MeasureProcessCPUTime();
 
 void BM_ShowpoleEmptyBoard(benchmark::State& state) {
     const QImage back = solidPicture(qRgb(240, 240, 250));
@@ -133,7 +134,7 @@ void BM_ShowpoleEmptyBoard(benchmark::State& state) {
         benchmark::DoNotOptimize(field.constBits());
     }
 }
-BENCHMARK(BM_ShowpoleEmptyBoard);
+BENCHMARK(BM_ShowpoleEmptyBoard)->MeasureProcessCPUTime();
 
 } // namespace
 

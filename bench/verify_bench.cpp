@@ -108,12 +108,14 @@ void BM_GradeClass(benchmark::State& state) {
 
 BENCHMARK(BM_HeadlessRunTimes1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Check1000Variants)->Unit(benchmark::kMillisecond);
+// Grading runs on threads: the CPU time of the main thread would leave out the helpers' work, and
+// the question is how much less one waits with two jobs, so it is timed in real time.
 BENCHMARK(BM_GradeClass)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return kuzbrik::bench::runWithRatios(argc, argv,
-                                         {{"BM_Check1000Variants", "BM_HeadlessRunTimes1000"},
-                                          {"BM_GradeClass/1/real_time", "BM_GradeClass/2/real_time"}});
+    return kuzbrik::bench::runWithRatios(
+        argc, argv,
+        {{"BM_Check1000Variants", "BM_HeadlessRunTimes1000"}, {"BM_GradeClass/1", "BM_GradeClass/2"}});
 }

@@ -1,21 +1,18 @@
-// The window's costs: building every window up to the first painted main window, and one animation
-// frame (showpole and showing the picture in the field box) against the 16.7 ms of a 60 Hz frame.
+// The window's costs: building every window up to the first painted main window, against showing a
+// bare window with a picture box; and one animation frame (showpole and showing the picture in the
+// field box), against showing the unchanged picture alone and as a percentage of a 60 Hz frame. Qt
+// may draw pictures on helper threads, so everything is timed by the CPU time of the whole process.
 #include "field/canvas.h"
+#include "ratios.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/picture_box.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
+#include <QMainWindow>
 
 namespace {
-
-constexpr double kFrameAt60Hz = 1.0 / 60.0;
 
 void BM_StartToFirstPaintedMainWindow(benchmark::State& state) {
     for (auto _ : state) {
@@ -29,26 +26,63 @@ void BM_StartToFirstPaintedMainWindow(benchmark::State& state) {
     }
 }
 
-void BM_AnimationFrame(benchmark::State& state) {
-    kuzbrik::Application environment(KUZBRIK_DATA_DIR);
-    if (!environment.openMainWindow()) {
-        state.SkipWithError("the main window did not start");
-        return;
-    }
-    kuzbrik::TForm1& window = *environment.windows().form1;
-    auto* field = window.findChild<kuzbrik::PictureBox*>(QStringLiteral("Image1"));
-    int frame = 0;
+// The least a start can cost: a main window holding a picture box with a field-sized picture,
+// shown and painted once.
+void BM_BareWindowToFirstPaint(benchmark::State& state) {
+    QImage picture(280, 280, QImage::Format_RGB32);
+    picture.fill(Qt::white);
     for (auto _ : state) {
-        window.session().board.posDX = (frame++ % 35);
-        window.showpole('r');
-        field->repaint();
+        QMainWindow window;
+        auto* box = new kuzbrik::PictureBox(&window);
+        box->setImage(picture);
+        window.setCentralWidget(box);
+        window.show();
+        window.repaint();
+        QApplication::processEvents();
     }
-    state.counters["share_of_60Hz_frame"] = benchmark::Counter(
-        kFrameAt60Hz, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_StartToFirstPaintedMainWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AnimationFrame)->Unit(benchmark::kMicrosecond);
+// Opens the main window for a benchmark on it; nullptr (with the benchmark skipped) when it fails.
+// The window is exposed only once its events are handled: until then a repaint paints nothing.
+kuzbrik::TForm1* openMainWindow(kuzbrik::Application& environment, benchmark::State& state) {
+    if (!environment.openMainWindow()) {
+        state.SkipWithError("the main window did not start");
+        return nullptr;
+    }
+    QApplication::processEvents();
+    return environment.windows().form1;
+}
+
+// The field box showing its unchanged picture: what a frame costs without drawing the board.
+void BM_FieldBoxRepaint(benchmark::State& state) {
+    kuzbrik::Application environment(KUZBRIK_DATA_DIR);
+    if (kuzbrik::TForm1* window = openMainWindow(environment, state)) {
+        auto* field = window->findChild<kuzbrik::PictureBox*>(QStringLiteral("Image1"));
+        for (auto _ : state) {
+            field->repaint();
+        }
+    }
+}
+
+void BM_AnimationFrame(benchmark::State& state) {
+    kuzbrik::Application environment(KUZBRIK_DATA_DIR);
+    kuzbrik::TForm1* window = openMainWindow(environment, state);
+    if (window == nullptr) {
+        return;
+    }
+    auto* field = window->findChild<kuzbrik::PictureBox*>(QStringLiteral("Image1"));
+    int frame = 0;
+    for (auto _ : state) {
+        window->session().board.posDX = (frame++ % 35);
+        window->showpole('r');
+        field->repaint();
+    }
+}
+
+BENCHMARK(BM_StartToFirstPaintedMainWindow)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWindowToFirstPaint)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnimationFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldBoxRepaint)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -59,8 +93,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kuzbrik::registerFontSubstitutions();
     kuzbrik::dialogs::testHooks().active = true; // no message box may wait for a click
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kuzbrik::bench::runWithRatios(argc, argv,
+                                         {{"BM_StartToFirstPaintedMainWindow", "BM_BareWindowToFirstPaint"},
+                                          {"BM_AnimationFrame", "BM_FieldBoxRepaint"}},
+                                         {"BM_AnimationFrame"});
 }

@@ -1,9 +1,9 @@
 #include "cli/arguments.h"
+#include "cli/output.h"
 
 #include "cli/commands.h"
 
 #include <charconv>
-#include <iostream>
 
 namespace kuzbrik::cli {
 
@@ -93,7 +93,7 @@ std::string escapedForTerminal(std::string_view text) {
 }
 
 void printError(const std::string& message) {
-    std::cerr << "kuzbrik-cli: " << escapedForTerminal(message) << "\n";
+    err() << "kuzbrik-cli: " << escapedForTerminal(message) << "\n";
 }
 
 int usageError(const std::string& message) {

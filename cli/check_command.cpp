@@ -1,11 +1,10 @@
 #include "cli/commands.h"
+#include "cli/output.h"
 
 #include "cli/arguments.h"
 #include "exec/explanations.h"
 #include "files/program_file.h"
 #include "lang/translator.h"
-
-#include <iostream>
 
 namespace kuzbrik::cli {
 
@@ -24,21 +23,20 @@ int checkCommand(const std::vector<std::string>& args) {
     }
     const std::vector<std::string>& lines = file.value();
     if (lines.empty()) {
-        std::cout << "empty\n";
+        out() << "empty\n";
         return kExitEmpty;
     }
     Program program;
     const Translation translation = translateLines(program, lines, parsed.flags.count("--debug") > 0);
     if (translation.ok) {
-        std::cout << "ok\n";
+        out() << "ok\n";
         return kExitOk;
     }
-    std::cout << translation.offendingLine + 1 << ": " << translation.diagnostic << "\n";
+    out() << translation.offendingLine + 1 << ": " << translation.diagnostic << "\n";
     if (parsed.flags.count("--explain") > 0) {
         // The debug run's extra "конец" lies below the file's last line.
         const size_t line = static_cast<size_t>(translation.offendingLine);
-        std::cout << explain(translation.diagnostic, line < lines.size() ? lines[line] : std::string())
-                  << "\n";
+        out() << explain(translation.diagnostic, line < lines.size() ? lines[line] : std::string()) << "\n";
     }
     return kExitFailed;
 }

@@ -1,5 +1,6 @@
 // kuzbrik-cli grade: every program file of a pupils' folder on every variant of a task, as CSV.
 #include "cli/commands.h"
+#include "cli/output.h"
 
 #include "cli/arguments.h"
 #include "files/results.h"
@@ -7,7 +8,6 @@
 #include "verify/task_for_check.h"
 
 #include <filesystem>
-#include <iostream>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -90,15 +90,16 @@ int gradeCommand(const std::vector<std::string>& args) {
         gradePrograms(task.board, task.goal, programFiles(request->folder), request->options, request->jobs);
     const std::string csv = gradeCsv(rows);
     if (request->out.empty()) {
-        std::cout << csv << std::flush;
-        std::cerr << gradeSummary(rows) << "\n";
+        out() << csv;
+        std::fflush(stdout);
+        err() << gradeSummary(rows) << "\n";
         return kExitOk;
     }
     const Status written = saveFile(request->out, csv);
     if (!written.ok()) {
         return usageError(written.error());
     }
-    std::cout << gradeSummary(rows) << "\n";
+    out() << gradeSummary(rows) << "\n";
     return kExitOk;
 }
 

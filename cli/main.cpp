@@ -1,8 +1,8 @@
 // kuzbrik-cli: checks, runs, verifies, grades and draws pupils' programs and tasks without the window.
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -49,22 +49,22 @@ int main(int argc, char** argv) {
     using namespace kuzbrik::cli;
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
-        std::cerr << kUsage;
+        err() << kUsage;
         return kExitUsage;
     }
     const std::string command = args.front();
     args.erase(args.begin());
     if (command == "--version") {
-        std::cout << "kuzbrik-cli " << KUZBRIK_VERSION << "\n";
+        out() << "kuzbrik-cli " << KUZBRIK_VERSION << "\n";
         return kExitOk;
     }
     if (command == "--help" || command == "-h" || command == "help") {
-        std::cout << kUsage;
+        out() << kUsage;
         return kExitOk;
     }
     for (const auto& arg : args) {
         if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
+            out() << kUsage;
             return kExitOk;
         }
     }
@@ -84,6 +84,6 @@ int main(int argc, char** argv) {
         return startRenderer(args);
     }
     printError("неизвестная команда " + command);
-    std::cerr << kUsage;
+    err() << kUsage;
     return kExitUsage;
 }

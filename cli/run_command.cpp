@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/output.h"
 
 #include "cli/arguments.h"
 #include "exec/headless_host.h"
@@ -9,7 +10,6 @@
 #include "files/program_file.h"
 
 #include <cstdint>
-#include <iostream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -86,20 +86,20 @@ void appendUtf8(std::string& out, char32_t c) {
 
 void printReport(const Board& board, const HeadlessHost& host) {
     const std::string status = host.statusText();
-    std::cout << "status:" << (status.empty() ? "" : " ") << status << "\n";
-    std::cout << "line: " << host.selectedLine() + 1 << "\n";
-    std::cout << "executor: " << board.posX << " " << board.posY << " " << board.heading << "\n";
-    std::cout << "trace:";
+    out() << "status:" << (status.empty() ? "" : " ") << status << "\n";
+    out() << "line: " << host.selectedLine() + 1 << "\n";
+    out() << "executor: " << board.posX << " " << board.posY << " " << board.heading << "\n";
+    out() << "trace:";
     for (const std::string& entry : host.loopTrace()) {
-        std::cout << " " << entry;
+        out() << " " << entry;
     }
-    std::cout << "\n";
+    out() << "\n";
     for (int y = 1; y <= kFieldSize; ++y) {
         std::string row;
         for (int x = 1; x <= kFieldSize; ++x) {
             appendUtf8(row, board.pole[x][y].kind);
         }
-        std::cout << row << "\n";
+        out() << row << "\n";
     }
 }
 
@@ -127,7 +127,7 @@ int runCommand(const std::vector<std::string>& args) {
     }
     const std::vector<std::string>& lines = file.value();
     if (lines.empty()) {
-        std::cout << "empty\n";
+        out() << "empty\n";
         return kExitEmpty;
     }
     Board board;

@@ -1,5 +1,6 @@
 // kuzbrik-cli verify: a program, or every task's hint, on every variant of a task against its goal.
 #include "cli/commands.h"
+#include "cli/output.h"
 
 #include "cli/arguments.h"
 #include "files/hint_file.h"
@@ -8,7 +9,6 @@
 #include "verify/check_all.h"
 #include "verify/task_for_check.h"
 
-#include <iostream>
 #include <limits>
 #include <optional>
 
@@ -64,19 +64,18 @@ CheckReport verifyLines(const TaskForCheck& task, const std::vector<std::string>
                         const CheckOptions& options, const std::string& prefix) {
     PreparedProgram program = prepareProgram(lines);
     if (!program.ready) {
-        std::cout << prefix << program.problem << "\n";
+        out() << prefix << program.problem << "\n";
     }
     CheckHooks hooks;
     hooks.failure = [&](const VariantFailure& failure) {
         if (program.ready) {
-            std::cout << prefix << "variant " << variantText(failure.variant) << ": " << failure.reason
-                      << "\n";
+            out() << prefix << "variant " << variantText(failure.variant) << ": " << failure.reason << "\n";
         }
     };
     const CheckReport report = checkPreparedProgram(task.board, task.goal, program, options, hooks);
     if (report.sampled) {
-        std::cout << prefix << "sample of " << report.planned << " variants out of "
-                  << variantText(report.taskVariants) << "\n";
+        out() << prefix << "sample of " << report.planned << " variants out of "
+              << variantText(report.taskVariants) << "\n";
     }
     return report;
 }
@@ -91,11 +90,11 @@ int verifyProgram(const VerifyRequest& request) {
         return usageError(file.error());
     }
     if (file.value().empty()) {
-        std::cout << "empty\n";
+        out() << "empty\n";
         return kExitEmpty;
     }
     const CheckReport report = verifyLines(task, file.value(), request.options, "");
-    std::cout << report.passed << " passed, " << report.failed << " failed\n";
+    out() << report.passed << " passed, " << report.failed << " failed\n";
     return report.failed == 0 ? kExitOk : kExitFailed;
 }
 
@@ -112,16 +111,16 @@ int verifyAllHints(const VerifyRequest& request) {
         const LinesResult hint = hintPath && isRegularFile(*hintPath) ? readHintFile(*hintPath)
                                                                       : LinesResult::failure("нет подсказки");
         if (!task.ok || !hint.ok()) {
-            std::cout << name << ": " << (task.ok ? "нет подсказки" : task.errors.front()) << "\n";
+            out() << name << ": " << (task.ok ? "нет подсказки" : task.errors.front()) << "\n";
             everyTaskChecked = false;
             continue;
         }
         const CheckReport report = verifyLines(task, hint.value(), options, name + ": ");
-        std::cout << name << ": " << report.passed << " passed, " << report.failed << " failed\n";
+        out() << name << ": " << report.passed << " passed, " << report.failed << " failed\n";
         passed += report.passed;
         failed += report.failed;
     }
-    std::cout << passed << " passed, " << failed << " failed\n";
+    out() << passed << " passed, " << failed << " failed\n";
     return failed == 0 && everyTaskChecked ? kExitOk : kExitFailed;
 }
 

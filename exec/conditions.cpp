@@ -3,40 +3,41 @@
 #include "exec/expression.h"
 #include "exec/messages.h"
 #include "exec/moves.h"
-#include "lang/conditions.h"
+#include "lang/condition_codes.h"
 
 #include <array>
 
 namespace kuzbrik {
 namespace {
 
-inline constexpr int kLastCubeCondition = 16;
-
 struct DirectionCondition {
     char direction;
     bool possible; // "можно"; false for "нельзя"
 };
 
-// Codes 1..8. Codes 7 and 8 are "вправо нельзя" and "влево нельзя", the opposite order to 3 and 4.
-constexpr std::array<DirectionCondition, 8> kDirectionConditions{{
-    {'u', true},
-    {'d', true},
-    {'l', true},
-    {'r', true},
-    {'u', false},
-    {'d', false},
-    {'r', false},
-    {'l', false},
+// Indexed by code - kUpPossible.
+constexpr std::array<DirectionCondition, kLastDirectionCondition> kDirectionConditions{{
+    {'u', true},  // kUpPossible
+    {'d', true},  // kDownPossible
+    {'l', true},  // kLeftPossible
+    {'r', true},  // kRightPossible
+    {'u', false}, // kUpBlocked
+    {'d', false}, // kDownBlocked
+    {'r', false}, // kRightBlocked
+    {'l', false}, // kLeftBlocked
 }};
+
+// The cube of each condition colour, indexed by ConditionColour.
+constexpr std::array<char32_t, kConditionColours> kConditionCubes{kYellowCube, kGreenCube, kBlueCube,
+                                                                  kRedCube};
 
 bool isColouredCube(char32_t kind) {
     return kind == kGreenCube || kind == kBlueCube || kind == kRedCube || kind == kYellowCube;
 }
 
-// The colour digit each cube condition 9..16 asks about.
-int askedColour(int code) {
-    constexpr std::array<int, 4> kColours{4, 1, 2, 3}; // жёлтый, зелёный, синий, красный
-    return kColours[(code - 9) % 4];
+// The colour digit (as LookResult gives it) that a cube condition asks about.
+int askedColourDigit(int code) {
+    return static_cast<int>(kConditionCubes[static_cast<size_t>(askedColour(code))] - U'0');
 }
 
 bool testCubeCondition(RunContext& run, int code) {
@@ -46,8 +47,8 @@ bool testCubeCondition(RunContext& run, int code) {
                           look.outcome == LookOutcome::NoneSeen ? kNoCubesSeenMessage : kSeveralCubesMessage);
         return true;
     }
-    const bool isAsked = look.colour == askedColour(code);
-    return code <= kLastTwoWordCondition ? isAsked : !isAsked;
+    const bool isAsked = look.colour == askedColourDigit(code);
+    return isNegatedCubeCondition(code) ? !isAsked : isAsked;
 }
 
 } // namespace
@@ -70,11 +71,11 @@ LookResult lookAround(const Board& board) {
 }
 
 bool testCondition(RunContext& run, int code) {
-    if (code >= 1 && code <= kLastDirectionCondition) {
-        const DirectionCondition& condition = kDirectionConditions[code - 1];
+    if (isDirectionCondition(code)) {
+        const DirectionCondition& condition = kDirectionConditions[static_cast<size_t>(code - kUpPossible)];
         return (howmany(run.board, condition.direction) > 0) == condition.possible;
     }
-    if (code > kLastDirectionCondition && code <= kLastCubeCondition) {
+    if (isCubeCondition(code)) {
         return testCubeCondition(run, code);
     }
     return false;
@@ -82,10 +83,10 @@ bool testCondition(RunContext& run, int code) {
 
 bool testCompound(RunContext& run, int cond1, int connective, int cond2) {
     const bool first = testCondition(run, cond1);
-    if (connective == 1) {
+    if (connective == kAnd) {
         return first && testCondition(run, cond2);
     }
-    if (connective == 2) {
+    if (connective == kOr) {
         return first || testCondition(run, cond2);
     }
     return first;

@@ -19,12 +19,12 @@ struct LookResult {
 // down, left. Two coloured cubes are "several" even when they have the same colour.
 LookResult lookAround(const Board& board);
 
-// Condition code 1..16 against the working field. A cube condition with no single coloured cube
-// beside the executor ends the run with a red message and counts as true. Code 0 and unknown
-// codes are false.
+// A condition code (condition_codes.h) against the working field. A cube condition with no single coloured
+// cube beside the executor ends the run with a red message and counts as true. Code 0 and unknown codes are
+// false.
 bool testCondition(RunContext& run, int code);
 
-// The condition of an "если" or "пока" block: connective 0 one condition, 1 "и", 2 "или". The
+// The condition of an "если" or "пока" block, its connective kSingleCondition, kAnd or kOr. The
 // second condition is tested only when the first does not already decide.
 bool testCompound(RunContext& run, int cond1, int connective, int cond2);
 

@@ -4,8 +4,9 @@
 
 namespace kuzbrik {
 
-RunContext::RunContext(Board& board, Program& program, RunState& state, RunHost& host)
-    : board(board), program(program), state(state), host(host), index(buildProgramIndex(program)) {}
+RunContext::RunContext(Board& runBoard, Program& runProgram, RunState& runState, RunHost& runHost)
+    : board(runBoard), program(runProgram), state(runState), host(runHost),
+      index(buildProgramIndex(runProgram)) {}
 
 void endRunWithMessage(RunContext& run, std::string_view message) {
     run.host.setStatus(std::string(message), StatusColour::Red);

@@ -4,6 +4,8 @@
 #include "exec/messages.h"
 #include "field/field_ops.h"
 
+#include <utility>
+
 namespace kuzbrik {
 namespace {
 
@@ -67,7 +69,7 @@ void runTranslated(Board& board, Program& program, RunState& state, RunHost& hos
 }
 
 RunOutcome runProgram(Board& board, Program& program, RunState& state, RunHost& host, Chooser& chooser,
-                      const std::vector<std::string>& lines, RunMode mode) {
+                      std::vector<std::string> lines, RunMode mode) {
     RunOutcome outcome;
     if (state.runActive || state.runEntryBusy) {
         if (mode == RunMode::Debug && state.runActive) {
@@ -94,7 +96,7 @@ RunOutcome runProgram(Board& board, Program& program, RunState& state, RunHost& 
     host.selectLine(static_cast<int>(lines.size()) - 1);
     host.selectLine(0);
     host.setStatus("", StatusColour::Black);
-    outcome.translation = translateLines(program, lines, mode == RunMode::Debug);
+    outcome.translation = translateLines(program, std::move(lines), mode == RunMode::Debug); // held once
     if (!outcome.translation.ok) {
         showTranslationFailure(host, outcome.translation);
     }

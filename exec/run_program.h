@@ -35,7 +35,7 @@ struct RunOutcome {
 // the state as the hint demonstration set it. The variant is made with the chooser's choices: a
 // Random for a fresh variant, a VariantChooser to replay one.
 RunOutcome runProgram(Board& board, Program& program, RunState& state, RunHost& host, Chooser& chooser,
-                      const std::vector<std::string>& lines, RunMode mode);
+                      std::vector<std::string> lines, RunMode mode);
 
 // A normal run of a program that is already translated, on the board as the caller instantiated
 // it: the executor starts facing up, and the status line is left empty unless the run ended with a

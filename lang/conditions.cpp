@@ -11,23 +11,24 @@ struct NamedCondition {
     int code;
 };
 
-// Codes 7 and 8 are "вправо нельзя" and "влево нельзя" in this order, unlike codes 3 and 4.
 constexpr std::array<NamedCondition, 12> kTwoWordConditions{{
-    {"вверх", "можно", 1},
-    {"вниз", "можно", 2},
-    {"влево", "можно", 3},
-    {"вправо", "можно", 4},
-    {"вверх", "нельзя", 5},
-    {"вниз", "нельзя", 6},
-    {"вправо", "нельзя", 7},
-    {"влево", "нельзя", 8},
-    {"кубик", "желтый", 9},
-    {"кубик", "зеленый", 10},
-    {"кубик", "синий", 11},
-    {"кубик", "красный", 12},
+    {"вверх", "можно", kUpPossible},
+    {"вниз", "можно", kDownPossible},
+    {"влево", "можно", kLeftPossible},
+    {"вправо", "можно", kRightPossible},
+    {"вверх", "нельзя", kUpBlocked},
+    {"вниз", "нельзя", kDownBlocked},
+    {"вправо", "нельзя", kRightBlocked},
+    {"влево", "нельзя", kLeftBlocked},
+    {"кубик", "желтый", cubeCondition(ConditionColour::Yellow)},
+    {"кубик", "зеленый", cubeCondition(ConditionColour::Green)},
+    {"кубик", "синий", cubeCondition(ConditionColour::Blue)},
+    {"кубик", "красный", cubeCondition(ConditionColour::Red)},
 }};
 
-constexpr std::array<std::string_view, 4> kColourWords{"желтый", "зеленый", "синий", "красный"};
+// Indexed by ConditionColour.
+constexpr std::array<std::string_view, kConditionColours> kColourWords{"желтый", "зеленый", "синий",
+                                                                       "красный"};
 
 bool dropColon(std::string_view& word) {
     if (word.empty() || word.back() != ':') {
@@ -51,7 +52,7 @@ int twoWordConditionCode(std::string_view first, std::string_view second) {
 int negatedCubeConditionCode(std::string_view colour) {
     for (size_t i = 0; i < kColourWords.size(); ++i) {
         if (kColourWords[i] == colour) {
-            return 13 + static_cast<int>(i);
+            return negatedCubeCondition(static_cast<ConditionColour>(i));
         }
     }
     return kNoCondition;
@@ -62,7 +63,7 @@ int choiceDirectionCode(std::string_view first, std::string_view second) {
         return kNoCondition;
     }
     const int code = twoWordConditionCode(first, second);
-    return code <= kLastDirectionCondition ? code : kNoCondition;
+    return isDirectionCondition(code) ? code : kNoCondition;
 }
 
 int choiceCubeCode(std::string_view first, std::string_view second, std::string_view third) {
@@ -76,7 +77,7 @@ int choiceCubeCode(std::string_view first, std::string_view second, std::string_
         return kNoCondition;
     }
     const int code = twoWordConditionCode(first, second);
-    return code > kLastDirectionCondition ? code : kNoCondition;
+    return isCubeCondition(code) ? code : kNoCondition;
 }
 
 } // namespace kuzbrik

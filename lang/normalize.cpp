@@ -2,9 +2,10 @@
 
 namespace kuzbrik {
 
-std::string normalizeLine(std::string_view line, bool& inComment) {
-    std::string result;
-    result.reserve(line.size());
+// The result is never longer than the text read so far (each character written stands for one read,
+// the blank between words for one skipped), so the line can be rewritten in place.
+void normalizeLineInPlace(std::string& line, bool& inComment) {
+    size_t written = 0;
     bool pendingBlank = false;
     for (char c : line) {
         if (c == '{') {
@@ -14,15 +15,21 @@ std::string normalizeLine(std::string_view line, bool& inComment) {
             c = ' ';
         }
         if (inComment || c == ' ') {
-            pendingBlank = !result.empty();
+            pendingBlank = written != 0;
             continue;
         }
         if (pendingBlank) {
-            result += ' ';
+            line[written++] = ' ';
             pendingBlank = false;
         }
-        result += c;
+        line[written++] = c;
     }
+    line.resize(written);
+}
+
+std::string normalizeLine(std::string_view line, bool& inComment) {
+    std::string result(line);
+    normalizeLineInPlace(result, inComment);
     return result;
 }
 

@@ -9,6 +9,8 @@ namespace kuzbrik {
 // Blanks every character from "{" up to and including the next "}" (inComment carries an open comment
 // over to the next line), then removes leading and trailing blanks and leaves one blank between words.
 std::string normalizeLine(std::string_view line, bool& inComment);
+// The same clean-up done on the line itself, without a second buffer.
+void normalizeLineInPlace(std::string& line, bool& inComment);
 
 // The line without its leading blanks.
 std::string_view withoutLeadingBlanks(std::string_view line);

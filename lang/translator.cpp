@@ -7,28 +7,50 @@
 #include "lang/words.h"
 
 namespace kuzbrik {
+namespace {
+
+// A line that cleaning made much shorter gives its spare room back: a long program is held in
+// memory as its cleaned lines. A line that now fits the string itself costs no new allocation.
+void releaseSpareRoom(std::string& line) {
+    static const size_t kInlineCapacity = std::string().capacity();
+    if (line.size() <= kInlineCapacity || line.capacity() >= 2 * line.size()) {
+        line.shrink_to_fit();
+    }
+}
+
+Translation translateWithDebugEnd(Program& program, bool debug) {
+    if (debug) {
+        // Exactly one more: growing by the vector's usual factor would double a long listing.
+        program.listing.reserve(program.listing.size() + 1);
+        program.listing.emplace_back("конец");
+    }
+    return translate(program);
+}
+
+} // namespace
 
 void TranslatorPass::run() {
     const int lineCount = static_cast<int>(program_.listing.size());
-    while (diagnostic_.empty() && index_ < lineCount) {
+    for (; index_ < lineCount && !failed() && state_ != TranslatorState::Done; ++index_) {
         processLine();
-        ++index_;
     }
-    if (diagnostic_.empty()) {
-        // The end of the text came before the main program was closed.
-        fail(state_ == TranslatorState::InProgram ? diagnostics::kMissingEnd : diagnostics::kMissingStart);
+    if (!failed() && state_ != TranslatorState::Done) {
+        // The end of the text came before the main program was closed: the last line is marked
+        // (none when there are no lines).
+        failAt(lineCount - 1,
+               state_ == TranslatorState::InProgram ? diagnostics::kMissingEnd : diagnostics::kMissingStart);
     }
 }
 
 void TranslatorPass::processLine() {
-    std::string& stored = program_.listing[static_cast<size_t>(index_)];
-    if (!stored.empty()) {
-        stored = normalizeLine(stored, inComment_);
+    std::string& line = program_.listing[static_cast<size_t>(index_)];
+    if (line.empty()) {
+        return;
     }
-    if (!stored.empty()) {
-        // A copy: the look-ahead of "выбор" reads other lines of the listing.
-        const std::string line = stored;
-        dispatch(line);
+    normalizeLineInPlace(line, inComment_);
+    releaseSpareRoom(line);
+    if (!line.empty()) {
+        dispatch(line); // nothing changes the listing while a line is checked
     }
 }
 
@@ -99,18 +121,21 @@ Translation translate(Program& program) {
     result.ok = pass.succeeded();
     if (!result.ok) {
         result.diagnostic = pass.diagnostic();
-        result.offendingLine = pass.currentIndex() - 1;
+        result.offendingLine = pass.offendingLine();
     }
     return result;
 }
 
 Translation translateLines(Program& program, const std::vector<std::string>& lines, bool debug) {
     resetTables(program);
-    program.listing = lines;
-    if (debug) {
-        program.listing.emplace_back("конец");
-    }
-    return translate(program);
+    program.listing = lines; // copied into the strings already there, reusing their room
+    return translateWithDebugEnd(program, debug);
+}
+
+Translation translateLines(Program& program, std::vector<std::string>&& lines, bool debug) {
+    resetTables(program);
+    program.listing = std::move(lines);
+    return translateWithDebugEnd(program, debug);
 }
 
 } // namespace kuzbrik

@@ -4,6 +4,7 @@
 #include "lang/program.h"
 
 #include <string>
+#include <vector>
 
 namespace kuzbrik {
 
@@ -16,8 +17,10 @@ struct Translation {
 // Translates program.listing in place. The tables must have been reset (resetTables).
 Translation translate(Program& program);
 
-// Resets the tables, copies the lines into the run listing (with the extra "конец" of a debug run)
-// and translates them.
+// Resets the tables, makes the lines the run listing (with the extra "конец" of a debug run) and
+// translates them. A caller that no longer needs its lines moves them in, so that a long program's
+// text is held once.
 Translation translateLines(Program& program, const std::vector<std::string>& lines, bool debug);
+Translation translateLines(Program& program, std::vector<std::string>&& lines, bool debug);
 
 } // namespace kuzbrik

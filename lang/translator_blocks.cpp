@@ -12,6 +12,24 @@ bool hasSignOrDigit(std::string_view name) {
     return name.find_first_of("+-0123456789") != std::string_view::npos;
 }
 
+// <условие>: two words, or three for "кубик не <цвет>". Reads the words of the condition and gives
+// its code; a condition that is none takes two words.
+int readCondition(WordCursor& words) {
+    const std::string_view first = words.next();
+    const std::string_view second = words.next();
+    if (first == "кубик" && second == "не") {
+        const int code = negatedCubeConditionCode(words.peek());
+        words.skip(conditionWordCount(code) - 2);
+        return code;
+    }
+    return twoWordConditionCode(first, second);
+}
+
+// Whether the next word is the last one and is `terminator`.
+bool endsWith(WordCursor& words, std::string_view terminator) {
+    return words.next() == terminator && words.atEnd();
+}
+
 } // namespace
 
 TBlock& TranslatorPass::openNewBlock() {
@@ -30,17 +48,8 @@ void TranslatorPass::closeInnermostBlock() {
     openBlocks_.pop_back();
 }
 
-// Code of the condition that starts at word firstWord: two words, or three for "кубик не" and a colour.
-int TranslatorPass::readCondition(std::string_view line, int firstWord) {
-    const std::string_view first = wordAt(line, firstWord);
-    const std::string_view second = wordAt(line, firstWord + 1);
-    if (first == "кубик" && second == "не") {
-        return negatedCubeConditionCode(wordAt(line, firstWord + 2));
-    }
-    return twoWordConditionCode(first, second);
-}
-
-// "пока" <condition> "повторять" and "если" <condition> "то", with one or two conditions.
+// пока <условие> [и|или <условие>] повторять ... кц
+// если <условие> [и|или <условие>] то ... [иначе ...] все
 void TranslatorPass::conditionalBlock(std::string_view line, bool isWhile) {
     if (!insideFrame()) {
         return fail(diagnostics::kOutsideProgram);
@@ -49,28 +58,23 @@ void TranslatorPass::conditionalBlock(std::string_view line, bool isWhile) {
     block.startLine = index_;
     block.blockKind = isWhile ? kWhileLoop : kBranching;
     const std::string_view terminator = isWhile ? "повторять" : "то";
-    const int words = wordCount(line);
-
-    block.cond1 = readCondition(line, 2);
+    WordCursor words(line);
+    words.skip(1);
+    block.cond1 = readCondition(words);
     if (block.cond1 == kNoCondition) {
         fail(diagnostics::kBadFormat);
     }
-    int t = block.cond1 > kLastTwoWordCondition ? 1 : 0;
-    const bool simple = wordAt(line, t + 4) == terminator && words == t + 4;
-    if (!simple) {
-        const std::string_view connective = wordAt(line, t + 4);
-        if (connective != "и" && connective != "или") {
+    const std::string_view afterFirst = words.next();
+    if (afterFirst != terminator || !words.atEnd()) {
+        if (afterFirst != "и" && afterFirst != "или") {
             fail(diagnostics::kBadFormat);
         } else {
-            block.connective = connective == "и" ? 1 : 2;
-            block.cond2 = readCondition(line, t + 5);
+            block.connective = afterFirst == "и" ? kAnd : kOr;
+            block.cond2 = readCondition(words);
             if (block.cond2 == kNoCondition) {
                 fail(diagnostics::kBadFormat);
             }
-            if (block.cond2 > kLastTwoWordCondition) {
-                ++t;
-            }
-            if (wordAt(line, t + 7) != terminator || words != t + 7) {
+            if (!endsWith(words, terminator)) {
                 fail(diagnostics::kBadFormat);
             }
         }
@@ -81,6 +85,7 @@ void TranslatorPass::conditionalBlock(std::string_view line, bool isWhile) {
     }
 }
 
+// повторить <выражение> раз|раза ... кц
 void TranslatorPass::repeatBlock(std::string_view line) {
     if (!insideFrame()) {
         return fail(diagnostics::kOutsideProgramBlock);
@@ -100,6 +105,7 @@ void TranslatorPass::repeatBlock(std::string_view line) {
     }
 }
 
+// иначе: splits the innermost open "если" or "выбор"
 void TranslatorPass::elseLine() {
     if (!insideFrame()) {
         return fail(diagnostics::kOutsideProgram);
@@ -114,13 +120,15 @@ void TranslatorPass::elseLine() {
     open->elseLine = index_;
 }
 
-// "для" <name> "от" <e1> "до" <e2> "шаг" <e3> "делать"
+// для <имя> от <выражение> до <выражение> шаг <выражение> делать ... кц
 void TranslatorPass::forBlock(std::string_view line) {
     if (!insideFrame()) {
         return fail(diagnostics::kOutsideProgram);
     }
     TBlock& block = openNewBlock();
-    const std::string_view name = wordAt(line, 2);
+    WordCursor words(line);
+    words.skip(1);
+    const std::string_view name = words.next();
     if (hasSignOrDigit(name)) {
         fail(diagnostics::kBadVariableName);
     }
@@ -128,11 +136,7 @@ void TranslatorPass::forBlock(std::string_view line) {
     if (program_.blockCount > kMaxBlocks) {
         fail(diagnostics::kTooManyLoops);
     }
-    const bool wellFormed =
-        wordAt(line, 3) == "от" && wordAt(line, 5) == "до" && wordAt(line, 7) == "шаг" &&
-        wordAt(line, 9) == "делать" && wordCount(line) == 9 && isExpression(wordAt(line, 4), program_) &&
-        isExpression(wordAt(line, 6), program_) && isExpression(wordAt(line, 8), program_);
-    if (!wellFormed) {
+    if (!readForRange(words)) {
         fail(diagnostics::kBadFormat);
     }
     block.blockKind = kForLoop;
@@ -140,6 +144,17 @@ void TranslatorPass::forBlock(std::string_view line) {
     block.startLine = index_;
 }
 
+// от <выражение> до <выражение> шаг <выражение> делать, the end of a "для" line.
+bool TranslatorPass::readForRange(WordCursor& words) const {
+    for (const std::string_view keyword : {"от", "до", "шаг"}) {
+        if (words.next() != keyword || !isExpression(words.next(), program_)) {
+            return false;
+        }
+    }
+    return endsWith(words, "делать");
+}
+
+// выбор цвета|направления, then "когда" lines, [иначе ...] все
 void TranslatorPass::choiceBlock(std::string_view line) {
     if (!insideFrame()) {
         return fail(diagnostics::kOutsideProgram);
@@ -150,9 +165,9 @@ void TranslatorPass::choiceBlock(std::string_view line) {
     }
     const std::string_view kind = wordAt(line, 2);
     if (kind == "цвета") {
-        block.cond1 = 0;
+        block.setChoiceKind(kColourChoice);
     } else if (kind == "направления") {
-        block.cond1 = 1;
+        block.setChoiceKind(kDirectionChoice);
     } else {
         fail(diagnostics::kBadFormat);
     }
@@ -166,7 +181,7 @@ void TranslatorPass::choiceBlock(std::string_view line) {
 
 // The first line after "выбор" that is not blank must begin with "когда". It is judged as copied from
 // the editor, not yet cleaned: a comment or a tab there is text. When it does not begin so, that line
-// becomes the offending one.
+// is the offending one.
 void TranslatorPass::checkFirstWhenAfterChoice() {
     const auto& listing = program_.listing;
     for (size_t next = static_cast<size_t>(index_) + 1; next < listing.size(); ++next) {
@@ -175,14 +190,14 @@ void TranslatorPass::checkFirstWhenAfterChoice() {
             continue;
         }
         if (wordAt(text, 1) != "когда") {
-            index_ = static_cast<int>(next);
-            fail(diagnostics::kChoiceWithoutWhen);
+            failAt(static_cast<int>(next), diagnostics::kChoiceWithoutWhen);
         }
         return;
     }
     fail(diagnostics::kChoiceWithoutWhen); // nothing follows: the "выбор" line itself is marked
 }
 
+// когда <условие>: (a colour condition in "выбор цвета", a direction one in "выбор направления")
 void TranslatorPass::whenLine(std::string_view line) {
     if (!insideFrame()) {
         return fail(diagnostics::kOutsideProgram);
@@ -194,21 +209,24 @@ void TranslatorPass::whenLine(std::string_view line) {
     if (choice->branchCount() >= kMaxBranches) {
         fail(diagnostics::kTooManyWhens);
     }
-    const int branch = ++choice->cond2;
-    const int code = choice->choiceKind() == 0
-                         ? choiceCubeCode(wordAt(line, 2), wordAt(line, 3), wordAt(line, 4))
-                         : choiceDirectionCode(wordAt(line, 2), wordAt(line, 3));
+    const int branch = choice->addBranch();
+    WordCursor words(line);
+    words.skip(1);
+    const std::string_view first = words.next();
+    const std::string_view second = words.next();
+    const int code = choice->choiceKind() == kColourChoice ? choiceCubeCode(first, second, words.peek())
+                                                           : choiceDirectionCode(first, second);
     if (code == kNoCondition) {
         fail(diagnostics::kBadFormat);
     }
     choice->branches[static_cast<size_t>(branch)] = Branch{index_, code};
-    const int expectedWords = code > kLastTwoWordCondition ? 4 : 3;
-    if (wordCount(line) != expectedWords) {
+    words.skip(conditionWordCount(code) - 2);
+    if (!words.atEnd()) {
         fail(diagnostics::kBadFormat);
     }
 }
 
-// "кц" closes the innermost open loop and "все" the innermost open branching or choice.
+// кц | все: "кц" closes the innermost open loop, "все" the innermost open branching or choice.
 void TranslatorPass::closeBlock(std::string_view line, bool closesLoop) {
     if (!insideFrame()) {
         return fail(diagnostics::kOutsideProgram);

@@ -5,6 +5,7 @@
 
 namespace kuzbrik {
 
+// программа [<название>]: only before everything else
 void TranslatorPass::header() {
     if (headerSeen_) {
         fail(diagnostics::kHeaderNotFirst);
@@ -12,6 +13,7 @@ void TranslatorPass::header() {
     headerSeen_ = true;
 }
 
+// начало: opens the main program
 void TranslatorPass::programStart(std::string_view line) {
     headerSeen_ = true;
     if (state_ == TranslatorState::InProgram) {
@@ -36,6 +38,7 @@ bool TranslatorPass::checkNoOpenBlock() {
     return false;
 }
 
+// конец: closes the main program and ends the pass
 void TranslatorPass::programEnd(std::string_view line) {
     if (wordCount(line) > 1) {
         return fail(diagnostics::kBadFormat);
@@ -47,10 +50,10 @@ void TranslatorPass::programEnd(std::string_view line) {
         return;
     }
     program_.programEndLine = index_;
-    diagnostic_.assign(1, ' '); // ends the pass without a fault
-    state_ = TranslatorState::Done;
+    state_ = TranslatorState::Done; // the pass ends here; lines below stay as typed
 }
 
+// процедура <имя> ... конец процедуры
 void TranslatorPass::procedureStart(std::string_view line) {
     headerSeen_ = true;
     if (state_ == TranslatorState::InProcedure) {
@@ -81,6 +84,7 @@ void TranslatorPass::procedureStart(std::string_view line) {
     state_ = TranslatorState::InProcedure;
 }
 
+// конец процедуры
 void TranslatorPass::procedureEnd(std::string_view line) {
     if (wordCount(line) != 2) {
         return fail(diagnostics::kBadFormat);
@@ -95,6 +99,7 @@ void TranslatorPass::procedureEnd(std::string_view line) {
     program_.procTable[program_.procCount].endLine = index_;
 }
 
+// исполнить <имя>
 void TranslatorPass::call(std::string_view line) {
     if (!insideFrame()) {
         return fail(diagnostics::kOutsideProgramBlock);
@@ -112,6 +117,7 @@ void TranslatorPass::call(std::string_view line) {
     fail(diagnostics::kNoSuchProcedure);
 }
 
+// вверх|вниз|влево|вправо <выражение>
 void TranslatorPass::move(std::string_view line) {
     if (!insideFrame()) {
         fail(diagnostics::kOutsideProgramBlock); // the format check still follows

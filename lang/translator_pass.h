@@ -3,6 +3,7 @@
 
 #include "lang/language_words.h"
 #include "lang/program.h"
+#include "lang/words.h"
 
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ public:
 
     bool succeeded() const { return state_ == TranslatorState::Done; }
     const std::string& diagnostic() const { return diagnostic_; }
-    int currentIndex() const { return index_; }
+    int offendingLine() const { return offendingLine_; }
 
 private:
     void processLine();
@@ -40,10 +41,10 @@ private:
 
     // Blocks (translator_blocks.cpp).
     void conditionalBlock(std::string_view line, bool isWhile);
-    int readCondition(std::string_view line, int firstWord);
     void repeatBlock(std::string_view line);
     void elseLine();
     void forBlock(std::string_view line);
+    bool readForRange(WordCursor& words) const;
     void choiceBlock(std::string_view line);
     void checkFirstWhenAfterChoice();
     void whenLine(std::string_view line);
@@ -56,14 +57,23 @@ private:
     bool insideFrame() const {
         return state_ == TranslatorState::InProcedure || state_ == TranslatorState::InProgram;
     }
-    void fail(const char* text) { diagnostic_ = text; }
+    bool failed() const { return !diagnostic_.empty(); }
+    // Records a fault of the line being read; the pass stops after that line. A line's checks run in
+    // order and a later fault replaces an earlier one, so the last check that fails is the one the
+    // pupil sees: that order is the precedence of the diagnostics.
+    void fail(const char* text) { failAt(index_, text); }
+    void failAt(int line, const char* text) {
+        diagnostic_ = text;
+        offendingLine_ = line;
+    }
 
     Program& program_;
     TranslatorState state_ = TranslatorState::Outside;
     bool headerSeen_ = false;
     bool inComment_ = false;
-    int index_ = 0;
+    int index_ = 0; // the line being read
     std::string diagnostic_;
+    int offendingLine_ = -1;
     std::vector<int> openBlocks_; // numbers of the blocks opened and not yet closed, innermost last
 };
 

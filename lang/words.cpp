@@ -52,6 +52,24 @@ std::string_view wordAt(std::string_view text, int n) {
     return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
+std::string_view WordCursor::next() {
+    const std::string_view word = peek();
+    const size_t blank = rest.find(' ');
+    done = blank == std::string_view::npos;
+    rest = done ? std::string_view() : rest.substr(blank + 1);
+    return word;
+}
+
+std::string_view WordCursor::peek() const {
+    return done ? kMissingWord : rest.substr(0, rest.find(' '));
+}
+
+void WordCursor::skip(int count) {
+    for (int i = 0; i < count; ++i) {
+        next();
+    }
+}
+
 bool isExpression(std::string_view word, const Program& program) {
     // The terms are the pieces between signs; two signs in a row or a sign at the end leave an empty
     // term after the first piece.

@@ -15,6 +15,20 @@ int wordCount(std::string_view text);
 // Word n (from 1), or "!!!" when the text has fewer words.
 std::string_view wordAt(std::string_view text, int n);
 
+// Walks the words of a line from the first, as wordAt counts them: past the last word it gives
+// kMissingWord.
+struct WordCursor {
+    explicit WordCursor(std::string_view text) : rest(text) {}
+
+    std::string_view next();
+    std::string_view peek() const;
+    void skip(int count);
+    bool atEnd() const { return done; } // every word has been read
+
+    std::string_view rest;
+    bool done = false;
+};
+
 // Whether the word is an expression at the line being translated: terms joined by "+" and "-",
 // each an unsigned integer or the parameter of a "для" loop that is open in the block table.
 bool isExpression(std::string_view word, const Program& program);

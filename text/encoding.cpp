@@ -107,16 +107,25 @@ std::optional<std::string> utf8ToCp1251(std::string_view utf8) {
     return convert("CP1251", "UTF-8", utf8);
 }
 
+// A byte-order mark that some editors write is no character of the text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string decodeFileText(std::string_view bytes) {
     if (isValidUtf8(bytes)) {
-        // A byte-order mark that some editors write is no character of the text.
-        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
         if (bytes.starts_with(kByteOrderMark)) {
             bytes.remove_prefix(kByteOrderMark.size());
         }
         return std::string(bytes);
     }
     return cp1251ToUtf8(bytes);
+}
+
+void decodeFileTextInPlace(std::string& text) {
+    if (!isValidUtf8(text)) {
+        text = cp1251ToUtf8(text);
+    } else if (text.starts_with(kByteOrderMark)) {
+        text.erase(0, kByteOrderMark.size());
+    }
 }
 
 std::string encodeFileText(std::string_view utf8) {

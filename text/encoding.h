@@ -18,6 +18,8 @@ std::optional<std::string> utf8ToCp1251(std::string_view utf8);
 // Text of a file as UTF-8: taken as is when it is valid UTF-8 (without a leading byte-order mark),
 // otherwise read as Windows-1251.
 std::string decodeFileText(std::string_view bytes);
+// The same, keeping the text's own buffer when it is UTF-8 already: a long file is not held twice.
+void decodeFileTextInPlace(std::string& text);
 
 // Bytes to store a text in a file: Windows-1251 when every character fits, otherwise UTF-8
 // so that nothing is lost.

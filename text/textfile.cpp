@@ -3,6 +3,7 @@
 #include "text/encoding.h"
 #include "text/file_limits.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -210,6 +211,8 @@ FileResult readFileBytes(const std::string& path, std::size_t maxBytes) {
     std::string bytes;
     std::string reason = ::fstat(fd, &info) == 0 ? refusalOf(info, maxBytes) : describeFileError(errno);
     if (reason.empty()) {
+        // The size from the look is only a hint (the file may change), but it saves regrowing the text.
+        bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), maxBytes));
         reason = readAtMost(fd, maxBytes, bytes);
     }
     ::close(fd);
@@ -222,7 +225,7 @@ FileResult readFileBytes(const std::string& path, std::size_t maxBytes) {
 FileResult readTextFile(const std::string& path, std::size_t maxBytes) {
     FileResult result = readFileBytes(path, maxBytes);
     if (result.ok()) {
-        result.value() = decodeFileText(result.value());
+        decodeFileTextInPlace(result.value());
     }
     return result;
 }

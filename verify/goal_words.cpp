@@ -79,47 +79,47 @@ bool isLetterWord(std::string_view keyword) {
 }
 
 const KindNames& kindNames(CellKind kind) {
-    static constexpr KindNames kEmpty{"пустая клетка", "пустые клетки", "пустых клеток", "пусто",
-                                      Gender::Neuter};
-    static constexpr KindNames kWall{"стена", "стены", "стен", "стена", Gender::Feminine};
-    static constexpr KindNames kGreen{"зелёный кубик", "зелёных кубика", "зелёных кубиков", "зелёный кубик",
-                                      Gender::Masculine};
-    static constexpr KindNames kBlue{"синий кубик", "синих кубика", "синих кубиков", "синий кубик",
-                                     Gender::Masculine};
-    static constexpr KindNames kRed{"красный кубик", "красных кубика", "красных кубиков", "красный кубик",
-                                    Gender::Masculine};
-    static constexpr KindNames kYellow{"жёлтый кубик", "жёлтых кубика", "жёлтых кубиков", "жёлтый кубик",
-                                       Gender::Masculine};
-    static constexpr KindNames kGray{"серый кубик", "серых кубика", "серых кубиков", "серый кубик",
-                                     Gender::Masculine};
-    static constexpr KindNames kLettered{"кубик с буквой", "кубика с буквами", "кубиков с буквами",
-                                         "кубик с буквой", Gender::Masculine};
-    static constexpr KindNames kColoured{"цветной кубик", "цветных кубика", "цветных кубиков",
-                                         "цветной кубик", Gender::Masculine};
-    static constexpr KindNames kAnyCube{"кубик", "кубика", "кубиков", "кубик", Gender::Masculine};
+    static constexpr KindNames kEmptyNames{"пустая клетка", "пустые клетки", "пустых клеток", "пусто",
+                                           Gender::Neuter};
+    static constexpr KindNames kWallNames{"стена", "стены", "стен", "стена", Gender::Feminine};
+    static constexpr KindNames kGreenNames{"зелёный кубик", "зелёных кубика", "зелёных кубиков",
+                                           "зелёный кубик", Gender::Masculine};
+    static constexpr KindNames kBlueNames{"синий кубик", "синих кубика", "синих кубиков", "синий кубик",
+                                          Gender::Masculine};
+    static constexpr KindNames kRedNames{"красный кубик", "красных кубика", "красных кубиков",
+                                         "красный кубик", Gender::Masculine};
+    static constexpr KindNames kYellowNames{"жёлтый кубик", "жёлтых кубика", "жёлтых кубиков", "жёлтый кубик",
+                                            Gender::Masculine};
+    static constexpr KindNames kGrayNames{"серый кубик", "серых кубика", "серых кубиков", "серый кубик",
+                                          Gender::Masculine};
+    static constexpr KindNames kLetteredNames{"кубик с буквой", "кубика с буквами", "кубиков с буквами",
+                                              "кубик с буквой", Gender::Masculine};
+    static constexpr KindNames kColouredNames{"цветной кубик", "цветных кубика", "цветных кубиков",
+                                              "цветной кубик", Gender::Masculine};
+    static constexpr KindNames kAnyCubeNames{"кубик", "кубика", "кубиков", "кубик", Gender::Masculine};
     switch (kind) {
     case CellKind::Empty:
-        return kEmpty;
+        return kEmptyNames;
     case CellKind::Wall:
-        return kWall;
+        return kWallNames;
     case CellKind::Green:
-        return kGreen;
+        return kGreenNames;
     case CellKind::Blue:
-        return kBlue;
+        return kBlueNames;
     case CellKind::Red:
-        return kRed;
+        return kRedNames;
     case CellKind::Yellow:
-        return kYellow;
+        return kYellowNames;
     case CellKind::Gray:
-        return kGray;
+        return kGrayNames;
     case CellKind::Lettered:
-        return kLettered;
+        return kLetteredNames;
     case CellKind::Coloured:
-        return kColoured;
+        return kColouredNames;
     case CellKind::AnyCube:
         break;
     }
-    return kAnyCube;
+    return kAnyCubeNames;
 }
 
 std::string_view countForm(const KindNames& names, int count) {

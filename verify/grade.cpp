@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 namespace kuzbrik {
 namespace {
@@ -17,12 +18,12 @@ constexpr std::string_view kProgramExtension = ".prg";
 GradeRow gradeOne(const Board& task, const Goal& goal, const std::string& path, const CheckOptions& options) {
     GradeRow row;
     row.file = std::filesystem::path(path).filename().string();
-    const LinesResult file = readProgramFile(path);
+    LinesResult file = readProgramFile(path);
     if (!file.ok()) {
         row.message = file.error();
         return row;
     }
-    PreparedProgram program = prepareProgram(file.value());
+    PreparedProgram program = prepareProgram(std::move(file).value());
     row.translates = program.ready;
     const CheckReport report = checkPreparedProgram(task, goal, program, options);
     row.passed = report.passed;

@@ -4,6 +4,8 @@
 #include "lang/translator.h"
 #include "verify/goal_check.h"
 
+#include <utility>
+
 namespace kuzbrik {
 namespace {
 
@@ -16,13 +18,13 @@ public:
 
 } // namespace
 
-PreparedProgram prepareProgram(const std::vector<std::string>& lines) {
+PreparedProgram prepareProgram(std::vector<std::string> lines) {
     PreparedProgram prepared;
     if (lines.empty()) {
         prepared.problem = "Программа пустая";
         return prepared;
     }
-    const Translation translation = translateLines(prepared.program, lines, false);
+    const Translation translation = translateLines(prepared.program, std::move(lines), false);
     if (!translation.ok) {
         prepared.problem = "Ошибка в строке " + std::to_string(translation.offendingLine + 1) + ": " +
                            translation.diagnostic;

@@ -25,7 +25,8 @@ struct PreparedProgram {
     Program program;
 };
 
-PreparedProgram prepareProgram(const std::vector<std::string>& lines);
+// The lines become the program's run listing: a caller that no longer needs them moves them in.
+PreparedProgram prepareProgram(std::vector<std::string> lines);
 
 struct VariantVerdict {
     bool solved = false;

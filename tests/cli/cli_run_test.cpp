@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Tasks, BundledReport,
                                                       "00000000\n"
                                                       "00000000\n"
                                                       "70000007\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CliRun, BlockedMoveReportsItsMessageAndExits1) {
     const CliResult result =

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LookAround,
                                                     0},
                                            LookCase{"InTheCornerWithNothing", emptyRows(1, 1),
                                                     LookOutcome::NoneSeen, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The executor in row 1 with the way right open and a red cube on its left.
 const Rows kRedOnTheLeft{"003A0000", "00000000", "00000000", "00000000",
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TestCompound,
                                            CompoundCase{"OrGoesOnAtFalse", 5, 2, 12, true, true},
                                            CompoundCase{"OrBothFalse", 5, 2, 6, false, false},
                                            CompoundCase{"SingleIgnoresTheSecond", 5, 0, 12, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Loops of a hand-made table: k on lines 1..20, n on 2..19, an outer i on 3..10 with an inner i on
 // 4..9, and a later i on 12..15.

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"начало", "выбор направления", "когда вверх можно:", "вверх 1",
                    "когда вправо можно:", "вправо 1", "все", "конец"},
                   numbers({0, 1, 4, 5, 6, 7})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DebugRun, FinishedMessageOnlyInADebugRun) {
     for (RunMode mode : {RunMode::Normal, RunMode::Debug}) {
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"процедура P", "выбор направления", "когда вниз можно:", "исполнить P", "все",
                         "конец процедуры", "начало", "исполнить P", "конец"},
                        "Слишком глубокая вложенность вызовов"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Run, NestingLimitLeavesShallowRecursionAlone) {
     Harness h(emptyRows(1, 1));

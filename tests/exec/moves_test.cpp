@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Howmany,
                                                        'r',
                                                        6},
                                            HowmanyCase{"NoDirection", emptyRows(4, 4), 'x', 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 const Rows kTwoCubesAbove{"00000000", "00010000", "00000000", "00060000",
                           "000A0000", "00000000", "00000000", "00000000"};

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    "Ошибка в подсказке!",
                    StatusColour::Red}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RunProgram, StartMessageIsShownInTealWhileTheProgramRuns) {
     for (RunMode mode : {RunMode::Normal, RunMode::Debug}) {
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {"начало", "пока вверх нельзя повторять", "вправо 1", "влево 1", "кц", "конец"}},
                       LimitCase{"HugeRepeat", {"начало", "повторить 2000000000 раз", "кц", "конец"}},
                       LimitCase{"ZeroStep", {"начало", "для i от 1 до 1 шаг 0 делать", "кц", "конец"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(HeadlessHost, LimitCountsStatementsAndPasses) {
     // Three passes and three statements in them make six steps; the whole run is seven.

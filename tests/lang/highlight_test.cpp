@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         HighlightCase{"LoneClosingBraceIsText", "} конец", false, {{2, 5, K::Keyword}}, false},
         HighlightCase{"EmptyLine", "", false, {}, false},
         HighlightCase{"AstralCharacterTakesTwoUnits", "😀 вверх", false, {{3, 5, K::Keyword}}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The table holds every statement word with its kind, and nothing twice.
 TEST(LanguageWords, StatementWordsAndTheirKinds) {

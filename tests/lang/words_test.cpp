@@ -38,6 +38,20 @@ TEST(Words, TakesTheNthWordOrTheMissingMark) {
     }
 }
 
+// The translator reads lines with the cursor where it used to count word positions: both must agree,
+// past the last word too.
+TEST(Words, CursorWalksTheWordsAsTheyAreCounted) {
+    for (const std::string text : {"", "вверх", "для i от 1", "a  b", " a", "a ", "вверх\t2 !!!"}) {
+        WordCursor cursor(text);
+        const int count = wordCount(text);
+        for (int n = 1; n <= count + 2; ++n) {
+            EXPECT_EQ(cursor.peek(), wordAt(text, n)) << text << " #" << n;
+            EXPECT_EQ(cursor.next(), wordAt(text, n)) << text << " #" << n;
+            EXPECT_EQ(cursor.atEnd(), n >= count) << text << " #" << n;
+        }
+    }
+}
+
 class ExpressionTest : public ::testing::Test {
 protected:
     // Opens a "для" block with this parameter, as the translator leaves it inside the loop.

@@ -39,6 +39,19 @@ TEST(Encoding, DecodesWindows1251WhenNotUtf8) {
     EXPECT_EQ(cp1251ToUtf8("\xA8\xB8"), "Ёё");
 }
 
+// Files are decoded in place when they are read; that must give what decodeFileText gives.
+TEST(Encoding, DecodingInPlaceAgreesWithDecodingACopy) {
+    for (const std::string& bytes :
+         {kPrivetCp1251, std::string("Привет"),
+          std::string("\xEF\xBB\xBF"
+                      "0q0000"),
+          std::string("a\xEF\xBB\xBF"), std::string("\xEF\xBB\xBF"), std::string()}) {
+        std::string text = bytes;
+        decodeFileTextInPlace(text);
+        EXPECT_EQ(text, decodeFileText(bytes)) << bytes;
+    }
+}
+
 TEST(Encoding, EveryWindows1251ByteRoundTrips) {
     std::string all;
     for (int b = 1; b < 256; ++b) {

@@ -175,7 +175,7 @@ TEST_P(FaultyHints, EndWithTheHintErrorUntilClosed) {
 INSTANTIATE_TEST_SUITE_P(Hints, FaultyHints,
                          ::testing::Values(FaultyHint{"translation", {"начало", "  вверхх 1", "конец"}},
                                            FaultyHint{"blockedMove", {"начало", "  влево 1", "конец"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A file without any line ends holds no program: nothing moves, nothing is said, and the run stays
 // marked until "Закрыть", which also gives the run buttons back.

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
                               },
                               "**", "ab"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Password, AnEmptyPasswordLetsTheEmptyEntryPassAndNothingElse) {
     EXPECT_TRUE(messages().isEmpty());

@@ -88,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Bundled, BundledTask,
                          ::testing::Combine(::testing::ValuesIn(bundledTasks()),
                                             ::testing::Values(Solver::Solution, Solver::Hint)),
                          // Combine varies the last column fastest: two rows for each task.
-                         [](const auto& info) {
-                             const bool hint = std::get<1>(info.param) == Solver::Hint;
-                             return "task" + std::to_string(info.index / 2) + (hint ? "_hint" : "_solution");
+                         [](const auto& test) {
+                             const bool hint = std::get<1>(test.param) == Solver::Hint;
+                             return "task" + std::to_string(test.index / 2) + (hint ? "_hint" : "_solution");
                          });
 
 } // namespace

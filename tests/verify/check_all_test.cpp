@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Программа не закончилась за 100 шагов"},
         FailureCase{"LooksForCubesInVain", lines({"начало", "если кубик красный то", "все", "конец"}), 1000,
                     "Не вижу цветных кубиков поблизости"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The window replays a failing variant by its number: the run meets the same board and ends the
 // same way.

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"слово c7: кот", true, ""}, CheckCase{"слово c7: КО", true, ""},
         CheckCase{"слово b7: КОТ", false, "Кубики с буквами должны сложить слово КОТ от клетки b7 вправо"},
         CheckCase{"слово c7: КИТ", false, "Кубики с буквами должны сложить слово КИТ от клетки c7 вправо"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST(GoalCheck, TheFirstUnmetConditionIsNamed) {
     const Board board = sampleBoard();
