@@ -111,10 +111,10 @@ Held loadAndTranslate(const std::string& path, bool keepLines) {
     kuzbrik::Program program;
     kuzbrik::LinesResult file = kuzbrik::readProgramFile(path);
     Held held;
-    held.lines = static_cast<double>(file.lines.size());
+    held.lines = static_cast<double>(file.value().size());
     const kuzbrik::Translation translation =
-        keepLines ? kuzbrik::translateLines(program, file.lines, false)
-                  : kuzbrik::translateLines(program, std::move(file.lines), false);
+        keepLines ? kuzbrik::translateLines(program, file.value(), false)
+                  : kuzbrik::translateLines(program, std::move(file).value(), false);
     held.bytes = static_cast<double>(liveBytes - before);
     held.allocatorBytes = static_cast<double>(allocatorInUse() - allocatorBefore);
     held.peakBytes = static_cast<double>(peakBytes - before);

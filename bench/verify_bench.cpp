@@ -28,7 +28,7 @@ const char* const kTask = "Ягоды";
 struct Fixture {
     TaskForCheck task = loadTaskForCheck(kDataDir, kTask);
     std::vector<std::string> solution =
-        readProgramFile(kSourceDir + "/tests/solutions/" + kTask + ".prg").lines;
+        readProgramFile(kSourceDir + "/tests/solutions/" + kTask + ".prg").value();
     VariantNumber variants = variantCount(task.board);
 };
 

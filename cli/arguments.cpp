@@ -7,9 +7,9 @@
 
 namespace kuzbrik::cli {
 
-ParsedArguments parseArguments(const std::vector<std::string>& args,
-                               const std::set<std::string>& valueOptions,
-                               const std::set<std::string>& flagOptions) {
+Result<ParsedArguments> parseArguments(const std::vector<std::string>& args,
+                                       const std::set<std::string>& valueOptions,
+                                       const std::set<std::string>& flagOptions) {
     ParsedArguments parsed;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -19,13 +19,11 @@ ParsedArguments parseArguments(const std::vector<std::string>& args,
             parsed.flags.insert(arg);
         } else if (valueOptions.count(arg)) {
             if (i + 1 >= args.size()) {
-                parsed.error = "после " + arg + " нужно значение";
-                return parsed;
+                return Result<ParsedArguments>::failure("после " + arg + " нужно значение");
             }
             parsed.options[arg] = args[++i];
         } else {
-            parsed.error = "неизвестный параметр " + arg;
-            return parsed;
+            return Result<ParsedArguments>::failure("неизвестный параметр " + arg);
         }
     }
     return parsed;

@@ -11,26 +11,27 @@
 namespace kuzbrik::cli {
 
 int checkCommand(const std::vector<std::string>& args) {
-    const ParsedArguments parsed = parseArguments(args, {}, {"--debug", "--explain"});
-    if (!parsed.error.empty()) {
-        return usageError(parsed.error);
+    const Result<ParsedArguments> read = parseArguments(args, {}, {"--debug", "--explain"});
+    if (!read.ok()) {
+        return usageError(read.error());
     }
+    const ParsedArguments& parsed = read.value();
     if (parsed.positional.size() != 1) {
         return usageError("команде check нужен ровно один файл программы");
     }
     const std::string& path = parsed.positional.front();
     LinesResult file = readProgramFile(path);
-    if (!file.ok) {
-        return usageError(file.error);
+    if (!file.ok()) {
+        return usageError(file.error());
     }
-    if (file.lines.empty()) {
+    if (file.value().empty()) {
         out() << "empty\n";
         return kExitEmpty;
     }
     Program program;
     // The lines are given away, so a long program's text is held once; --explain reads its line again.
     const Translation translation =
-        translateLines(program, std::move(file.lines), parsed.flags.count("--debug") > 0);
+        translateLines(program, std::move(file.value()), parsed.flags.count("--debug") > 0);
     if (translation.ok) {
         out() << "ok\n";
         return kExitOk;
@@ -40,8 +41,8 @@ int checkCommand(const std::vector<std::string>& args) {
         // The debug run's extra "конец" lies below the file's last line.
         const LinesResult again = readProgramFile(path);
         const size_t line = static_cast<size_t>(translation.offendingLine);
-        const bool inFile = again.ok && line < again.lines.size();
-        out() << explain(translation.diagnostic, inFile ? again.lines[line] : std::string()) << "\n";
+        const bool inFile = again.ok() && line < again.value().size();
+        out() << explain(translation.diagnostic, inFile ? again.value()[line] : std::string()) << "\n";
     }
     return kExitFailed;
 }

@@ -40,12 +40,13 @@ std::optional<long long> readNumberOption(const ParsedArguments& parsed, const s
 }
 
 std::optional<GradeRequest> readGradeRequest(const std::vector<std::string>& args) {
-    const ParsedArguments parsed =
+    const Result<ParsedArguments> read =
         parseArguments(args, {"--data", "--task", "--jobs", "--max-lines", "--out"}, {});
-    if (!parsed.error.empty()) {
-        usageError(parsed.error);
+    if (!read.ok()) {
+        usageError(read.error());
         return std::nullopt;
     }
+    const ParsedArguments& parsed = read.value();
     if (!parsed.options.count("--data") || !parsed.options.count("--task") || parsed.positional.size() != 1) {
         usageError("команде grade нужны --data ПАПКА, --task ЗАДАЧА и папка с программами учеников");
         return std::nullopt;
@@ -94,9 +95,9 @@ int gradeCommand(const std::vector<std::string>& args) {
         err() << gradeSummary(rows) << "\n";
         return kExitOk;
     }
-    const WriteResult written = writeFileResult(request->out, csv);
-    if (!written.ok) {
-        return usageError(written.error);
+    const Status written = saveFile(request->out, csv);
+    if (!written.ok()) {
+        return usageError(written.error());
     }
     out() << gradeSummary(rows) << "\n";
     return kExitOk;

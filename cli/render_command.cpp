@@ -29,25 +29,23 @@ struct RenderRequest {
     std::optional<std::uint64_t> seed;
 };
 
-// The request, or an error message in `error`.
-std::optional<RenderRequest> readRequest(const std::vector<std::string>& args, std::string& error) {
-    const ParsedArguments parsed = parseArguments(args, {"--data", "--task", "--seed", "--out"}, {});
-    if (!parsed.error.empty()) {
-        error = parsed.error;
-        return std::nullopt;
+Result<RenderRequest> readRequest(const std::vector<std::string>& args) {
+    const Result<ParsedArguments> read = parseArguments(args, {"--data", "--task", "--seed", "--out"}, {});
+    if (!read.ok()) {
+        return Result<RenderRequest>::failure(read.error());
     }
+    const ParsedArguments& parsed = read.value();
     if (!parsed.positional.empty() || !parsed.options.count("--data") || !parsed.options.count("--task") ||
         !parsed.options.count("--out")) {
-        error = "команде render нужны --data ПАПКА, --task ЗАДАЧА и --out ФАЙЛ.png";
-        return std::nullopt;
+        return Result<RenderRequest>::failure(
+            "команде render нужны --data ПАПКА, --task ЗАДАЧА и --out ФАЙЛ.png");
     }
     RenderRequest request{parsed.options.at("--data"), parsed.options.at("--task"),
                           parsed.options.at("--out"), std::nullopt};
     if (parsed.options.count("--seed")) {
         const auto seed = parseInteger(parsed.options.at("--seed"), 0, std::numeric_limits<long long>::max());
         if (!seed) {
-            error = "после --seed нужно целое неотрицательное число";
-            return std::nullopt;
+            return Result<RenderRequest>::failure("после --seed нужно целое неотрицательное число");
         }
         request.seed = static_cast<std::uint64_t>(*seed);
     }
@@ -55,54 +53,55 @@ std::optional<RenderRequest> readRequest(const std::vector<std::string>& args, s
 }
 
 // The board after loading the task, reset or instantiated; the background in `assets`.
-std::string prepareBoard(const RenderRequest& request, Board& board, TaskAssets& assets) {
+Status prepareBoard(const RenderRequest& request, Board& board, TaskAssets& assets) {
     startupField(board);
-    const PictureResult grid = loadGridPicture(request.dataDir);
-    if (!grid.ok) {
-        return grid.error;
+    const Result<QImage> grid = loadGridPicture(request.dataDir);
+    if (!grid.ok()) {
+        return Status::failure(grid.error());
     }
-    assets.background = grid.image;
-    const TaskLoad load = loadTask(request.dataDir, request.task, board, assets);
-    if (!load.ok) {
-        return load.error;
+    assets.background = grid.value();
+    const Result<LoadedTask> load = loadTask(request.dataDir, request.task, board, assets);
+    if (!load.ok()) {
+        return Status::failure(load.error());
     }
     if (request.seed) {
         Random random(*request.seed);
         instantiateField(board, random);
     }
-    return {};
+    return Done{};
 }
 
-std::string writePng(const QImage& picture, const std::string& path) {
+Status writePng(const QImage& picture, const std::string& path) {
     // Without this check a missing folder would be reported as a missing file.
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
-        return "Не удалось записать файл " + path + ": папка " + folder.string() + " не найдена";
+        return Status::failure("Не удалось записать файл " + path + ": папка " + folder.string() +
+                               " не найдена");
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG")) {
-        return "Не удалось записать файл " + path + ": рисунок не сохраняется в PNG";
+        return Status::failure("Не удалось записать файл " + path + ": рисунок не сохраняется в PNG");
     }
     return writeFileAtomic(path, std::string_view(bytes.constData(), bytes.size()));
 }
 
 int render(const RenderRequest& request) {
-    const SpritesResult sprites = loadSprites(request.dataDir);
-    if (!sprites.ok) {
-        return usageError(sprites.error);
+    const Result<Sprites> sprites = loadSprites(request.dataDir);
+    if (!sprites.ok()) {
+        return usageError(sprites.error());
     }
     Board board;
     TaskAssets assets;
-    if (const std::string error = prepareBoard(request, board, assets); !error.empty()) {
-        return usageError(error);
+    if (const Status prepared = prepareBoard(request, board, assets); !prepared.ok()) {
+        return usageError(prepared.error());
     }
     QImage fieldPic;
-    showpole(fieldPic, board, board.heading, assets.background, sprites.sprites);
-    if (const std::string error = writePng(fieldPic, request.out); !error.empty()) {
-        return usageError(error);
+    showpole(fieldPic, board, board.heading, assets.background, sprites.value());
+    if (const Status written = writePng(fieldPic, request.out); !written.ok()) {
+        return usageError(written.error());
     }
     return kExitOk;
 }
@@ -117,10 +116,9 @@ void dropQtNotices(QtMsgType type, const QMessageLogContext&, const QString& mes
 } // namespace
 
 int renderCommand(const std::vector<std::string>& args) {
-    std::string error;
-    const std::optional<RenderRequest> request = readRequest(args, error);
-    if (!request) {
-        return usageError(error);
+    const Result<RenderRequest> request = readRequest(args);
+    if (!request.ok()) {
+        return usageError(request.error());
     }
     // Text on the board needs the application's fonts; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -132,7 +130,7 @@ int renderCommand(const std::vector<std::string>& args) {
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     registerFontSubstitutions();
-    return render(*request);
+    return render(request.value());
 }
 
 } // namespace kuzbrik::cli

@@ -28,12 +28,13 @@ struct RunArguments {
 
 // The arguments, or nothing after a usage error was reported.
 std::optional<RunArguments> readRunArguments(const std::vector<std::string>& args) {
-    const ParsedArguments parsed =
+    const Result<ParsedArguments> read =
         parseArguments(args, {"--board", "--seed", "--variant", "--max-lines"}, {});
-    if (!parsed.error.empty()) {
-        usageError(parsed.error);
+    if (!read.ok()) {
+        usageError(read.error());
         return std::nullopt;
     }
+    const ParsedArguments& parsed = read.value();
     if (parsed.positional.size() != 1 || !parsed.options.count("--board")) {
         usageError("команде run нужны --board ПОЛЕ.kzb и ровно один файл программы");
         return std::nullopt;
@@ -117,22 +118,22 @@ int runCommand(const std::vector<std::string>& args) {
     if (!arguments) {
         return kExitUsage;
     }
-    const FieldFileResult field = readFieldFile(arguments->boardPath, arguments->boardPath);
-    if (!field.ok) {
-        return usageError("не удалось загрузить поле: " + field.error);
+    const Result<FieldFile> field = readFieldFile(arguments->boardPath, arguments->boardPath);
+    if (!field.ok()) {
+        return usageError("не удалось загрузить поле: " + field.error());
     }
     LinesResult file = readProgramFile(arguments->programPath);
-    if (!file.ok) {
-        return usageError(file.error);
+    if (!file.ok()) {
+        return usageError(file.error());
     }
-    std::vector<std::string>& lines = file.lines;
+    std::vector<std::string>& lines = file.value();
     if (lines.empty()) {
         out() << "empty\n";
         return kExitEmpty;
     }
     Board board;
-    board.taskPole = field.field.cells;
-    board.startCount = field.field.startCount;
+    board.taskPole = field.value().cells;
+    board.startCount = field.value().startCount;
     Program program;
     RunState state;
     HeadlessHost host(state, arguments->lineLimit);

@@ -23,11 +23,12 @@ struct VerifyRequest {
 };
 
 std::optional<VerifyRequest> readVerifyRequest(const std::vector<std::string>& args) {
-    const ParsedArguments parsed = parseArguments(args, {"--data", "--task", "--max-lines"}, {"--all"});
-    if (!parsed.error.empty()) {
-        usageError(parsed.error);
+    const Result<ParsedArguments> read = parseArguments(args, {"--data", "--task", "--max-lines"}, {"--all"});
+    if (!read.ok()) {
+        usageError(read.error());
         return std::nullopt;
     }
+    const ParsedArguments& parsed = read.value();
     const bool all = parsed.flags.count("--all") != 0;
     const bool oneTask = !all && parsed.options.count("--task") != 0 && parsed.positional.size() == 1;
     const bool allTasks = all && !parsed.options.count("--task") && parsed.positional.empty();
@@ -85,14 +86,14 @@ int verifyProgram(const VerifyRequest& request) {
         return reportTaskErrors(task);
     }
     const LinesResult file = readProgramFile(request.program);
-    if (!file.ok) {
-        return usageError(file.error);
+    if (!file.ok()) {
+        return usageError(file.error());
     }
-    if (file.lines.empty()) {
+    if (file.value().empty()) {
         out() << "empty\n";
         return kExitEmpty;
     }
-    const CheckReport report = verifyLines(task, file.lines, request.options, "");
+    const CheckReport report = verifyLines(task, file.value(), request.options, "");
     out() << report.passed << " passed, " << report.failed << " failed\n";
     return report.failed == 0 ? kExitOk : kExitFailed;
 }
@@ -107,14 +108,14 @@ int verifyAllHints(const VerifyRequest& request) {
     for (const std::string& name : taskNames(request.dataDir)) {
         const TaskForCheck task = loadTaskForCheck(request.dataDir, name);
         const std::optional<std::string> hintPath = hintFilePath(request.dataDir, name);
-        const LinesResult hint =
-            hintPath && isRegularFile(*hintPath) ? readHintFile(*hintPath) : LinesResult{};
-        if (!task.ok || !hint.ok) {
+        const LinesResult hint = hintPath && isRegularFile(*hintPath) ? readHintFile(*hintPath)
+                                                                      : LinesResult::failure("нет подсказки");
+        if (!task.ok || !hint.ok()) {
             out() << name << ": " << (task.ok ? "нет подсказки" : task.errors.front()) << "\n";
             everyTaskChecked = false;
             continue;
         }
-        const CheckReport report = verifyLines(task, hint.lines, options, name + ": ");
+        const CheckReport report = verifyLines(task, hint.value(), options, name + ": ");
         out() << name << ": " << report.passed << " passed, " << report.failed << " failed\n";
         passed += report.passed;
         failed += report.failed;

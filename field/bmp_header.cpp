@@ -42,15 +42,15 @@ std::int64_t pixelArrayBytes(const Layout& layout) {
 
 } // namespace
 
-std::string bmpTruncation(std::string_view bytes) {
+Status checkBmpHeaders(std::string_view bytes) {
     if (bytes.size() < kFileHeaderSize + 4 || bytes.substr(0, 2) != "BM") {
-        return "не является рисунком BMP";
+        return Status::failure("не является рисунком BMP");
     }
     const std::uint32_t pixelOffset = little(bytes, 10, 4);
     const std::uint32_t infoSize = little(bytes, kFileHeaderSize, 4);
     const bool core = infoSize == kCoreHeaderSize;
     if (infoSize < kCoreHeaderSize || (!core && infoSize < 40) || bytes.size() < kFileHeaderSize + infoSize) {
-        return "обрезан: в нём нет заголовка рисунка";
+        return Status::failure("обрезан: в нём нет заголовка рисунка");
     }
     Layout layout;
     const std::size_t info = kFileHeaderSize;
@@ -66,14 +66,14 @@ std::string bmpTruncation(std::string_view bytes) {
         layout.imageSize = little(bytes, info + 20, 4);
     }
     if (layout.width <= 0 || layout.height == 0 || layout.bitCount == 0 || layout.bitCount > 32) {
-        return "не является рисунком BMP";
+        return Status::failure("не является рисунком BMP");
     }
     const std::int64_t needed = pixelArrayBytes(layout);
     const std::int64_t end = pixelOffset + (needed < 0 ? std::int64_t{layout.imageSize} : needed);
     if (end > static_cast<std::int64_t>(bytes.size()) || (needed < 0 && layout.imageSize == 0)) {
-        return "обрезан: в нём нет всех точек рисунка";
+        return Status::failure("обрезан: в нём нет всех точек рисунка");
     }
-    return {};
+    return Done{};
 }
 
 } // namespace kuzbrik

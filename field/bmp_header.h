@@ -2,13 +2,15 @@
 // before its pixel array does from memory it never filled, so such a file is refused here.
 #pragma once
 
-#include <string>
+#include "text/result.h"
+
 #include <string_view>
 
 namespace kuzbrik {
 
-// Why the BMP file `bytes` cannot be drawn whole, in Russian, or an empty string when its headers
-// are readable and the file holds every byte of the pixel array they describe.
-std::string bmpTruncation(std::string_view bytes);
+// Succeeds when the BMP file's headers are readable and the file holds every byte of the pixel array
+// they describe; otherwise says why it cannot be drawn whole, in Russian, as a phrase that follows
+// "файл pics/kz1.bmp".
+Status checkBmpHeaders(std::string_view bytes);
 
 } // namespace kuzbrik

@@ -40,22 +40,24 @@ std::optional<int> digitValue(const std::string& character) {
 }
 
 // A '9' cell must offer at least one colour to choose and every quarter must have a colour.
-std::string checkUnknownColour(const TCell& cell, const LineReader& reader, int y, int x) {
+Status checkUnknownColour(const TCell& cell, const LineReader& reader, int y, int x) {
     const std::string cube = reader.at(y) + " у кубика неизвестного цвета в столбце " + std::to_string(x);
     bool hasCandidate = false;
     for (int i = 1; i <= 4; ++i) {
         const int digit = cell.colors[i];
         if (digit < 1 || digit > 6) {
-            return cube + " цвет " + std::to_string(digit) + " вне пределов 1..6";
+            return Status::failure(cube + " цвет " + std::to_string(digit) + " вне пределов 1..6");
         }
         hasCandidate = hasCandidate || digit <= 4;
     }
-    return hasCandidate ? std::string{} : cube + " нет ни одного из цветов 1..4";
+    if (!hasCandidate) {
+        return Status::failure(cube + " нет ни одного из цветов 1..4");
+    }
+    return Done{};
 }
 
-// Reads group x of a row into `cell`; returns the error or an empty string.
-std::string readGroup(const std::vector<std::string>& row, const LineReader& reader, int y, int x,
-                      TCell& cell) {
+// Reads group x of a row into `cell`.
+Status readGroup(const std::vector<std::string>& row, const LineReader& reader, int y, int x, TCell& cell) {
     const auto first = static_cast<std::size_t>((x - 1) * kCellGroupSize);
     cell = TCell{};
     cell.kind = codePointOf(row[first]);
@@ -63,41 +65,41 @@ std::string readGroup(const std::vector<std::string>& row, const LineReader& rea
     // could become that region's gray cube. A marked wall does no harm: it blocks the marking like an
     // already marked wall and becomes a wall when the regions are done, so it is read as it stands.
     if (cell.kind == kMarkedHidden) {
-        return reader.at(y) + " символ " + std::to_string(first + 1) + " («" + row[first] +
-               "») не может быть кодом клетки";
+        return Status::failure(reader.at(y) + " символ " + std::to_string(first + 1) + " («" + row[first] +
+                               "») не может быть кодом клетки");
     }
     cell.letter = row[first + 1];
     for (int i = 1; i <= 4; ++i) {
         const std::size_t position = first + 1 + static_cast<std::size_t>(i);
         const auto digit = digitValue(row[position]);
         if (!digit) {
-            return reader.at(y) + " символ " + std::to_string(position + 1) + " («" + row[position] +
-                   "») не цифра";
+            return Status::failure(reader.at(y) + " символ " + std::to_string(position + 1) + " («" +
+                                   row[position] + "») не цифра");
         }
         cell.colors[i] = *digit;
     }
-    return cell.kind == kUnknownColour ? checkUnknownColour(cell, reader, y, x) : std::string{};
+    return cell.kind == kUnknownColour ? checkUnknownColour(cell, reader, y, x) : Done{};
 }
 
-std::string readRow(const LineReader& reader, int y, FieldFile& field) {
+Status readRow(const LineReader& reader, int y, FieldFile& field) {
     if (static_cast<std::size_t>(y) > reader.lines.size()) {
-        return "в файле " + reader.file + " нет строки " + std::to_string(y);
+        return Status::failure("в файле " + reader.file + " нет строки " + std::to_string(y));
     }
     const std::vector<std::string> row = reader.rowCharacters(y);
     if (row.size() < static_cast<std::size_t>(kFieldLineLength)) {
-        return "в файле " + reader.file + " строка " + std::to_string(y) + " короче " +
-               std::to_string(kFieldLineLength) + " символов";
+        return Status::failure("в файле " + reader.file + " строка " + std::to_string(y) + " короче " +
+                               std::to_string(kFieldLineLength) + " символов");
     }
     for (int x = 1; x <= kFieldSize; ++x) {
         TCell& cell = field.cells[x][y];
-        if (std::string error = readGroup(row, reader, y, x, cell); !error.empty()) {
-            return error;
+        if (Status group = readGroup(row, reader, y, x, cell); !group.ok()) {
+            return group;
         }
         if (cell.kind == kStart) {
             ++field.startCount;
         }
     }
-    return {};
+    return Done{};
 }
 
 std::string_view trimBlanks(std::string_view text) {
@@ -111,9 +113,10 @@ std::string_view trimBlanks(std::string_view text) {
 }
 
 // One start coordinate of the old format, 1..8.
-std::string readStartCoordinate(const LineReader& reader, int lineNumber, const char* what, int& value) {
+Result<int> readStartCoordinate(const LineReader& reader, int lineNumber, const char* what) {
     if (static_cast<std::size_t>(lineNumber) > reader.lines.size()) {
-        return "в файле " + reader.file + " нет клетки старта: нет строки " + std::to_string(lineNumber);
+        return Result<int>::failure("в файле " + reader.file + " нет клетки старта: нет строки " +
+                                    std::to_string(lineNumber));
     }
     const std::string& line = reader.lines[static_cast<std::size_t>(lineNumber - 1)];
     std::string_view number = trimBlanks(line);
@@ -124,63 +127,55 @@ std::string readStartCoordinate(const LineReader& reader, int lineNumber, const 
     const auto [end, status] = std::from_chars(number.data(), number.data() + number.size(), parsed);
     const bool wholeNumber = !number.empty() && end == number.data() + number.size();
     if (!wholeNumber || (status != std::errc{} && status != std::errc::result_out_of_range)) {
-        return reader.at(lineNumber) + " вместо номера " + what + " старта стоит «" + line + "»";
+        return Result<int>::failure(reader.at(lineNumber) + " вместо номера " + what + " старта стоит «" +
+                                    line + "»");
     }
     if (status == std::errc::result_out_of_range || parsed < 1 || parsed > kFieldSize) {
-        return reader.at(lineNumber) + " номер " + what + " старта " + std::string(number) +
-               " вне пределов 1.." + std::to_string(kFieldSize);
+        return Result<int>::failure(reader.at(lineNumber) + " номер " + what + " старта " +
+                                    std::string(number) + " вне пределов 1.." + std::to_string(kFieldSize));
     }
-    value = static_cast<int>(parsed);
-    return {};
+    return static_cast<int>(parsed);
 }
 
-std::string readOldFormatStart(const LineReader& reader, FieldFile& field) {
-    int x = 0;
-    int y = 0;
-    if (std::string error = readStartCoordinate(reader, kOldStartLine, "столбца", x); !error.empty()) {
-        return error;
+Status readOldFormatStart(const LineReader& reader, FieldFile& field) {
+    const Result<int> x = readStartCoordinate(reader, kOldStartLine, "столбца");
+    if (!x.ok()) {
+        return Status::failure(x.error());
     }
-    if (std::string error = readStartCoordinate(reader, kOldStartLine + 1, "строки", y); !error.empty()) {
-        return error;
+    const Result<int> y = readStartCoordinate(reader, kOldStartLine + 1, "строки");
+    if (!y.ok()) {
+        return Status::failure(y.error());
     }
-    field.cells[x][y].kind = kStart;
+    field.cells[x.value()][y.value()].kind = kStart;
     field.startCount = 1;
     field.oldFormat = true;
-    return {};
-}
-
-// Built field by field: clang 14 crashes on a braced initialiser of this nested aggregate.
-FieldFileResult failed(std::string error) {
-    FieldFileResult result;
-    result.error = std::move(error);
-    return result;
+    return Done{};
 }
 
 } // namespace
 
-FieldFileResult parseFieldFile(std::string_view text, const std::string& displayName) {
+Result<FieldFile> parseFieldFile(std::string_view text, const std::string& displayName) {
     const LineReader reader{splitLines(text), displayName};
-    FieldFileResult result;
-    result.ok = true;
+    FieldFile field;
     for (int y = 1; y <= kFieldSize; ++y) {
-        if (std::string error = readRow(reader, y, result.field); !error.empty()) {
-            return failed(std::move(error));
+        if (const Status row = readRow(reader, y, field); !row.ok()) {
+            return Result<FieldFile>::failure(row.error());
         }
     }
-    if (result.field.startCount == 0) {
-        if (std::string error = readOldFormatStart(reader, result.field); !error.empty()) {
-            return failed(std::move(error));
+    if (field.startCount == 0) {
+        if (const Status start = readOldFormatStart(reader, field); !start.ok()) {
+            return Result<FieldFile>::failure(start.error());
         }
     }
-    return result;
+    return field;
 }
 
-FieldFileResult readFieldFile(const std::string& path, const std::string& displayName) {
+Result<FieldFile> readFieldFile(const std::string& path, const std::string& displayName) {
     const FileResult file = readTextFile(path, kMaxFieldFileBytes);
-    if (!file.ok) {
-        return failed(describeReadFailure(displayName, file.error));
+    if (!file.ok()) {
+        return Result<FieldFile>::failure(describeReadFailure(displayName, file.error()));
     }
-    return parseFieldFile(file.text, displayName);
+    return parseFieldFile(file.value(), displayName);
 }
 
 std::string formatFieldFile(const Grid& cells) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "field/board.h"
+#include "text/result.h"
 
 #include <string>
 #include <string_view>
@@ -19,19 +20,13 @@ struct FieldFile {
     bool oldFormat = false; // the start cell came from lines 9 and 10
 };
 
-struct FieldFileResult {
-    bool ok = false;
-    FieldFile field;
-    // When not ok: what is wrong, naming the file and the line, as a phrase that follows the
-    // caller's lead-in, e.g. "в файле usl/T.kzb строка 3 короче 48 символов".
-    std::string error;
-};
-
-// Parses the decoded (UTF-8) text of a field file; positions count characters. Refuses short or
+// Parses the decoded (UTF-8) text of a field file; positions count characters. A failure says what
+// is wrong, naming the file and the line, as a phrase that follows the caller's lead-in, e.g.
+// "в файле usl/T.kzb строка 3 короче 48 символов". Refuses short or
 // missing lines, non-digit colour digits, a bad old-format start, the hidden-cell mark '/', and
 // '9' cells that name none of the colours 1..4 or hold a digit outside 1..6. A wall mark 's' is
 // kept; the instantiation turns it into a wall.
-FieldFileResult parseFieldFile(std::string_view text, const std::string& displayName);
+Result<FieldFile> parseFieldFile(std::string_view text, const std::string& displayName);
 
 // The text of a field file in the current format for the play cells of `cells`: eight lines of
 // eight groups, each the cell's code, its letter ("-" when it has none) and its four colour digits,
@@ -39,6 +34,6 @@ FieldFileResult parseFieldFile(std::string_view text, const std::string& display
 std::string formatFieldFile(const Grid& cells);
 
 // Reads the file (UTF-8 or Windows-1251) and parses it.
-FieldFileResult readFieldFile(const std::string& path, const std::string& displayName);
+Result<FieldFile> readFieldFile(const std::string& path, const std::string& displayName);
 
 } // namespace kuzbrik

@@ -23,8 +23,8 @@ using TjHandle = std::unique_ptr<void, TjHandleCloser>;
 constexpr int kMaxSide = 16384;
 constexpr long long kMaxPixels = 40'000'000;
 
-JpegResult failure(const std::string& displayName, const std::string& problem) {
-    return {false, {}, "файл " + displayName + " " + problem};
+Result<QImage> failure(const std::string& displayName, const std::string& problem) {
+    return Result<QImage>::failure("файл " + displayName + " " + problem);
 }
 
 struct JpegHeader {
@@ -34,20 +34,21 @@ struct JpegHeader {
     int colorspace = 0;
 };
 
-// An empty string when the header describes a picture we can decode, else the problem.
-std::string checkHeader(tjhandle handle, std::string_view bytes, JpegHeader& header) {
+// The header when it describes a picture we can decode, else the problem.
+Result<JpegHeader> readHeader(tjhandle handle, std::string_view bytes) {
+    JpegHeader header;
     auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     // A header cut off right after the start marker reads as a picture of no size.
     if (tjDecompressHeader3(handle, data, static_cast<unsigned long>(bytes.size()), &header.width,
                             &header.height, &header.subsampling, &header.colorspace) != 0 ||
         header.width <= 0 || header.height <= 0) {
-        return "не является рисунком JPEG";
+        return Result<JpegHeader>::failure("не является рисунком JPEG");
     }
     if (header.width > kMaxSide || header.height > kMaxSide ||
         static_cast<long long>(header.width) * header.height > kMaxPixels) {
-        return "содержит слишком большой рисунок";
+        return Result<JpegHeader>::failure("содержит слишком большой рисунок");
     }
-    return {};
+    return header;
 }
 
 bool isCmyk(const JpegHeader& header) {
@@ -70,15 +71,16 @@ void cmykToRgb(QImage& image) {
     }
 }
 
-JpegResult decodeJpegBytes(std::string_view bytes, const std::string& displayName) {
+Result<QImage> decodeJpegBytes(std::string_view bytes, const std::string& displayName) {
     TjHandle handle(tjInitDecompress());
     if (!handle) {
         return failure(displayName, "не разобран: декодер JPEG не запустился");
     }
-    JpegHeader header;
-    if (std::string problem = checkHeader(handle.get(), bytes, header); !problem.empty()) {
-        return failure(displayName, problem);
+    const Result<JpegHeader> read = readHeader(handle.get(), bytes);
+    if (!read.ok()) {
+        return failure(displayName, read.error());
     }
+    const JpegHeader& header = read.value();
     // A CMYK picture is decoded to its four inks in place, in an image of four bytes a pixel.
     const bool cmyk = isCmyk(header);
     QImage image(header.width, header.height, cmyk ? QImage::Format_RGBX8888 : QImage::Format_RGB888);
@@ -98,20 +100,20 @@ JpegResult decodeJpegBytes(std::string_view bytes, const std::string& displayNam
     if (cmyk) {
         cmykToRgb(image);
     }
-    return {true, image, {}};
+    return image;
 }
 
 } // namespace
 
-JpegResult decodeJpegFile(const std::string& path, const std::string& displayName) {
+Result<QImage> decodeJpegFile(const std::string& path, const std::string& displayName) {
     const FileResult file = readFileBytes(path, kMaxPictureFileBytes);
-    if (!file.ok) {
-        return {false, {}, describeReadFailure(displayName, file.error)};
+    if (!file.ok()) {
+        return Result<QImage>::failure(describeReadFailure(displayName, file.error()));
     }
-    if (file.text.empty()) {
+    if (file.value().empty()) {
         return failure(displayName, "пуст");
     }
-    return decodeJpegBytes(file.text, displayName);
+    return decodeJpegBytes(file.value(), displayName);
 }
 
 std::string encodeJpeg(const QImage& image, int quality) {

@@ -17,31 +17,25 @@ std::string pathIgnoringCase(const std::string& folder, const std::string& name)
     return findFileIgnoringCase(folder, name).value_or(folder + "/" + name);
 }
 
-std::string failure(const std::string& phrase) {
+std::string cannotLoad(const std::string& phrase) {
     return "Не удалось загрузить рисунок: " + phrase;
 }
 
 // The BMP file at `path` as a 32-bit RGB image; errors name `displayName`.
-PictureResult readBmp(const std::string& path, const std::string& displayName) {
-    PictureResult result;
+Result<QImage> readBmp(const std::string& path, const std::string& displayName) {
     const FileResult file = readFileBytes(path, kMaxPictureFileBytes);
-    if (!file.ok) {
-        result.error = failure(describeReadFailure(displayName, file.error));
-        return result;
+    if (!file.ok()) {
+        return Result<QImage>::failure(cannotLoad(describeReadFailure(displayName, file.error())));
     }
-    if (std::string reason = bmpTruncation(file.text); !reason.empty()) {
-        result.error = failure("файл " + displayName + " " + reason);
-        return result;
+    if (const Status whole = checkBmpHeaders(file.value()); !whole.ok()) {
+        return Result<QImage>::failure(cannotLoad("файл " + displayName + " " + whole.error()));
     }
-    const QImage image =
-        QImage::fromData(reinterpret_cast<const uchar*>(file.text.data()), int(file.text.size()), "BMP");
+    const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(file.value().data()),
+                                          int(file.value().size()), "BMP");
     if (image.isNull()) {
-        result.error = failure("файл " + displayName + " не является рисунком BMP");
-        return result;
+        return Result<QImage>::failure(cannotLoad("файл " + displayName + " не является рисунком BMP"));
     }
-    result.ok = true;
-    result.image = image.convertToFormat(QImage::Format_RGB32);
-    return result;
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 std::string sizeText(const QImage& image) {
@@ -89,38 +83,35 @@ QImage scaledSprite(const QImage& sprite, double scale) {
     return smoothedWithoutWhite(sprite, scale);
 }
 
-SpritesResult loadSprites(const std::string& dataDir) {
-    SpritesResult result;
+Result<Sprites> loadSprites(const std::string& dataDir) {
+    Sprites sprites;
     const std::string pics = pathIgnoringCase(dataDir, "pics");
     for (int i = 0; i < kSpriteCount; ++i) {
         const std::string name = "kz" + std::to_string(i + 1) + ".bmp";
         const std::string displayName = "pics/" + name;
-        PictureResult picture = readBmp(pathIgnoringCase(pics, name), displayName);
-        if (!picture.ok) {
-            result.error = picture.error;
-            return result;
+        const Result<QImage> picture = readBmp(pathIgnoringCase(pics, name), displayName);
+        if (!picture.ok()) {
+            return Result<Sprites>::failure(picture.error());
         }
-        if (picture.image.width() != kSpriteSize || picture.image.height() != kSpriteSize) {
-            result.error = failure("в файле " + displayName + " рисунок " + sizeText(picture.image) +
-                                   " точек, а нужен 35 x 35");
-            return result;
+        const QImage& image = picture.value();
+        if (image.width() != kSpriteSize || image.height() != kSpriteSize) {
+            return Result<Sprites>::failure(cannotLoad("в файле " + displayName + " рисунок " +
+                                                       sizeText(image) + " точек, а нужен 35 x 35"));
         }
-        result.sprites.images[i] = picture.image;
+        sprites.images[i] = image;
     }
-    result.ok = true;
-    return result;
+    return sprites;
 }
 
-PictureResult loadGridPicture(const std::string& dataDir) {
-    PictureResult file = readBmp(pathIgnoringCase(dataDir, "setka.bmp"), "setka.bmp");
-    if (!file.ok || file.image.size() == QSize(kFieldPixels, kFieldPixels)) {
+Result<QImage> loadGridPicture(const std::string& dataDir) {
+    Result<QImage> file = readBmp(pathIgnoringCase(dataDir, "setka.bmp"), "setka.bmp");
+    if (!file.ok() || file.value().size() == QSize(kFieldPixels, kFieldPixels)) {
         return file;
     }
     QImage grid(kFieldPixels, kFieldPixels, QImage::Format_RGB32);
     grid.fill(Qt::white);
-    QPainter(&grid).drawImage(0, 0, file.image);
-    file.image = grid;
-    return file;
+    QPainter(&grid).drawImage(0, 0, file.value());
+    return grid;
 }
 
 } // namespace kuzbrik

@@ -2,6 +2,8 @@
 // the data folder at start-up.
 #pragma once
 
+#include "text/result.h"
+
 #include <QImage>
 #include <array>
 #include <string>
@@ -23,18 +25,6 @@ struct Sprites {
     std::array<QImage, kSpriteCount> images;
 };
 
-struct SpritesResult {
-    bool ok = false;
-    Sprites sprites;
-    std::string error; // names the file and the reason, in Russian
-};
-
-struct PictureResult {
-    bool ok = false;
-    QImage image;
-    std::string error;
-};
-
 // `sprite` drawn `scale` times larger, round(width * scale) by round(height * scale) pixels. At a
 // whole scale every pixel becomes a square block (crisp, and white stays exactly white, the
 // transparent colour). At other scales the picture is smoothed; its white is made transparent first,
@@ -43,11 +33,11 @@ struct PictureResult {
 QImage scaledSprite(const QImage& sprite, double scale);
 
 // Reads pics/kz1.bmp .. pics/kz5.bmp under `dataDir` (folder and file names matched ignoring case).
-// Each must be a BMP picture of 35 x 35 pixels.
-SpritesResult loadSprites(const std::string& dataDir);
+// Each must be a BMP picture of 35 x 35 pixels; an error names the file and the reason, in Russian.
+Result<Sprites> loadSprites(const std::string& dataDir);
 
 // Reads setka.bmp under `dataDir` into a 280 x 280 picture: the file is placed unscaled at the top
 // left corner, and a smaller file leaves the rest white.
-PictureResult loadGridPicture(const std::string& dataDir);
+Result<QImage> loadGridPicture(const std::string& dataDir);
 
 } // namespace kuzbrik

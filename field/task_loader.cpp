@@ -41,56 +41,56 @@ std::string notFound(const std::string& displayName) {
     return "файл " + displayName + " не найден";
 }
 
-// Each reader returns an empty string on success or the problem with its file.
-std::string readPicture(const TaskFileNames& names, const std::string& extension, QImage& image) {
+// Each reader gives its file's contents or the problem with the file.
+Result<QImage> readPicture(const TaskFileNames& names, const std::string& extension) {
     const std::string display = names.displayName(extension);
     const auto path = names.find(extension);
     if (!path) {
-        return notFound(display);
+        return Result<QImage>::failure(notFound(display));
     }
-    JpegResult decoded = decodeJpegFile(*path, display);
-    image = std::move(decoded.image);
-    return decoded.error;
+    return decodeJpegFile(*path, display);
 }
 
-std::string readField(const TaskFileNames& names, FieldFile& field) {
+Result<FieldFile> readField(const TaskFileNames& names) {
     const std::string display = names.displayName(".kzb");
     const auto path = names.find(".kzb");
     if (!path) {
-        return notFound(display);
+        return Result<FieldFile>::failure(notFound(display));
     }
-    FieldFileResult parsed = readFieldFile(*path, display);
-    field = std::move(parsed.field);
-    return parsed.error;
+    return readFieldFile(*path, display);
 }
 
-std::string readStatement(const TaskFileNames& names, std::vector<std::string>& statement) {
+Result<std::vector<std::string>> readStatement(const TaskFileNames& names) {
     const std::string display = names.displayName(".usl");
     const auto path = names.find(".usl");
     if (!path) {
-        return notFound(display);
+        return Result<std::vector<std::string>>::failure(notFound(display));
     }
     const FileResult file = readTextFile(*path, kMaxReadingFileBytes);
-    if (!file.ok) {
-        return describeReadFailure(display, file.error);
+    if (!file.ok()) {
+        return Result<std::vector<std::string>>::failure(describeReadFailure(display, file.error()));
     }
-    statement = splitLines(file.text);
-    return {};
+    return splitLines(file.value());
+}
+
+// Moves a good part into place; keeps the first problem.
+template <typename T> bool take(Result<T> read, T& part, std::string& error) {
+    if (!read.ok()) {
+        error = read.error();
+        return false;
+    }
+    part = std::move(read).value();
+    return true;
 }
 
 // Reads the four files in the order the task uses them; stops at the first problem.
-std::string readTaskParts(const TaskFileNames& names, TaskParts& parts) {
-    std::string error = readPicture(names, ".bgd", parts.background);
-    if (error.empty()) {
-        error = readPicture(names, ".pic", parts.picture);
-    }
-    if (error.empty()) {
-        error = readField(names, parts.field);
-    }
-    if (error.empty()) {
-        error = readStatement(names, parts.statement);
-    }
-    return error;
+Status readTaskParts(const TaskFileNames& names, TaskParts& parts) {
+    std::string error;
+    const bool read = take(readPicture(names, ".bgd"), parts.background, error) &&
+                      take(readPicture(names, ".pic"), parts.picture, error) &&
+                      take(readField(names), parts.field, error) &&
+                      take(readStatement(names), parts.statement, error);
+    return read ? Status(Done{}) : Status::failure(error);
 }
 
 // Draws the new background unscaled over the old one, so that a smaller picture leaves the old
@@ -120,19 +120,20 @@ void commit(TaskParts& parts, const std::string& taskName, Board& board, TaskAss
 
 } // namespace
 
-TaskLoad loadTask(const std::string& dataDir, const std::string& taskName, Board& board, TaskAssets& assets) {
+Result<LoadedTask> loadTask(const std::string& dataDir, const std::string& taskName, Board& board,
+                            TaskAssets& assets) {
     const std::string lead = "Не удалось загрузить задачу: ";
     const auto folder = findFileIgnoringCase(dataDir, kTaskFolder);
     if (!folder) {
-        return {false, false, lead + "не найдена папка " + kTaskFolder};
+        return Result<LoadedTask>::failure(lead + "не найдена папка " + kTaskFolder);
     }
     TaskParts parts;
-    if (std::string error = readTaskParts({*folder, taskName}, parts); !error.empty()) {
-        return {false, false, lead + error};
+    if (const Status read = readTaskParts({*folder, taskName}, parts); !read.ok()) {
+        return Result<LoadedTask>::failure(lead + read.error());
     }
     const bool oldFormat = parts.field.oldFormat;
     commit(parts, taskName, board, assets);
-    return {true, oldFormat, {}};
+    return LoadedTask{oldFormat};
 }
 
 } // namespace kuzbrik

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "field/board.h"
+#include "text/result.h"
 
 #include <QImage>
 #include <string>
@@ -19,15 +20,15 @@ struct TaskAssets {
     QImage picture;                     // the task's illustration, as decoded
 };
 
-struct TaskLoad {
-    bool ok = false;
+struct LoadedTask {
     bool oldFormat = false; // the field file had the old format and was converted while reading
-    std::string error;      // when not ok: one Russian message naming the file and the reason
 };
 
 // Reads usl/T.bgd, usl/T.pic, usl/T.kzb and usl/T.usl under `dataDir` (names matched without regard
 // to case). Only when all four are good does it replace taskPole, startCount and the assets and
-// reset the field; otherwise nothing is changed.
-TaskLoad loadTask(const std::string& dataDir, const std::string& taskName, Board& board, TaskAssets& assets);
+// reset the field; otherwise nothing is changed, and the error is one Russian message naming the file
+// and the reason.
+Result<LoadedTask> loadTask(const std::string& dataDir, const std::string& taskName, Board& board,
+                            TaskAssets& assets);
 
 } // namespace kuzbrik

@@ -14,11 +14,13 @@ std::string footerFilePath(const std::string& dataDir) {
 
 FileResult readFooter(const std::string& path) {
     const FileResult file = readFileBytes(path, kMaxSettingsFileBytes);
-    if (!file.ok) {
-        const bool missing = isMissing(path);
-        return {missing, {}, missing ? std::string() : file.error};
+    if (!file.ok()) {
+        if (isMissing(path)) {
+            return std::string();
+        }
+        return file;
     }
-    return {true, decodeFileText(unshiftText(firstLine(file.text))), {}};
+    return decodeFileText(unshiftText(firstLine(file.value())));
 }
 
 } // namespace kuzbrik

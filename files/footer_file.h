@@ -11,7 +11,7 @@ namespace kuzbrik {
 // podskazki/2-3-1.pds in the data folder, the folder and the file matched ignoring case.
 std::string footerFilePath(const std::string& dataDir);
 
-// The credit text in `text`: the file's first line unshifted, read as Windows-1251, or as UTF-8
+// The credit text: the file's first line unshifted, read as Windows-1251, or as UTF-8
 // when it is valid UTF-8. Further lines are not read. A missing file gives an empty text, no error.
 FileResult readFooter(const std::string& path);
 

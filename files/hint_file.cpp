@@ -41,19 +41,19 @@ const ReservedName* reservedName(const std::string& taskName) {
 
 } // namespace
 
-std::string hintNameProblem(const std::string& taskName) {
+Status checkHintName(const std::string& taskName) {
     if (const ReservedName* reserved = reservedName(taskName)) {
-        return "у задачи \"" + taskName + "\" подсказка совпала бы с " + reserved->what + " podskazki/" +
-               taskName + ".pds";
+        return Status::failure("у задачи \"" + taskName + "\" подсказка совпала бы с " + reserved->what +
+                               " podskazki/" + taskName + ".pds");
     }
     if (taskName.empty() || taskName.find_first_of(std::string("/\0", 2)) != std::string::npos) {
-        return "у задачи \"" + taskName + "\" нет имени, годного для файла";
+        return Status::failure("у задачи \"" + taskName + "\" нет имени, годного для файла");
     }
-    return {};
+    return Done{};
 }
 
 std::optional<std::string> hintFilePath(const std::string& dataDir, const std::string& taskName) {
-    if (!hintNameProblem(taskName).empty()) {
+    if (!checkHintName(taskName).ok()) {
         return std::nullopt;
     }
     return dataPath(dataDir, {"podskazki", taskName + ".pds"});
@@ -61,15 +61,15 @@ std::optional<std::string> hintFilePath(const std::string& dataDir, const std::s
 
 LinesResult readHintFile(const std::string& path) {
     const FileResult file = readFileBytes(path, kMaxProgramFileBytes);
-    if (!file.ok) {
-        return {false, {}, file.error};
+    if (!file.ok()) {
+        return LinesResult::failure(file.error());
     }
-    const std::string bytes = unshiftBytes(file.text, kHintShift);
+    const std::string bytes = unshiftBytes(file.value(), kHintShift);
     // The encoding is judged on the lines only: the dropped tail may be a cut-off character.
     const std::size_t lastCr = bytes.rfind('\r');
     const std::size_t keptSize = lastCr == std::string::npos ? 0 : lastCr + 1;
     const std::string_view kept = std::string_view(bytes).substr(0, keptSize);
-    return {true, linesEndedByCr(decodeFileText(kept)), {}};
+    return linesEndedByCr(decodeFileText(kept));
 }
 
 std::string encodeHintFile(const std::vector<std::string>& lines) {
@@ -81,8 +81,8 @@ std::string encodeHintFile(const std::vector<std::string>& lines) {
     return shiftBytes(encodeFileText(text), kHintShift);
 }
 
-WriteResult writeHintFile(const std::string& path, const std::vector<std::string>& lines) {
-    return writeFileResult(path, encodeHintFile(lines));
+Status writeHintFile(const std::string& path, const std::vector<std::string>& lines) {
+    return saveFile(path, encodeHintFile(lines));
 }
 
 } // namespace kuzbrik

@@ -23,8 +23,9 @@ inline constexpr unsigned char kHintShift = 41;
 // share the folder: the password (3-2-1.pds) and the footer (2-3-1.pds).
 std::optional<std::string> hintFilePath(const std::string& dataDir, const std::string& taskName);
 
-// Why a task of this name can have no hint file, in Russian ("у задачи ..."), or an empty string.
-std::string hintNameProblem(const std::string& taskName);
+// Succeeds when a task of this name can have a hint file; otherwise says why not, in Russian
+// ("у задачи ...").
+Status checkHintName(const std::string& taskName);
 
 // The hint program: every CR ends a line (empty ones too), characters after the last CR are dropped,
 // so a file without any CR holds no lines. The text is Windows-1251, or UTF-8 when it is valid UTF-8
@@ -33,7 +34,7 @@ LinesResult readHintFile(const std::string& path);
 
 // Writes each line followed by CR, every byte shifted; Windows-1251 when every character fits,
 // otherwise UTF-8. The old file stays whole when the write fails.
-WriteResult writeHintFile(const std::string& path, const std::vector<std::string>& lines);
+Status writeHintFile(const std::string& path, const std::vector<std::string>& lines);
 
 // The bytes of a hint file holding the lines.
 std::string encodeHintFile(const std::vector<std::string>& lines);

@@ -46,23 +46,23 @@ std::string optionsFilePath(const std::string& dataDir) {
     return *dataPath(dataDir, {"kuzbrik.opt"});
 }
 
-OptionsResult readOptionsFile(const std::string& path) {
-    const FileResult file = readTextFile(path, kMaxSettingsFileBytes);
-    if (!file.ok) {
-        const bool missing = isMissing(path);
-        return {missing, {}, missing ? std::string() : file.error};
-    }
-    const std::vector<std::string> lines = splitLines(file.text);
+Result<SpeedOptions> readOptionsFile(const std::string& path) {
     const SpeedOptions defaults;
-    return {true,
-            {offeredOr(lines, 0, kMoveSpeeds, defaults.moveSpeed),
-             offeredOr(lines, 1, kExecSpeeds, defaults.execSpeed)},
-            {}};
+    const FileResult file = readTextFile(path, kMaxSettingsFileBytes);
+    if (!file.ok()) {
+        if (isMissing(path)) {
+            return defaults;
+        }
+        return Result<SpeedOptions>::failure(file.error(), defaults);
+    }
+    const std::vector<std::string> lines = splitLines(file.value());
+    return SpeedOptions{offeredOr(lines, 0, kMoveSpeeds, defaults.moveSpeed),
+                        offeredOr(lines, 1, kExecSpeeds, defaults.execSpeed)};
 }
 
-WriteResult writeOptionsFile(const std::string& path, const SpeedOptions& options) {
-    return writeFileResult(path, std::to_string(options.moveSpeed) + "\r\n" +
-                                     std::to_string(options.execSpeed) + "\r\n");
+Status writeOptionsFile(const std::string& path, const SpeedOptions& options) {
+    return saveFile(path,
+                    std::to_string(options.moveSpeed) + "\r\n" + std::to_string(options.execSpeed) + "\r\n");
 }
 
 } // namespace kuzbrik

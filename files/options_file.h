@@ -23,18 +23,13 @@ inline constexpr std::array<int, 5> kExecSpeeds{35000000, 15000000, 8000000, 400
 // kuzbrik.opt in the data folder, matched ignoring case.
 std::string optionsFilePath(const std::string& dataDir);
 
-struct OptionsResult {
-    bool ok = false;
-    SpeedOptions options; // always usable, also when !ok
-    std::string error;
-};
-
 // The first integer of line 1 is moveSpeed, that of line 2 execSpeed. A value that is missing or is
 // not one the dialog offers gives that setting's default: a speed of 0 could not animate at all. A
-// missing file gives both defaults and no error; a file that cannot be read gives them with an error.
-OptionsResult readOptionsFile(const std::string& path);
+// missing file gives both defaults and no error; a file that cannot be read fails with the defaults as
+// its value, so the options are always usable.
+Result<SpeedOptions> readOptionsFile(const std::string& path);
 
 // Two lines, each ending with CR LF. The old file stays whole when the write fails.
-WriteResult writeOptionsFile(const std::string& path, const SpeedOptions& options);
+Status writeOptionsFile(const std::string& path, const SpeedOptions& options);
 
 } // namespace kuzbrik

@@ -49,9 +49,10 @@ bool checkPassword(const std::string& typedUtf8, const StoredPassword& stored) {
     return sameCharacters(typedUtf8, stored.value);
 }
 
-HashResult hashPassword(const std::string& typedUtf8) {
+Result<std::string> hashPassword(const std::string& typedUtf8) {
     if (!sodiumReady()) {
-        return {false, {}, "Не удалось зашифровать пароль: не запустилась библиотека шифрования"};
+        return Result<std::string>::failure(
+            "Не удалось зашифровать пароль: не запустилась библиотека шифрования");
     }
     char phc[crypto_pwhash_STRBYTES];
     std::string bytes = passwordBytes(typedUtf8);
@@ -59,9 +60,9 @@ HashResult hashPassword(const std::string& typedUtf8) {
                                          crypto_pwhash_MEMLIMIT_INTERACTIVE);
     wipe(bytes);
     if (failed != 0) {
-        return {false, {}, "Не удалось зашифровать пароль: не хватает памяти"};
+        return Result<std::string>::failure("Не удалось зашифровать пароль: не хватает памяти");
     }
-    return {true, phc, {}};
+    return std::string(phc);
 }
 
 PasswordCheck checkAndUpgradePassword(const std::string& path, const std::string& typedUtf8,
@@ -72,27 +73,27 @@ PasswordCheck checkAndUpgradePassword(const std::string& path, const std::string
     if (stored.form != StoredPassword::Shifted) {
         return {true, {}};
     }
-    const HashResult hash = hashPassword(typedUtf8);
-    if (!hash.ok) {
-        return {true, hash.error};
+    const Result<std::string> hash = hashPassword(typedUtf8);
+    if (!hash.ok()) {
+        return {true, hash.error()};
     }
-    const WriteResult written = writePasswordFile(path, hash.phc);
-    if (!written.ok) {
-        return {true, written.error};
+    const Status written = writePasswordFile(path, hash.value());
+    if (!written.ok()) {
+        return {true, written.error()};
     }
     wipe(stored.value);
-    stored = {StoredPassword::Hashed, hash.phc};
+    stored = {StoredPassword::Hashed, hash.value()};
     return {true, {}};
 }
 
-WriteResult changePassword(const std::string& path, const std::string& newUtf8, StoredPassword& stored) {
-    const HashResult hash = hashPassword(newUtf8);
-    if (!hash.ok) {
-        return {false, hash.error};
+Status changePassword(const std::string& path, const std::string& newUtf8, StoredPassword& stored) {
+    const Result<std::string> hash = hashPassword(newUtf8);
+    if (!hash.ok()) {
+        return Status::failure(hash.error());
     }
     wipe(stored.value);
-    stored = {StoredPassword::Hashed, hash.phc};
-    return writePasswordFile(path, hash.phc);
+    stored = {StoredPassword::Hashed, hash.value()};
+    return writePasswordFile(path, hash.value());
 }
 
 } // namespace kuzbrik

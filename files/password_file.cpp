@@ -61,23 +61,23 @@ bool isBase64(std::string_view text) {
                std::string_view::npos;
 }
 
-// What is wrong with a PHC line ("$argon2id$v=19$m=65536,t=2,p=1$salt$hash"), or an empty string.
-std::string phcDamage(std::string_view line) {
+// Whether a PHC line ("$argon2id$v=19$m=65536,t=2,p=1$salt$hash") can be checked, and if not, why.
+Status checkPhc(std::string_view line) {
     const std::vector<std::string_view> parts = fields(line, '$');
     if (parts.size() != 6 || parts[2] != "v=19" || !isBase64(parts[4]) || !isBase64(parts[5])) {
-        return "строка шифра испорчена";
+        return Status::failure("строка шифра испорчена");
     }
     const std::vector<std::string_view> costs = fields(parts[3], ',');
     const auto memory = costs.size() == 3 ? parameter(costs[0], "m") : std::nullopt;
     const auto passes = costs.size() == 3 ? parameter(costs[1], "t") : std::nullopt;
     const auto lanes = costs.size() == 3 ? parameter(costs[2], "p") : std::nullopt;
     if (!memory || !passes || !lanes || *lanes != 1 || *passes == 0) {
-        return "строка шифра испорчена";
+        return Status::failure("строка шифра испорчена");
     }
     if (*memory > kMaxMemoryKiB || *passes > kMaxPasses) {
-        return "шифр требует слишком много памяти или времени";
+        return Status::failure("шифр требует слишком много памяти или времени");
     }
-    return {};
+    return Done{};
 }
 
 // A password in the old form was typed, so it holds no control characters.
@@ -99,9 +99,9 @@ StoredPassword damaged(const std::string& path, const std::string& reason) {
 
 StoredPassword fromFirstLine(std::string_view line, const std::string& path) {
     if (isSupportedPhc(line)) {
-        const std::string damage = phcDamage(line);
-        return damage.empty() ? StoredPassword{StoredPassword::Hashed, std::string(line), {}}
-                              : damaged(path, damage);
+        const Status phc = checkPhc(line);
+        return phc.ok() ? StoredPassword{StoredPassword::Hashed, std::string(line), {}}
+                        : damaged(path, phc.error());
     }
     std::string bytes = unshiftText(line);
     if (!isTypeable(bytes)) {
@@ -119,27 +119,26 @@ std::string passwordFilePath(const std::string& dataDir) {
     return *dataPath(dataDir, {"podskazki", "3-2-1.pds"});
 }
 
-PasswordFileResult readPasswordFile(const std::string& path) {
+Result<StoredPassword> readPasswordFile(const std::string& path) {
     FileResult file = readFileBytes(path, kMaxSettingsFileBytes);
-    if (!file.ok) {
+    if (!file.ok()) {
         if (isMissing(path)) {
-            return {true, {StoredPassword::Missing, {}}, {}};
+            return StoredPassword{StoredPassword::Missing, {}};
         }
         // An empty hash verifies nothing, so no entry passes until the file can be read again.
-        return {false, {StoredPassword::Hashed, {}, {}}, file.error};
+        return Result<StoredPassword>::failure(file.error(), {StoredPassword::Hashed, {}, {}});
     }
-    PasswordFileResult result{true, fromFirstLine(firstLine(file.text), path), {}};
-    sodium_memzero(file.text.data(), file.text.size());
-    if (result.stored.form == StoredPassword::Damaged) {
-        result.ok = false;
-        result.error = result.stored.damage;
+    StoredPassword stored = fromFirstLine(firstLine(file.value()), path);
+    sodium_memzero(file.value().data(), file.value().size());
+    if (stored.form == StoredPassword::Damaged) {
+        return Result<StoredPassword>::failure(stored.damage, stored);
     }
-    return result;
+    return stored;
 }
 
-WriteResult writePasswordFile(const std::string& path, const std::string& phc) {
+Status writePasswordFile(const std::string& path, const std::string& phc) {
     // Not readable by others, whatever the umask: a hash can still be attacked offline.
-    return writeFileResult(path, phc + "\r\n", FileAccess::Private);
+    return saveFile(path, phc + "\r\n", FileAccess::Private);
 }
 
 } // namespace kuzbrik

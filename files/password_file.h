@@ -25,34 +25,23 @@ struct StoredPassword {
 // podskazki/3-2-1.pds in the data folder, the folder and the file matched ignoring case.
 std::string passwordFilePath(const std::string& dataDir);
 
-struct PasswordFileResult {
-    bool ok = false;
-    StoredPassword stored;
-    std::string error;
-};
-
-// A missing file gives Missing without an error. A file that is there but cannot be read gives an
-// error and a stored password that nothing matches: a broken file must not let every entry through.
-// A file whose line is a broken hash, a hash far costlier than ours (it would take gigabytes and
-// seconds per check), or bytes no one can type gives Damaged with the same message as the error.
-PasswordFileResult readPasswordFile(const std::string& path);
+// A missing file gives Missing without an error. A file that is there but cannot be read fails, and
+// its value is a stored password that nothing matches: a broken file must not let every entry
+// through. A file whose line is a broken hash, a hash far costlier than ours (it would take gigabytes
+// and seconds per check), or bytes no one can type fails with Damaged as its value and its damage
+// message as the error.
+Result<StoredPassword> readPasswordFile(const std::string& path);
 
 // True when the typed characters are the password. Shifted and Missing compare the characters;
 // Hashed verifies the typed characters, taken as Windows-1251 bytes, against the PHC string.
 bool checkPassword(const std::string& typedUtf8, const StoredPassword& stored);
 
-struct HashResult {
-    bool ok = false;
-    std::string phc;
-    std::string error;
-};
-
 // A new salted hash of the typed characters (Argon2id with libsodium's interactive limits, fresh
 // random salt) as a PHC string.
-HashResult hashPassword(const std::string& typedUtf8);
+Result<std::string> hashPassword(const std::string& typedUtf8);
 
 // Writes the PHC string as the file's one line. The old file stays whole when the write fails.
-WriteResult writePasswordFile(const std::string& path, const std::string& phc);
+Status writePasswordFile(const std::string& path, const std::string& phc);
 
 struct PasswordCheck {
     bool accepted = false;
@@ -67,6 +56,6 @@ PasswordCheck checkAndUpgradePassword(const std::string& path, const std::string
 
 // Makes `stored` the hash of the new password and writes it to the file. `stored` holds the new
 // password even when the write fails, so it works until the program ends.
-WriteResult changePassword(const std::string& path, const std::string& newUtf8, StoredPassword& stored);
+Status changePassword(const std::string& path, const std::string& newUtf8, StoredPassword& stored);
 
 } // namespace kuzbrik

@@ -12,8 +12,8 @@ LinesResult readProgramFile(const std::string& path) {
     return readLinesResult(path, kMaxProgramFileBytes);
 }
 
-WriteResult writeProgramFile(const std::string& path, const std::vector<std::string>& lines) {
-    return writeFileResult(path, encodeFileText(joinLines(lines, "\r\n")));
+Status writeProgramFile(const std::string& path, const std::vector<std::string>& lines) {
+    return saveFile(path, encodeFileText(joinLines(lines, "\r\n")));
 }
 
 std::string withDefaultExtension(const std::string& name) {

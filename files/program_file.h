@@ -15,7 +15,7 @@ LinesResult readProgramFile(const std::string& path);
 // Writes the lines with CR LF between them and none after the last, in Windows-1251 unless a character
 // does not fit there (then the whole file is UTF-8, so nothing is lost). The old file stays whole when
 // the write fails.
-WriteResult writeProgramFile(const std::string& path, const std::vector<std::string>& lines);
+Status writeProgramFile(const std::string& path, const std::vector<std::string>& lines);
 
 // A name typed without an extension gets ".prg"; any other name (and an empty one) stays as typed.
 std::string withDefaultExtension(const std::string& name);

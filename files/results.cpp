@@ -12,21 +12,19 @@ namespace kuzbrik {
 
 LinesResult readLinesResult(const std::string& path, std::size_t maxBytes) {
     const FileResult file = readTextFile(path, maxBytes);
-    if (!file.ok) {
-        return {false, {}, file.error};
+    if (!file.ok()) {
+        return LinesResult::failure(file.error());
     }
-    return {true, splitLines(file.text), {}};
+    return splitLines(file.value());
 }
 
-WriteResult writeFileResult(const std::string& path, const std::string& bytes, FileAccess access) {
-    WriteResult result;
-    result.error = writeFileAtomic(path, bytes, access);
-    result.ok = result.error.empty();
+Status saveFile(const std::string& path, const std::string& bytes, FileAccess access) {
+    Status written = writeFileAtomic(path, bytes, access);
     const std::string folder = std::filesystem::path(path).parent_path().string();
-    if (!result.ok && !folder.empty() && isMissing(folder)) {
-        result.error = "Не удалось записать файл " + path + ": " + describeFileError(ENOTDIR);
+    if (!written.ok() && !folder.empty() && isMissing(folder)) {
+        return Status::failure("Не удалось записать файл " + path + ": " + describeFileError(ENOTDIR));
     }
-    return result;
+    return written;
 }
 
 } // namespace kuzbrik

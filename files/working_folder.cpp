@@ -62,38 +62,32 @@ void makeOwnerWritable(const fs::path& folder) {
     }
 }
 
-std::string seedError(const std::string& folder, const std::string& why) {
-    return "не удалось создать рабочую папку " + folder + ": " + why;
+Result<bool> seedError(const std::string& folder, const std::string& why) {
+    return Result<bool>::failure("не удалось создать рабочую папку " + folder + ": " + why);
 }
 
 } // namespace
 
-SeedResult seedWorkingFolder(const std::string& taskSet, const std::string& folder) {
-    SeedResult result;
+Result<bool> seedWorkingFolder(const std::string& taskSet, const std::string& folder) {
     const fs::path target(folder);
     std::error_code ec;
     if (fs::exists(target, ec) && !isEmptyFolder(target)) {
         if (!fs::is_directory(target, ec)) {
-            result.error = seedError(folder, reason(ENOTDIR));
-            return result;
+            return seedError(folder, reason(ENOTDIR));
         }
-        result.ok = true;
-        return result;
+        return false;
     }
     if (!fs::is_directory(taskSet, ec)) {
-        result.error = seedError(folder, "нет набора задач " + taskSet);
-        return result;
+        return seedError(folder, "нет набора задач " + taskSet);
     }
     const fs::path parent = target.parent_path();
     fs::create_directories(parent, ec);
     if (ec) {
-        result.error = seedError(folder, reason(ec.value()));
-        return result;
+        return seedError(folder, reason(ec.value()));
     }
     std::string pattern = (parent / (target.filename().string() + ".new-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
-        result.error = seedError(folder, reason(errno));
-        return result;
+        return seedError(folder, reason(errno));
     }
     const fs::path copy(pattern);
     fs::copy(taskSet, copy, fs::copy_options::recursive, ec);
@@ -107,18 +101,14 @@ SeedResult seedWorkingFolder(const std::string& taskSet, const std::string& fold
         fs::remove_all(copy, ignored);
         // Another start of the environment may have seeded the folder in the meantime.
         if (fs::is_directory(target, ignored) && !isEmptyFolder(target)) {
-            result.ok = true;
-            return result;
+            return false;
         }
-        result.error = seedError(folder, reason(error));
-        return result;
+        return seedError(folder, reason(error));
     }
-    result.ok = true;
-    result.seeded = true;
-    return result;
+    return true;
 }
 
-std::string whyNotWritable(const std::string& folder) {
+Status checkWritable(const std::string& folder) {
     std::vector<std::string> places{folder};
     for (const char* name : {"programms", "podskazki"}) {
         if (const auto found = findIgnoringCase(folder, name); found && fs::is_directory(*found)) {
@@ -127,10 +117,10 @@ std::string whyNotWritable(const std::string& folder) {
     }
     for (const std::string& place : places) {
         if (const int error = tryWriting(place); error != 0) {
-            return "в папку " + place + " нельзя записывать: " + reason(error);
+            return Status::failure("в папку " + place + " нельзя записывать: " + reason(error));
         }
     }
-    return {};
+    return Done{};
 }
 
 WorkingFolder chooseWorkingFolder(const WorkingFolderRequest& request) {
@@ -148,14 +138,14 @@ WorkingFolder chooseWorkingFolder(const WorkingFolderRequest& request) {
                                      " не найдена. Среда открыла вашу рабочую папку " + request.userFolder +
                                      ".");
         }
-        const SeedResult seeded = seedWorkingFolder(request.taskSet, request.userFolder);
-        if (seeded.ok) {
+        const Result<bool> seeded = seedWorkingFolder(request.taskSet, request.userFolder);
+        if (seeded.ok()) {
             chosen.folder = request.userFolder;
         } else {
             // The installed files are only read: nothing can be saved, but tasks load and run.
             chosen.folder = request.taskSet;
             chosen.writable = false;
-            chosen.notices.push_back("Среда работает только для чтения: " + seeded.error +
+            chosen.notices.push_back("Среда работает только для чтения: " + seeded.error() +
                                      ". Задачи можно загружать и выполнять; программу сохраните в другую "
                                      "папку.");
             return chosen;
@@ -164,9 +154,9 @@ WorkingFolder chooseWorkingFolder(const WorkingFolderRequest& request) {
     if (!fs::is_directory(chosen.folder, ec)) {
         return chosen; // the main window says which of its files is missing
     }
-    if (const std::string why = whyNotWritable(chosen.folder); !why.empty()) {
+    if (const Status writable = checkWritable(chosen.folder); !writable.ok()) {
         chosen.writable = false;
-        chosen.notices.push_back("Среда работает только для чтения: " + why +
+        chosen.notices.push_back("Среда работает только для чтения: " + writable.error() +
                                  ". Задачи можно загружать и выполнять, но программы, подсказки и настройки "
                                  "в этой папке не сохранятся; программу сохраните в другую папку.");
     }

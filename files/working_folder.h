@@ -3,27 +3,24 @@
 // made on the first start as a copy of the installed task set. The installed files are never written.
 #pragma once
 
+#include "text/result.h"
+
 #include <string>
 #include <vector>
 
 namespace kuzbrik {
 
-struct SeedResult {
-    bool ok = false;
-    bool seeded = false; // the folder was made by this call
-    std::string error;   // when not ok: a phrase naming the folder and the reason
-};
-
 // Makes `folder` a copy of `taskSet` when it does not exist yet or is empty; a folder that holds
 // anything is left as it is, so a pupil's programs and a teacher's changes are never overwritten. The
 // copy is made beside `folder` under a temporary name and renamed into place, so an interrupted first
 // start leaves no half-filled folder. Copied files and folders are writable by their owner even when
-// the installed ones are not.
-SeedResult seedWorkingFolder(const std::string& taskSet, const std::string& folder);
+// the installed ones are not. The value is true when the folder was made by this call; an error is a
+// phrase naming the folder and the reason.
+Result<bool> seedWorkingFolder(const std::string& taskSet, const std::string& folder);
 
-// Empty when files can be made in `folder` and in its programs and hints folders; otherwise why not,
-// naming the folder: "в папку /srv/5а нельзя записывать: нет прав на запись".
-std::string whyNotWritable(const std::string& folder);
+// Succeeds when files can be made in `folder` and in its programs and hints folders; otherwise says
+// why not, naming the folder: "в папку /srv/5а нельзя записывать: нет прав на запись".
+Status checkWritable(const std::string& folder);
 
 struct WorkingFolderRequest {
     std::string commandLine; // --data DIR as an absolute path; empty when not given

@@ -7,15 +7,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kuzbrik;
     const std::string path = fuzz::inputFile(data, size, "3-2-1.pds");
-    const PasswordFileResult read = readPasswordFile(path);
-    if (!read.ok) {
-        fuzz::require(read.error.find(path) != std::string::npos, "the message names the file");
-        fuzz::require(read.stored.form != StoredPassword::Shifted && !checkPassword("", read.stored),
+    const Result<StoredPassword> read = readPasswordFile(path);
+    const StoredPassword& stored = read.value();
+    if (!read.ok()) {
+        fuzz::require(read.error().find(path) != std::string::npos, "the message names the file");
+        fuzz::require(stored.form != StoredPassword::Shifted && !checkPassword("", stored),
                       "a damaged file lets nothing through");
         return 0;
     }
-    if (read.stored.form == StoredPassword::Shifted) {
-        fuzz::require(checkPassword(read.stored.value, read.stored), "the old form matches itself");
+    if (stored.form == StoredPassword::Shifted) {
+        fuzz::require(checkPassword(stored.value, stored), "the old form matches itself");
     }
     return 0;
 }

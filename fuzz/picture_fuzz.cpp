@@ -8,11 +8,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kuzbrik;
-    const JpegResult jpeg = decodeJpegFile(fuzz::inputFile(data, size, "T.bgd"), "usl/T.bgd");
-    fuzz::require(jpeg.ok != (jpeg.error.find("usl/T.bgd") != std::string::npos),
+    const Result<QImage> jpeg = decodeJpegFile(fuzz::inputFile(data, size, "T.bgd"), "usl/T.bgd");
+    fuzz::require(jpeg.ok() != (jpeg.error().find("usl/T.bgd") != std::string::npos),
                   "a picture is decoded, or the message names the file");
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (bmpTruncation(bytes).empty()) {
+    if (checkBmpHeaders(bytes).ok()) {
         const QImage image = QImage::fromData(data, static_cast<int>(size), "BMP");
         (void)image.convertToFormat(QImage::Format_RGB32);
     }

@@ -8,11 +8,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kuzbrik;
     const std::string path = fuzz::inputFile(data, size, "program.prg");
     const LinesResult program = readProgramFile(path);
-    fuzz::require(program.ok, "a regular file within the cap is read");
-    for (const std::string& line : program.lines) {
+    fuzz::require(program.ok(), "a regular file within the cap is read");
+    for (const std::string& line : program.value()) {
         fuzz::require(line.find_first_of("\r\n") == std::string::npos, "a line holds no line break");
     }
     const LinesResult tale = readTale(path);
-    fuzz::require(tale.ok && tale.lines == program.lines, "a tale is read as a program is");
+    fuzz::require(tale.ok() && tale.value() == program.value(), "a tale is read as a program is");
     return 0;
 }

@@ -19,8 +19,10 @@ public:
     }
 
     bool ok() const { return !failed_; }
-    const T& value() const { return value_; }
-    T& value() { return value_; }
+    // The value, or the fallback after a failure.
+    const T& value() const& { return value_; }
+    T& value() & { return value_; }
+    T value() && { return std::move(value_); } // by value: a temporary result leaves nothing to dangle
     // Why it failed, in Russian; empty when it worked.
     const std::string& error() const { return error_; }
 

@@ -19,7 +19,7 @@
 namespace kuzbrik {
 namespace {
 
-std::string failure(const std::string& what, const std::string& path, int errorNumber) {
+std::string failureMessage(const std::string& what, const std::string& path, int errorNumber) {
     return what + " " + path + ": " + describeFileError(errorNumber);
 }
 
@@ -195,53 +195,47 @@ std::string describeFileError(int errorNumber) {
 }
 
 FileResult readFileBytes(const std::string& path, std::size_t maxBytes) {
-    FileResult result;
     // Looked at before opening: opening a device or a pipe may block or have effects of its own.
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        result.error = failure("Не удалось прочитать файл", path, errno);
-        return result;
+        return FileResult::failure(failureMessage("Не удалось прочитать файл", path, errno));
     }
     if (std::string reason = refusalOf(info, maxBytes); !reason.empty()) {
-        result.error = "Не удалось прочитать файл " + path + ": " + reason;
-        return result;
+        return FileResult::failure("Не удалось прочитать файл " + path + ": " + reason);
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        result.error = failure("Не удалось прочитать файл", path, errno);
-        return result;
+        return FileResult::failure(failureMessage("Не удалось прочитать файл", path, errno));
     }
     // The name may have been pointed elsewhere since the look; what counts is what was opened.
+    std::string bytes;
     std::string reason = ::fstat(fd, &info) == 0 ? refusalOf(info, maxBytes) : describeFileError(errno);
     if (reason.empty()) {
         // The size from the look is only a hint (the file may change), but it saves regrowing the text.
-        result.text.reserve(std::min(static_cast<std::size_t>(info.st_size), maxBytes));
-        reason = readAtMost(fd, maxBytes, result.text);
+        bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), maxBytes));
+        reason = readAtMost(fd, maxBytes, bytes);
     }
     ::close(fd);
     if (!reason.empty()) {
-        result.text.clear();
-        result.error = "Не удалось прочитать файл " + path + ": " + reason;
-        return result;
+        return FileResult::failure("Не удалось прочитать файл " + path + ": " + reason);
     }
-    result.ok = true;
-    return result;
+    return bytes;
 }
 
 FileResult readTextFile(const std::string& path, std::size_t maxBytes) {
     FileResult result = readFileBytes(path, maxBytes);
-    if (result.ok) {
-        decodeFileTextInPlace(result.text);
+    if (result.ok()) {
+        decodeFileTextInPlace(result.value());
     }
     return result;
 }
 
-std::string writeFileAtomic(const std::string& path, std::string_view bytes, FileAccess access) {
+Status writeFileAtomic(const std::string& path, std::string_view bytes, FileAccess access) {
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists) {
         if (std::string reason = replaceRefusal(path, old); !reason.empty()) {
-            return "Не удалось записать файл " + path + ": " + reason;
+            return Status::failure("Не удалось записать файл " + path + ": " + reason);
         }
     }
     const std::string folder = folderOf(path);
@@ -250,7 +244,7 @@ std::string writeFileAtomic(const std::string& path, std::string_view bytes, Fil
     const int fd =
         createTemporary(folder, baseNameOf(path), access == FileAccess::Private ? 0600 : 0666, temporary);
     if (fd < 0) {
-        return failure("Не удалось записать файл", path, errno);
+        return Status::failure(failureMessage("Не удалось записать файл", path, errno));
     }
     if (access == FileAccess::Private) {
         ::fchmod(fd, 0600);
@@ -261,15 +255,15 @@ std::string writeFileAtomic(const std::string& path, std::string_view bytes, Fil
     const int saved = errno;
     if (::close(fd) != 0 || !written) {
         ::unlink(temporary.c_str());
-        return failure("Не удалось записать файл", path, written ? EIO : saved);
+        return Status::failure(failureMessage("Не удалось записать файл", path, written ? EIO : saved));
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int renameError = errno;
         ::unlink(temporary.c_str());
-        return failure("Не удалось записать файл", path, renameError);
+        return Status::failure(failureMessage("Не удалось записать файл", path, renameError));
     }
     removeStaleTemporaries(folder);
-    return {};
+    return Done{};
 }
 
 bool isStaleTemporaryName(std::string_view name, std::int64_t ageSeconds) {

@@ -1,6 +1,8 @@
 // Reading and writing whole files; every write goes through a temporary file and a rename.
 #pragma once
 
+#include "text/result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,11 +10,8 @@
 
 namespace kuzbrik {
 
-struct FileResult {
-    bool ok = false;
-    std::string text;  // the contents when ok
-    std::string error; // when not ok: the file and the reason, in Russian
-};
+// The file's contents, or the file and the reason it could not be read, in Russian.
+using FileResult = Result<std::string>;
 
 // The file's bytes as they are. Only a regular file (after following links) is read, and only when
 // it holds at most `maxBytes` bytes (see file_limits.h); a pipe, a device or a bigger file is refused
@@ -30,9 +29,9 @@ enum class FileAccess {
 // Writes the bytes to a temporary file beside the target and renames it over the target, so
 // the old file stays whole when anything fails. A file that exists but is write-protected (or not
 // a regular file) is not replaced. After a save, temporary files of ours that a killed save left in
-// the folder are removed. Returns an empty string or the error message.
-std::string writeFileAtomic(const std::string& path, std::string_view bytes,
-                            FileAccess access = FileAccess::Shared);
+// the folder are removed.
+Status writeFileAtomic(const std::string& path, std::string_view bytes,
+                       FileAccess access = FileAccess::Shared);
 
 // True when `name` is a temporary file of our saves that nobody is writing any more: its process is
 // gone, or it is older than any save takes. Names of other kinds are never ours.

@@ -54,10 +54,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     kuzbrik::registerFontSubstitutions();
     const std::string dataDir = argv[1];
-    const kuzbrik::SpritesResult sprites = kuzbrik::loadSprites(dataDir);
-    const kuzbrik::PictureResult grid = kuzbrik::loadGridPicture(dataDir);
-    if (!sprites.ok || !grid.ok) {
-        std::fprintf(stderr, "%s\n", (sprites.ok ? grid.error : sprites.error).c_str());
+    const kuzbrik::Result<kuzbrik::Sprites> sprites = kuzbrik::loadSprites(dataDir);
+    const kuzbrik::Result<QImage> grid = kuzbrik::loadGridPicture(dataDir);
+    if (!sprites.ok() || !grid.ok()) {
+        std::fprintf(stderr, "%s\n", (sprites.ok() ? grid.error() : sprites.error()).c_str());
         return 1;
     }
 
@@ -79,14 +79,14 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 4; ++i) {
         kuzbrik::Board board;
         kuzbrik::TaskAssets assets;
-        assets.background = grid.image;
-        const kuzbrik::TaskLoad load = kuzbrik::loadTask(dataDir, tasks[i], board, assets);
-        if (!load.ok) {
-            std::fprintf(stderr, "%s\n", load.error.c_str());
+        assets.background = grid.value();
+        const kuzbrik::Result<kuzbrik::LoadedTask> load = kuzbrik::loadTask(dataDir, tasks[i], board, assets);
+        if (!load.ok()) {
+            std::fprintf(stderr, "%s\n", load.error().c_str());
             return 1;
         }
         QImage fieldPic;
-        kuzbrik::showpole(fieldPic, board, 'u', assets.background, sprites.sprites);
+        kuzbrik::showpole(fieldPic, board, 'u', assets.background, sprites.value());
         drawBoard(painter, fieldPic, places[i]);
     }
     painter.setFont(arial(40, true));

@@ -26,14 +26,14 @@ bool saveJpeg(const QImage& image, const QString& path) {
 
 bool drawTask(const QDir& usl, const QString& fieldFile) {
     const QString name = fieldFile.chopped(4);
-    const kuzbrik::FieldFileResult field =
+    const kuzbrik::Result<kuzbrik::FieldFile> field =
         kuzbrik::readFieldFile(usl.filePath(fieldFile).toStdString(), fieldFile.toStdString());
-    if (!field.ok) {
-        std::cerr << field.error << "\n";
+    if (!field.ok()) {
+        std::cerr << field.error() << "\n";
         return false;
     }
     return saveJpeg(kuzbrik::drawTaskBackground(name), usl.filePath(name + ".bgd")) &&
-           saveJpeg(kuzbrik::drawTaskIllustration(name, field.field.cells), usl.filePath(name + ".pic"));
+           saveJpeg(kuzbrik::drawTaskIllustration(name, field.value().cells), usl.filePath(name + ".pic"));
 }
 
 } // namespace

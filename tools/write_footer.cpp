@@ -43,9 +43,9 @@ int main(int argc, char** argv) {
         return fail("после сдвига в строке появляется перевод строки или нулевой байт");
     }
     const std::string path = std::string(argv[1]) + "/podskazki/2-3-1.pds";
-    const std::string error = kuzbrik::writeFileAtomic(path, shifted + "\r\n");
-    if (!error.empty()) {
-        return fail(error);
+    const kuzbrik::Status written = kuzbrik::writeFileAtomic(path, shifted + "\r\n");
+    if (!written.ok()) {
+        return fail(written.error());
     }
     return 0;
 }

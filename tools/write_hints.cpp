@@ -35,8 +35,8 @@ std::vector<fs::path> solutionFiles(const fs::path& folder) {
 // The solution's lines as the editor would hold them, saved as the task's hint.
 bool writeHint(const std::string& dataDir, const fs::path& solution) {
     const kuzbrik::FileResult text = kuzbrik::readTextFile(solution.string(), kuzbrik::kMaxProgramFileBytes);
-    if (!text.ok) {
-        std::cerr << text.error << "\n";
+    if (!text.ok()) {
+        std::cerr << text.error() << "\n";
         return false;
     }
     const std::string task = solution.stem().string();
@@ -45,10 +45,9 @@ bool writeHint(const std::string& dataDir, const fs::path& solution) {
         std::cerr << "у задачи \"" << task << "\" имя не годится для файла\n";
         return false;
     }
-    const kuzbrik::WriteResult written =
-        kuzbrik::writeHintFile(*path, kuzbrik::editorLinesForHint(text.text));
-    if (!written.ok) {
-        std::cerr << written.error << "\n";
+    const kuzbrik::Status written = kuzbrik::writeHintFile(*path, kuzbrik::editorLinesForHint(text.value()));
+    if (!written.ok()) {
+        std::cerr << written.error() << "\n";
         return false;
     }
     std::cout << *path << "\n";

@@ -3,6 +3,7 @@
 
 #include "exec/run_program.h"
 #include "field/sprites.h"
+#include "text/result.h"
 #include "ui/main_window.h"
 #include "ui/session.h"
 #include "ui/user_settings.h"
@@ -46,12 +47,12 @@ inline constexpr int kEditorTop = 32;
 class TForm1 : public QMainWindow, public MainWindow {
     Q_OBJECT
 public:
-    // Builds the window and runs its start-up; check startupError() before showing it.
+    // Builds the window and runs its start-up; check startupStatus() before showing it.
     TForm1(const std::string& dataDir, Windows& windows, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Empty when start-up went well; otherwise the message that names the file that could not be read.
-    const std::string& startupError() const { return startupError_; }
+    // A failed start-up names the file that could not be read.
+    const Status& startupStatus() const { return startupStatus_; }
     // Problems start-up went on after (an unreadable footer or options file), to be shown to the user.
     const std::vector<std::string>& startupWarnings() const { return startupWarnings_; }
 
@@ -197,7 +198,7 @@ private:
     void createMenus();
     void addEditingItems(); // the context menu's undo, redo, cut, copy, paste and select all
     void startup();
-    bool loadStartupPictures();
+    Status loadStartupPictures();
     void noteStartupProblem(bool ok, const std::string& error);
     void connectHandlers();
 
@@ -220,7 +221,7 @@ private:
 
     Session session_;
     Windows& windows_;
-    std::string startupError_;
+    Status startupStatus_ = Done{};
     std::vector<std::string> startupWarnings_;
     Sprites sprites_;
     QImage backPic_;

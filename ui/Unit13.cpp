@@ -82,11 +82,11 @@ std::string TForm13::path() const {
 // A missing file means no password is set yet; a file that cannot be read is reported, and then
 // nothing passes until it can be read.
 void TForm13::FormCreate() {
-    const PasswordFileResult file = readPasswordFile(path());
-    storedPassword_ = file.stored;
+    const Result<StoredPassword> file = readPasswordFile(path());
+    storedPassword_ = file.value();
     read_ = true;
-    if (!file.ok) {
-        dialogs::message(this, QString::fromStdString(file.error));
+    if (!file.ok()) {
+        dialogs::message(this, QString::fromStdString(file.error()));
     }
 }
 
@@ -202,9 +202,9 @@ void TForm13::BitBtn4Click() {
         dialogs::message(this, QStringLiteral("Придумайте пароль: он не может быть пустым"));
         return;
     }
-    const WriteResult written = changePassword(path(), Edit3->password().toStdString(), storedPassword_);
-    if (!written.ok) {
-        dialogs::message(this, QString::fromStdString(written.error));
+    const Status written = changePassword(path(), Edit3->password().toStdString(), storedPassword_);
+    if (!written.ok()) {
+        dialogs::message(this, QString::fromStdString(written.error()));
         return;
     }
     dialogs::message(this, QStringLiteral("Смена пароля прошла успешно"));

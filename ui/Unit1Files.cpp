@@ -59,11 +59,11 @@ void TForm1::N1Click() {
         return;
     }
     const LinesResult read = readProgramFile(localPath(chosen));
-    if (!read.ok) {
-        dialogs::message(this, QString::fromStdString(read.error));
+    if (!read.ok()) {
+        dialogs::message(this, QString::fromStdString(read.error()));
         return;
     }
-    setEditorLines(read.lines);
+    setEditorLines(read.value());
     unsaved_->markSaved();
 }
 
@@ -73,9 +73,9 @@ void TForm1::N2Click() {
     if (chosen.isEmpty()) {
         return;
     }
-    const WriteResult written = writeProgramFile(withDefaultExtension(localPath(chosen)), editorLines());
-    if (!written.ok) {
-        dialogs::message(this, QString::fromStdString(written.error));
+    const Status written = writeProgramFile(withDefaultExtension(localPath(chosen)), editorLines());
+    if (!written.ok()) {
+        dialogs::message(this, QString::fromStdString(written.error()));
         return;
     }
     unsaved_->markSaved();

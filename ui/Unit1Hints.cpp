@@ -56,12 +56,12 @@ void TForm1::BitBtn6Click() {
 std::optional<std::vector<std::string>> TForm1::Loadhint(const std::string& path) {
     ListBox1->clear();
     const LinesResult hint = readHintFile(path);
-    if (!hint.ok) {
-        dialogs::message(this, QString::fromStdString(hint.error));
+    if (!hint.ok()) {
+        dialogs::message(this, QString::fromStdString(hint.error()));
         return std::nullopt;
     }
-    fillProgramView(ListBox1, hint.lines);
-    return hint.lines;
+    fillProgramView(ListBox1, hint.value());
+    return hint.value();
 }
 
 // Stops at once; the field is rebuilt only when the stopped run has returned to the run entry, so
@@ -100,17 +100,17 @@ void TForm1::N46Click() {
     }
     const std::optional<std::string> path = hintFilePath(session_.dataDir, name);
     if (!path) {
-        dialogs::message(this,
-                         QString::fromStdString("Не удалось сохранить подсказку: " + hintNameProblem(name)));
+        dialogs::message(
+            this, QString::fromStdString("Не удалось сохранить подсказку: " + checkHintName(name).error()));
         return;
     }
     Savehint(*path);
 }
 
 void TForm1::Savehint(const std::string& path) {
-    const WriteResult written = writeHintFile(path, editorLinesForHint(Memo1->toPlainText().toStdString()));
-    if (!written.ok) {
-        dialogs::message(this, QString::fromStdString(written.error));
+    const Status written = writeHintFile(path, editorLinesForHint(Memo1->toPlainText().toStdString()));
+    if (!written.ok()) {
+        dialogs::message(this, QString::fromStdString(written.error()));
     }
 }
 
@@ -123,11 +123,11 @@ void TForm1::BitBtn7Click() {
         return;
     }
     const LinesResult tale = readTale(*path);
-    if (!tale.ok) {
-        dialogs::message(this, QString::fromStdString(tale.error));
+    if (!tale.ok()) {
+        dialogs::message(this, QString::fromStdString(tale.error()));
         return;
     }
-    windows_.tale().showTale(taskName(), tale.lines);
+    windows_.tale().showTale(taskName(), tale.value());
 }
 
 } // namespace kuzbrik

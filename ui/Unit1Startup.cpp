@@ -69,19 +69,20 @@ void TForm1::restoreUnsavedText(const QString& text) {
 
 void TForm1::startup() {
     const FileResult footer = readFooter(footerFilePath(session_.dataDir));
-    Label41->setText(QString::fromStdString(footer.text));
-    noteStartupProblem(footer.ok, footer.error);
+    Label41->setText(QString::fromStdString(footer.value()));
+    noteStartupProblem(footer.ok(), footer.error());
     Label41->adjustSize();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const OptionsResult optionsFile = readOptionsFile(optionsFilePath(session_.dataDir));
-    noteStartupProblem(optionsFile.ok, optionsFile.error);
-    const SpeedOptions options = optionsFile.options;
+    const Result<SpeedOptions> optionsFile = readOptionsFile(optionsFilePath(session_.dataDir));
+    noteStartupProblem(optionsFile.ok(), optionsFile.error());
+    const SpeedOptions options = optionsFile.value();
     session_.runState.moveSpeed = options.moveSpeed;
     session_.runState.execSpeed = options.execSpeed;
     placeForScreen(screen.width(), screen.height());
     session_.board.heading = 'u';
     resetTables(session_.program);
-    if (!loadStartupPictures()) {
+    startupStatus_ = loadStartupPictures();
+    if (!startupStatus_.ok()) {
         return;
     }
     Label1->clear();
@@ -103,24 +104,22 @@ void TForm1::noteStartupProblem(bool ok, const std::string& error) {
 }
 
 // The executor's pictures and the grid picture; without them nothing can be drawn.
-bool TForm1::loadStartupPictures() {
-    const SpritesResult sprites = loadSprites(session_.dataDir);
-    if (!sprites.ok) {
-        startupError_ = sprites.error;
-        return false;
+Status TForm1::loadStartupPictures() {
+    const Result<Sprites> sprites = loadSprites(session_.dataDir);
+    if (!sprites.ok()) {
+        return Status::failure(sprites.error());
     }
-    sprites_ = sprites.sprites;
+    sprites_ = sprites.value();
     Image5->setImage(sprites_.images[kSpriteUp]);
-    const PictureResult grid = loadGridPicture(session_.dataDir);
-    if (!grid.ok) {
-        startupError_ = grid.error;
-        return false;
+    const Result<QImage> grid = loadGridPicture(session_.dataDir);
+    if (!grid.ok()) {
+        return Status::failure(grid.error());
     }
-    backPic_ = grid.image;
+    backPic_ = grid.value();
     session_.assets.background =
-        grid.image; // a first task's smaller background leaves the grid picture around it
+        grid.value(); // a first task's smaller background leaves the grid picture around it
     fieldPic_ = QImage(kFieldPixels, kFieldPixels, QImage::Format_RGB32);
-    return true;
+    return Done{};
 }
 
 // The places that depend on the screen: the title buttons at its top right corner, the editor

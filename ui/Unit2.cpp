@@ -135,13 +135,14 @@ void TForm2::preview() {
     const std::string task = ListBox1->item(row)->text().toStdString();
     const std::string displayName = "usl/" + task + ".pic";
     const std::optional<std::string> path = dataPath(windows_.session().dataDir, {"usl", task + ".pic"});
-    const JpegResult picture = path ? decodeJpegFile(*path, displayName) : JpegResult{false, {}, ""};
-    if (!picture.ok) {
-        const std::string reason = path ? picture.error : "файл " + displayName + " не найден";
-        dialogs::message(this, QString::fromStdString("Не удалось показать рисунок задачи: " + reason));
+    const Result<QImage> picture = path ? decodeJpegFile(*path, displayName)
+                                        : Result<QImage>::failure("файл " + displayName + " не найден");
+    if (!picture.ok()) {
+        dialogs::message(this,
+                         QString::fromStdString("Не удалось показать рисунок задачи: " + picture.error()));
         return;
     }
-    Image1->setPixmap(QPixmap::fromImage(picture.image));
+    Image1->setPixmap(QPixmap::fromImage(picture.value()));
 }
 
 // A task that fails to load changes nothing: the pupil's program stays in the editor.
@@ -154,12 +155,12 @@ void TForm2::BitBtn2Click() {
     leave();
     MainWindow& main = windows_.mainWindow();
     Session& session = windows_.session();
-    const TaskLoad load = loadTask(session.dataDir, task, session.board, session.assets);
-    if (!load.ok) {
-        dialogs::message(main.asWidget(), QString::fromStdString(load.error));
+    const Result<LoadedTask> load = loadTask(session.dataDir, task, session.board, session.assets);
+    if (!load.ok()) {
+        dialogs::message(main.asWidget(), QString::fromStdString(load.error()));
         return;
     }
-    main.taskLoaded(task, load.oldFormat);
+    main.taskLoaded(task, load.value().oldFormat);
 }
 
 void TForm2::BitBtn1Click() {

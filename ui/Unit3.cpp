@@ -146,10 +146,10 @@ void TForm3::BitBtn1Click() {
     state.moveSpeed = kMoveSpeeds[static_cast<size_t>(moveGroup_->checkedId())];
     state.execSpeed = kExecSpeeds[static_cast<size_t>(execGroup_->checkedId())];
     saveViewSettings();
-    const WriteResult written = writeOptionsFile(optionsFilePath(windows_.session().dataDir),
-                                                 SpeedOptions{state.moveSpeed, state.execSpeed});
-    if (!written.ok) {
-        dialogs::message(windows_.mainWindow().asWidget(), QString::fromStdString(written.error));
+    const Status written = writeOptionsFile(optionsFilePath(windows_.session().dataDir),
+                                            SpeedOptions{state.moveSpeed, state.execSpeed});
+    if (!written.ok()) {
+        dialogs::message(windows_.mainWindow().asWidget(), QString::fromStdString(written.error()));
     }
 }
 

@@ -71,8 +71,8 @@ bool Application::openMainWindow() {
     windows_.form3 = new TForm3(windows_);
     windows_.form1 = new TForm1(dataDir_, windows_);
     windows_.main = windows_.form1;
-    if (!windows_.form1->startupError().empty()) {
-        dialogs::message(nullptr, QString::fromStdString(windows_.form1->startupError()));
+    if (const Status& started = windows_.form1->startupStatus(); !started.ok()) {
+        dialogs::message(nullptr, QString::fromStdString(started.error()));
         return false;
     }
     // Without a window manager "maximised" means nothing; the window covers the screen itself.

@@ -84,8 +84,9 @@ int storeDataFolder(const QString& folder) {
         return 0;
     }
     std::printf("Папка класса: %s\n", folder.toLocal8Bit().constData());
-    if (const std::string why = kuzbrik::whyNotWritable(folder.toStdString()); !why.empty()) {
-        std::printf("Внимание: %s; среда будет работать в ней только для чтения.\n", why.c_str());
+    if (const kuzbrik::Status writable = kuzbrik::checkWritable(folder.toStdString()); !writable.ok()) {
+        std::printf("Внимание: %s; среда будет работать в ней только для чтения.\n",
+                    writable.error().c_str());
     }
     return 0;
 }

@@ -43,12 +43,12 @@ struct BoardArt {
 };
 
 std::optional<BoardArt> loadBoardArt(const std::string& dataDir) {
-    const SpritesResult sprites = loadSprites(dataDir);
-    const PictureResult grid = loadGridPicture(dataDir);
-    if (!sprites.ok || !grid.ok) {
+    const Result<Sprites> sprites = loadSprites(dataDir);
+    const Result<QImage> grid = loadGridPicture(dataDir);
+    if (!sprites.ok() || !grid.ok()) {
         return std::nullopt;
     }
-    return BoardArt{sprites.sprites, grid.image};
+    return BoardArt{sprites.value(), grid.value()};
 }
 
 QImage picture(const Board& board, const BoardArt& art) {

@@ -105,8 +105,8 @@ TaskEditor::TaskEditor(const std::string& dataDir, const Sprites& sprites, QWidg
     : QDialog(parent), dataDir_(dataDir), sprites_(sprites) {
     setObjectName(QStringLiteral("taskEditor"));
     setWindowTitle(QStringLiteral("Редактор задач"));
-    const PictureResult grid = loadGridPicture(dataDir_);
-    gridPicture_ = grid.ok ? grid.image : QImage();
+    const Result<QImage> grid = loadGridPicture(dataDir_);
+    gridPicture_ = grid.ok() ? grid.value() : QImage();
     createControls();
     connectControls();
     refreshTaskList();
@@ -300,9 +300,9 @@ void TaskEditor::newTask() {
 bool TaskEditor::openTask(const std::string& name) {
     Board board;
     TaskAssets assets;
-    const TaskLoad load = loadTask(dataDir_, name, board, assets);
-    if (!load.ok) {
-        dialogs::message(this, QString::fromStdString(load.error));
+    const Result<LoadedTask> load = loadTask(dataDir_, name, board, assets);
+    if (!load.ok()) {
+        dialogs::message(this, QString::fromStdString(load.error()));
         return false;
     }
     newTask();
@@ -311,23 +311,23 @@ bool TaskEditor::openTask(const std::string& name) {
     statementEdit->setPlainText(joined(assets.statement));
     if (const std::optional<std::string> tale = talePath(dataDir_, name)) {
         const LinesResult read = readTale(*tale);
-        taleEdit->setPlainText(read.ok ? joined(read.lines) : QString());
+        taleEdit->setPlainText(read.ok() ? joined(read.value()) : QString());
     }
     if (const std::optional<std::string> goal = dataPath(dataDir_, {"usl", name + ".goal"});
         goal && isRegularFile(*goal)) {
-        goalEdit->setPlainText(QString::fromStdString(readTextFile(*goal, kMaxReadingFileBytes).text));
+        goalEdit->setPlainText(QString::fromStdString(readTextFile(*goal, kMaxReadingFileBytes).value()));
     }
     if (const std::optional<std::string> hint = hintFilePath(dataDir_, name)) {
         const LinesResult read = readHintFile(*hint);
-        if (read.ok) {
-            solutionEdit->setPlainText(joined(read.lines));
+        if (read.ok()) {
+            solutionEdit->setPlainText(joined(read.value()));
         }
     }
     // The task's own pictures are kept as they are.
     for (auto [extension, bytes] : {std::pair{".bgd", &background_}, std::pair{".pic", &picture_}}) {
         if (const std::optional<std::string> path = dataPath(dataDir_, {"usl", name + extension});
             path && isRegularFile(*path)) {
-            *bytes = readFileBytes(*path, kMaxPictureFileBytes).text;
+            *bytes = readFileBytes(*path, kMaxPictureFileBytes).value();
         }
     }
     backPicture_ = assets.background;
@@ -495,14 +495,14 @@ bool TaskEditor::choosePicture(std::string& bytes, QImage* decoded, const QStrin
     if (file.isEmpty()) {
         return false;
     }
-    const JpegResult picture = decodeJpegFile(file.toStdString(), file.toStdString());
-    if (!picture.ok) {
-        dialogs::message(this, QString::fromStdString(picture.error));
+    const Result<QImage> picture = decodeJpegFile(file.toStdString(), file.toStdString());
+    if (!picture.ok()) {
+        dialogs::message(this, QString::fromStdString(picture.error()));
         return false;
     }
-    bytes = readFileBytes(file.toStdString(), kMaxPictureFileBytes).text;
+    bytes = readFileBytes(file.toStdString(), kMaxPictureFileBytes).value();
     if (decoded != nullptr) {
-        *decoded = picture.image;
+        *decoded = picture.value();
     }
     updatePicturesNote();
     return true;
@@ -596,9 +596,9 @@ bool TaskEditor::saveClick() {
         return false;
     }
     addPictures(task);
-    const TaskSave saved = saveTaskDraft(dataDir_, task);
-    if (!saved.ok) {
-        dialogs::message(this, QString::fromStdString(saved.error));
+    const Status saved = saveTaskDraft(dataDir_, task);
+    if (!saved.ok()) {
+        dialogs::message(this, QString::fromStdString(saved.error()));
         return false;
     }
     resultLine->setText(QStringLiteral("Задача «%1» сохранена").arg(QString::fromStdString(task.name)));

@@ -56,13 +56,14 @@ void UnsavedText::write() {
         return;
     }
     QDir().mkpath(QString::fromStdString(userStateFolder()));
-    writeFileAtomic(path().toStdString(), text.toStdString()); // a failure keeps the older copy
+    static_cast<void>(
+        writeFileAtomic(path().toStdString(), text.toStdString())); // a failure keeps the older copy
 }
 
 QString UnsavedText::takeKeptText() {
     const FileResult kept = readFileBytes(path().toStdString(), kMaxProgramFileBytes);
     QFile::remove(path());
-    return kept.ok ? QString::fromStdString(kept.text) : QString();
+    return kept.ok() ? QString::fromStdString(kept.value()) : QString();
 }
 
 } // namespace kuzbrik

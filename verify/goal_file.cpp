@@ -40,11 +40,11 @@ GoalFile loadTaskGoal(const std::string& dataDir, const std::string& taskName) {
     const std::string displayName =
         std::string(kTaskFolder) + "/" + std::filesystem::path(*path).filename().string();
     const FileResult text = readTextFile(*path, kMaxReadingFileBytes);
-    if (!text.ok) {
-        file.errors.push_back(capitalised(describeReadFailure(displayName, text.error)));
+    if (!text.ok()) {
+        file.errors.push_back(capitalised(describeReadFailure(displayName, text.error())));
         return file;
     }
-    GoalParse parse = parseGoal(text.text, displayName);
+    GoalParse parse = parseGoal(text.value(), displayName);
     file.goal = std::move(parse.goal);
     file.errors = std::move(parse.errors);
     return file;

@@ -19,11 +19,11 @@ GradeRow gradeOne(const Board& task, const Goal& goal, const std::string& path, 
     GradeRow row;
     row.file = std::filesystem::path(path).filename().string();
     LinesResult file = readProgramFile(path);
-    if (!file.ok) {
-        row.message = file.error;
+    if (!file.ok()) {
+        row.message = file.error();
         return row;
     }
-    PreparedProgram program = prepareProgram(std::move(file.lines));
+    PreparedProgram program = prepareProgram(std::move(file).value());
     row.translates = program.ready;
     const CheckReport report = checkPreparedProgram(task, goal, program, options);
     row.passed = report.passed;

@@ -43,7 +43,7 @@ struct PendingFile {
     std::string temporary;
 };
 
-std::vector<PendingFile> filesOf(const std::string& dataDir, const TaskDraft& draft, std::string& error) {
+Result<std::vector<PendingFile>> filesOf(const std::string& dataDir, const TaskDraft& draft) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> parts = {
         {{"usl", draft.name + ".kzb"}, formatFieldFile(draft.cells)},
         {{"usl", draft.name + ".usl"}, encodeFileText(joinedLines(draft.statement))},
@@ -56,8 +56,8 @@ std::vector<PendingFile> filesOf(const std::string& dataDir, const TaskDraft& dr
     for (const auto& [names, bytes] : parts) {
         const std::optional<std::string> path = dataPath(dataDir, names);
         if (!path) {
-            error = "имя задачи «" + draft.name + "» не годится для файла";
-            return {};
+            return Result<std::vector<PendingFile>>::failure("имя задачи «" + draft.name +
+                                                             "» не годится для файла");
         }
         files.push_back({*path, names[0] + "/" + names[1], bytes, {}});
     }
@@ -71,8 +71,8 @@ std::vector<PendingFile> filesOf(const std::string& dataDir, const TaskDraft& dr
     return files;
 }
 
-// Writes the bytes to a new temporary file beside `path`; "" on success, else the reason.
-std::string writeTemporary(PendingFile& file) {
+// Writes the bytes to a new temporary file beside `path`; a failure gives the reason.
+Status writeTemporary(PendingFile& file) {
     const fs::path target(file.path);
     std::error_code ignored;
     fs::create_directories(target.parent_path(), ignored);
@@ -82,7 +82,7 @@ std::string writeTemporary(PendingFile& file) {
                               .string();
     const int descriptor = ::mkstemps(pattern.data(), 4);
     if (descriptor < 0) {
-        return describeFileError(errno);
+        return Status::failure(describeFileError(errno));
     }
     file.temporary = pattern;
     const char* data = file.bytes.data();
@@ -92,7 +92,7 @@ std::string writeTemporary(PendingFile& file) {
         if (written < 0) {
             const int error = errno;
             ::close(descriptor);
-            return describeFileError(error);
+            return Status::failure(describeFileError(error));
         }
         data += written;
         left -= static_cast<std::size_t>(written);
@@ -103,24 +103,24 @@ std::string writeTemporary(PendingFile& file) {
     const bool done = ::fchmod(descriptor, 0666 & ~mask) == 0 && ::fsync(descriptor) == 0;
     const int error = errno;
     if (::close(descriptor) != 0 || !done) {
-        return describeFileError(done ? errno : error);
+        return Status::failure(describeFileError(done ? errno : error));
     }
-    return {};
+    return Done{};
 }
 
 // A file that is there but may not be replaced: not a regular file, or write-protected.
-std::string protectionProblem(const PendingFile& file) {
+Status checkReplaceable(const PendingFile& file) {
     struct stat info {};
     if (::stat(file.path.c_str(), &info) != 0) {
-        return {}; // a new file
+        return Done{}; // a new file
     }
     if (!S_ISREG(info.st_mode)) {
-        return "это не обычный файл";
+        return Status::failure("это не обычный файл");
     }
     if ((info.st_mode & S_IWUSR) == 0 || ::access(file.path.c_str(), W_OK) != 0) {
-        return "файл защищён от записи";
+        return Status::failure("файл защищён от записи");
     }
-    return {};
+    return Done{};
 }
 
 void removeTemporaries(const std::vector<PendingFile>& files) {
@@ -133,20 +133,20 @@ void removeTemporaries(const std::vector<PendingFile>& files) {
 
 } // namespace
 
-std::string taskNameProblem(const std::string& name) {
+Status checkTaskName(const std::string& name) {
     if (name.empty()) {
-        return "у задачи нет имени";
+        return Status::failure("у задачи нет имени");
     }
     if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
-        return "в имени задачи не может быть знаков «/» и нулевых символов";
+        return Status::failure("в имени задачи не может быть знаков «/» и нулевых символов");
     }
     if (name == "." || name == ".." || name.find("..") != std::string::npos) {
-        return "в имени задачи не может быть двух точек подряд";
+        return Status::failure("в имени задачи не может быть двух точек подряд");
     }
     if (name.front() == ' ' || name.back() == ' ' || name.front() == '.') {
-        return "имя задачи не может начинаться с пробела или точки и кончаться пробелом";
+        return Status::failure("имя задачи не может начинаться с пробела или точки и кончаться пробелом");
     }
-    return {};
+    return Done{};
 }
 
 std::vector<std::string> fieldProblems(const Grid& cells) {
@@ -192,8 +192,8 @@ bool DraftCheck::saveable() const {
 
 DraftCheck checkDraft(const TaskDraft& draft, const CheckHooks& hooks) {
     DraftCheck check;
-    if (const std::string problem = taskNameProblem(draft.name); !problem.empty()) {
-        check.problems.push_back(problem);
+    if (const Status name = checkTaskName(draft.name); !name.ok()) {
+        check.problems.push_back(name.error());
     }
     for (std::string& problem : fieldProblems(draft.cells)) {
         check.problems.push_back(std::move(problem));
@@ -210,38 +210,39 @@ DraftCheck checkDraft(const TaskDraft& draft, const CheckHooks& hooks) {
     return check;
 }
 
-TaskSave saveTaskDraft(const std::string& dataDir, const TaskDraft& draft) {
-    std::string error;
-    std::vector<PendingFile> files = filesOf(dataDir, draft, error);
-    if (!error.empty()) {
-        return {false, "Не удалось сохранить задачу: " + error};
+Status saveTaskDraft(const std::string& dataDir, const TaskDraft& draft) {
+    const std::string lead = "Не удалось сохранить задачу: ";
+    Result<std::vector<PendingFile>> pending = filesOf(dataDir, draft);
+    if (!pending.ok()) {
+        return Status::failure(lead + pending.error());
     }
+    std::vector<PendingFile>& files = pending.value();
+    const auto notWritten = [&lead](const PendingFile& file, const std::string& reason) {
+        return Status::failure(lead + "файл " + file.displayName + " не записан: " + reason);
+    };
     for (const PendingFile& file : files) {
-        if (std::string problem = protectionProblem(file); !problem.empty()) {
-            return {false,
-                    "Не удалось сохранить задачу: файл " + file.displayName + " не записан: " + problem};
+        if (const Status replaceable = checkReplaceable(file); !replaceable.ok()) {
+            return notWritten(file, replaceable.error());
         }
     }
     for (PendingFile& file : files) {
-        if (std::string problem = writeTemporary(file); !problem.empty()) {
+        if (const Status written = writeTemporary(file); !written.ok()) {
             removeTemporaries(files);
-            return {false,
-                    "Не удалось сохранить задачу: файл " + file.displayName + " не записан: " + problem};
+            return notWritten(file, written.error());
         }
     }
     for (PendingFile& file : files) {
         if (std::rename(file.temporary.c_str(), file.path.c_str()) != 0) {
             const int code = errno;
             removeTemporaries(files);
-            return {false, "Не удалось сохранить задачу: файл " + file.displayName +
-                               " не записан: " + describeFileError(code)};
+            return notWritten(file, describeFileError(code));
         }
         file.temporary.clear();
     }
     for (const PendingFile& file : files) {
         removeStaleTemporaries(fs::path(file.path).parent_path().string());
     }
-    return {true, {}};
+    return Done{};
 }
 
 bool taskExists(const std::string& dataDir, const std::string& name) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "field/board.h"
+#include "text/result.h"
 #include "verify/check_all.h"
 
 #include <string>
@@ -21,8 +22,9 @@ struct TaskDraft {
     std::string picture;                // usl/T.pic, JPEG bytes
 };
 
-// Why the name cannot be a task's name ("" when it can): empty, '/', "..", NUL, or a leading blank.
-std::string taskNameProblem(const std::string& name);
+// Succeeds when the name can be a task's name; otherwise says why not: empty, '/', "..", NUL, or a
+// leading blank.
+Status checkTaskName(const std::string& name);
 
 // What is wrong with the field: no start cell, a random-colour cube without a colour to choose.
 std::vector<std::string> fieldProblems(const Grid& cells);
@@ -39,15 +41,11 @@ struct DraftCheck {
 // Everything that must hold before the draft may be saved.
 DraftCheck checkDraft(const TaskDraft& draft, const CheckHooks& hooks = {});
 
-struct TaskSave {
-    bool ok = false;
-    std::string error; // names the file and the reason; nothing was changed then
-};
-
 // Writes the draft's files into the data folder, each to a temporary file first and then all
-// renamed into place, so a failure leaves every old file as it was. Texts are written in
-// Windows-1251 where they allow it, so the older program reads them too.
-TaskSave saveTaskDraft(const std::string& dataDir, const TaskDraft& draft);
+// renamed into place, so a failure leaves every old file as it was; its message names the file and
+// the reason. Texts are written in Windows-1251 where they allow it, so the older program reads them
+// too.
+Status saveTaskDraft(const std::string& dataDir, const TaskDraft& draft);
 
 // True when the data folder already holds a task of that name (its field file, in any case).
 bool taskExists(const std::string& dataDir, const std::string& name);

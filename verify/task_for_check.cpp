@@ -27,13 +27,13 @@ bool readTaskField(const std::string& dataDir, const std::string& taskName, Boar
         errors.push_back("Файл " + displayName + " не найден");
         return false;
     }
-    const FieldFileResult field = readFieldFile(*path, displayName);
-    if (!field.ok) {
-        errors.push_back("Не удалось загрузить задачу: " + field.error);
+    const Result<FieldFile> field = readFieldFile(*path, displayName);
+    if (!field.ok()) {
+        errors.push_back("Не удалось загрузить задачу: " + field.error());
         return false;
     }
-    board.taskPole = field.field.cells;
-    board.startCount = field.field.startCount;
+    board.taskPole = field.value().cells;
+    board.startCount = field.value().startCount;
     resetField(board);
     return true;
 }

@@ -22,10 +22,10 @@ namespace {
 std::vector<std::string> messagesOf(const std::string& header) {
     const FileResult file =
         readFileBytes(std::string(KUZBRIK_SOURCE_DIR) + "/" + header, kMaxReadingFileBytes);
-    EXPECT_TRUE(file.ok) << header;
+    EXPECT_TRUE(file.ok()) << header;
     std::vector<std::string> texts;
     const std::regex literal(R"re(=\s*"((?:[^"\\]|\\.)*)")re");
-    for (std::sregex_iterator it(file.text.begin(), file.text.end(), literal), end; it != end; ++it) {
+    for (std::sregex_iterator it(file.value().begin(), file.value().end(), literal), end; it != end; ++it) {
         texts.push_back(std::regex_replace((*it)[1].str(), std::regex(R"(\\")"), "\""));
     }
     return texts;

@@ -24,11 +24,11 @@ TEST(FieldFile, ReadsEveryGroupOfTheCurrentFormat) {
         .set(5, 4, "7q0000")
         .set(3, 6, "B?9870")
         .set(6, 7, "sq0000");
-    const FieldFileResult result = parseFieldFile(field.text(), kName);
-    ASSERT_TRUE(result.ok) << result.error;
-    const Grid& cells = result.field.cells;
-    EXPECT_EQ(result.field.startCount, 2);
-    EXPECT_FALSE(result.field.oldFormat);
+    const Result<FieldFile> result = parseFieldFile(field.text(), kName);
+    ASSERT_TRUE(result.ok()) << result.error();
+    const Grid& cells = result.value().cells;
+    EXPECT_EQ(result.value().startCount, 2);
+    EXPECT_FALSE(result.value().oldFormat);
     EXPECT_EQ(cells[1][1].kind, kStart);
     EXPECT_EQ(cells[8][8].kind, kStart);
     EXPECT_EQ(cells[2][3].kind, kUnknownColour);
@@ -52,13 +52,13 @@ TEST(FieldFile, CountsCharactersNotBytesAndIgnoresTextAfterTheRow) {
     FieldText field;
     field.rows[0] = "5Ж0000" + field.rows[0].substr(6) + "лишнее";
     field.rows[1] = "A00000" + field.rows[1].substr(6, 36) + "5ё0000";
-    const FieldFileResult result = parseFieldFile(field.text("\r\nеще строка\r\n"), kName);
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.field.cells[1][1].kind, kLetterCube);
-    EXPECT_EQ(result.field.cells[1][1].letter, "Ж");
-    EXPECT_EQ(result.field.cells[2][1].kind, kFree);
-    EXPECT_EQ(result.field.cells[8][2].letter, "ё");
-    EXPECT_EQ(result.field.startCount, 1);
+    const Result<FieldFile> result = parseFieldFile(field.text("\r\nеще строка\r\n"), kName);
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(result.value().cells[1][1].kind, kLetterCube);
+    EXPECT_EQ(result.value().cells[1][1].letter, "Ж");
+    EXPECT_EQ(result.value().cells[2][1].kind, kFree);
+    EXPECT_EQ(result.value().cells[8][2].letter, "ё");
+    EXPECT_EQ(result.value().startCount, 1);
 }
 
 TEST(FieldFile, OldFormatTakesTheStartFromLinesNineAndTen) {
@@ -69,30 +69,30 @@ TEST(FieldFile, OldFormatTakesTheStartFromLinesNineAndTen) {
     };
     for (const Case& c :
          {Case{"3\r\n5\r\n", 3, 5}, Case{" 8\n+1", 8, 1}, Case{"1\r\n8\r\nignored\r\n", 1, 8}}) {
-        const FieldFileResult result = parseFieldFile(FieldText().text(c.extra), kName);
-        ASSERT_TRUE(result.ok) << result.error;
-        EXPECT_TRUE(result.field.oldFormat);
-        EXPECT_EQ(result.field.startCount, 1);
-        EXPECT_EQ(result.field.cells[c.x][c.y].kind, kStart) << c.extra;
+        const Result<FieldFile> result = parseFieldFile(FieldText().text(c.extra), kName);
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_TRUE(result.value().oldFormat);
+        EXPECT_EQ(result.value().startCount, 1);
+        EXPECT_EQ(result.value().cells[c.x][c.y].kind, kStart) << c.extra;
     }
 }
 
 // Толкаю as the older program shipped it, with the start in lines 9 and 10, reads as the Толкаю we
 // ship now, whose start is an 'A' cell: the conversion keeps every other character of the group.
 TEST(FieldFile, AnOldFormatTaskReadsAsItsCurrentFormatCopy) {
-    const FieldFileResult old = readFieldFile(kFixtures + "/old-format-Толкаю.kzb", "old");
-    const FieldFileResult current = readFieldFile(kBundledTasks + "/Толкаю.kzb", "current");
-    ASSERT_TRUE(old.ok) << old.error;
-    ASSERT_TRUE(current.ok) << current.error;
-    EXPECT_TRUE(old.field.oldFormat);
-    EXPECT_FALSE(current.field.oldFormat);
-    EXPECT_EQ(old.field.startCount, 1);
-    EXPECT_EQ(current.field.startCount, 1);
-    EXPECT_EQ(old.field.cells[7][7].kind, kStart);
+    const Result<FieldFile> old = readFieldFile(kFixtures + "/old-format-Толкаю.kzb", "old");
+    const Result<FieldFile> current = readFieldFile(kBundledTasks + "/Толкаю.kzb", "current");
+    ASSERT_TRUE(old.ok()) << old.error();
+    ASSERT_TRUE(current.ok()) << current.error();
+    EXPECT_TRUE(old.value().oldFormat);
+    EXPECT_FALSE(current.value().oldFormat);
+    EXPECT_EQ(old.value().startCount, 1);
+    EXPECT_EQ(current.value().startCount, 1);
+    EXPECT_EQ(old.value().cells[7][7].kind, kStart);
     for (int x = 0; x <= kFieldSize + 1; ++x) {
         for (int y = 0; y <= kFieldSize + 1; ++y) {
-            const TCell& was = old.field.cells[x][y];
-            const TCell& is = current.field.cells[x][y];
+            const TCell& was = old.value().cells[x][y];
+            const TCell& is = current.value().cells[x][y];
             EXPECT_EQ(was.kind, is.kind) << x << "," << y;
             EXPECT_EQ(was.letter, is.letter) << x << "," << y;
             EXPECT_EQ(was.colors, is.colors) << x << "," << y;
@@ -106,10 +106,10 @@ TEST(FieldFile, EveryBundledTaskIsInTheCurrentFormat) {
     for (const auto& entry : std::filesystem::directory_iterator(kBundledTasks)) {
         if (entry.path().extension() == ".kzb") {
             ++tasks;
-            const FieldFileResult result =
+            const Result<FieldFile> result =
                 readFieldFile(entry.path().string(), entry.path().filename().string());
-            EXPECT_TRUE(result.ok) << result.error;
-            EXPECT_FALSE(result.field.oldFormat) << entry.path().filename();
+            EXPECT_TRUE(result.ok()) << result.error();
+            EXPECT_FALSE(result.value().oldFormat) << entry.path().filename();
         }
     }
     EXPECT_GT(tasks, 0);
@@ -161,11 +161,11 @@ TEST(FieldFile, RefusesMalformedFilesNamingFileAndLine) {
         {"marked hidden code", FieldText().set(1, 1, "A00000").set(2, 1, "/00000").text(),
          base + "в строке 1 символ 7 («/») не может быть кодом клетки"},
     };
-    EXPECT_TRUE(parseFieldFile(withStart, kName).ok);
+    EXPECT_TRUE(parseFieldFile(withStart, kName).ok());
     for (const Case& c : cases) {
-        const FieldFileResult result = parseFieldFile(c.text, kName);
-        EXPECT_FALSE(result.ok) << c.what;
-        EXPECT_EQ(result.error, c.error) << c.what;
+        const Result<FieldFile> result = parseFieldFile(c.text, kName);
+        EXPECT_FALSE(result.ok()) << c.what;
+        EXPECT_EQ(result.error(), c.error) << c.what;
     }
 }
 
@@ -176,13 +176,13 @@ TEST(FieldFile, ReadsWindows1251FilesAndNamesAMissingOne) {
                     "5\xC6"
                     "0000"; // 'Ж' in Windows-1251
     const std::string path = folder.write("T.kzb", field.text());
-    const FieldFileResult result = readFieldFile(path, kName);
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.field.cells[8][1].letter, "Ж");
+    const Result<FieldFile> result = readFieldFile(path, kName);
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(result.value().cells[8][1].letter, "Ж");
 
-    const FieldFileResult missing = readFieldFile(folder.at("none.kzb"), kName);
-    EXPECT_FALSE(missing.ok);
-    EXPECT_EQ(missing.error, "файл usl/T.kzb не найден");
+    const Result<FieldFile> missing = readFieldFile(folder.at("none.kzb"), kName);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error(), "файл usl/T.kzb не найден");
 }
 
 } // namespace

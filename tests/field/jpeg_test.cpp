@@ -15,11 +15,11 @@ TEST(Jpeg, DecodesSizeAndColourWithPaddedRows) {
     // 41 RGB pixels make 123 bytes a row, which the image pads to 124: the decoder must respect the pitch.
     testing::TempFolder folder;
     const std::string path = folder.write("a.jpg", testing::jpegBytes(41, 30, QColor(200, 40, 40)));
-    const JpegResult result = decodeJpegFile(path, "usl/T.bgd");
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.image.size(), QSize(41, 30));
+    const Result<QImage> result = decodeJpegFile(path, "usl/T.bgd");
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(result.value().size(), QSize(41, 30));
     for (const QPoint point : {QPoint(0, 0), QPoint(40, 0), QPoint(20, 15), QPoint(40, 29)}) {
-        const QColor pixel = result.image.pixelColor(point);
+        const QColor pixel = result.value().pixelColor(point);
         EXPECT_NEAR(pixel.red(), 200, 4) << point.x() << "," << point.y();
         EXPECT_NEAR(pixel.green(), 40, 4) << point.x() << "," << point.y();
         EXPECT_NEAR(pixel.blue(), 40, 4) << point.x() << "," << point.y();
@@ -56,11 +56,11 @@ TEST(Jpeg, DecodesCmykAndYcckPicturesToRgb) {
         tjDestroy(handle);
         ASSERT_EQ(colourSpace, c.tjSpace) << "the test picture has the colour space under test";
 
-        const JpegResult result = decodeJpegFile(folder.write("cmyk.jpg", bytes), "usl/T.pic");
-        ASSERT_TRUE(result.ok) << result.error;
-        EXPECT_EQ(result.image.size(), QSize(19, 10));
+        const Result<QImage> result = decodeJpegFile(folder.write("cmyk.jpg", bytes), "usl/T.pic");
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(result.value().size(), QSize(19, 10));
         for (const QPoint point : {QPoint(0, 0), QPoint(18, 0), QPoint(9, 5), QPoint(18, 9)}) {
-            const QColor pixel = result.image.pixelColor(point);
+            const QColor pixel = result.value().pixelColor(point);
             EXPECT_NEAR(pixel.red(), c.rgb.red(), 4) << point.x() << "," << point.y();
             EXPECT_NEAR(pixel.green(), c.rgb.green(), 4) << point.x() << "," << point.y();
             EXPECT_NEAR(pixel.blue(), c.rgb.blue(), 4) << point.x() << "," << point.y();
@@ -73,9 +73,9 @@ TEST(Jpeg, DecodesCmykAndYcckPicturesToRgb) {
 TEST(Jpeg, DecodesAWidePhotograph) {
     testing::TempFolder folder;
     const std::string path = folder.write("wide.jpg", testing::jpegBytes(6000, 40, QColor(20, 160, 60)));
-    const JpegResult result = decodeJpegFile(path, "usl/T.pic");
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.image.size(), QSize(6000, 40));
+    const Result<QImage> result = decodeJpegFile(path, "usl/T.pic");
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(result.value().size(), QSize(6000, 40));
 }
 
 TEST(Jpeg, BrokenInputGivesAnErrorNamingTheFile) {
@@ -93,13 +93,13 @@ TEST(Jpeg, BrokenInputGivesAnErrorNamingTheFile) {
     };
     for (const Case& c : cases) {
         const std::string path = folder.write("bad.pic", c.bytes);
-        const JpegResult result = decodeJpegFile(path, "usl/T.pic");
-        EXPECT_FALSE(result.ok) << c.what;
-        EXPECT_EQ(result.error, c.error) << c.what;
-        EXPECT_TRUE(result.image.isNull()) << c.what;
+        const Result<QImage> result = decodeJpegFile(path, "usl/T.pic");
+        EXPECT_FALSE(result.ok()) << c.what;
+        EXPECT_EQ(result.error(), c.error) << c.what;
+        EXPECT_TRUE(result.value().isNull()) << c.what;
     }
-    const JpegResult missing = decodeJpegFile(folder.at("none.pic"), "usl/T.pic");
-    EXPECT_EQ(missing.error, "файл usl/T.pic не найден");
+    const Result<QImage> missing = decodeJpegFile(folder.at("none.pic"), "usl/T.pic");
+    EXPECT_EQ(missing.error(), "файл usl/T.pic не найден");
 }
 
 TEST(Jpeg, CutOrDamagedPicturesNeverCrash) {
@@ -108,14 +108,14 @@ TEST(Jpeg, CutOrDamagedPicturesNeverCrash) {
     // Every prefix length and a few damaged copies: the outcome may be an image or an error, never a crash.
     for (std::size_t length = 0; length < jpeg.size(); length += 7) {
         const std::string path = folder.write("cut.jpg", jpeg.substr(0, length));
-        const JpegResult result = decodeJpegFile(path, "x.jpg");
-        EXPECT_EQ(result.ok, result.error.empty());
+        const Result<QImage> result = decodeJpegFile(path, "x.jpg");
+        EXPECT_EQ(result.ok(), result.error().empty());
     }
     for (std::size_t at = 2; at < jpeg.size(); at += 13) {
         std::string damaged = jpeg;
         damaged[at] = static_cast<char>(damaged[at] ^ 0x5A);
-        const JpegResult result = decodeJpegFile(folder.write("damaged.jpg", damaged), "x.jpg");
-        EXPECT_EQ(result.ok, !result.image.isNull());
+        const Result<QImage> result = decodeJpegFile(folder.write("damaged.jpg", damaged), "x.jpg");
+        EXPECT_EQ(result.ok(), !result.value().isNull());
     }
 }
 

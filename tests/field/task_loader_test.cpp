@@ -32,7 +32,7 @@ class TaskLoader : public ::testing::Test {
 protected:
     void SetUp() override { startupField(board); }
 
-    TaskLoad load(const std::string& name) { return loadTask(folder.path(), name, board, assets); }
+    Result<LoadedTask> load(const std::string& name) { return loadTask(folder.path(), name, board, assets); }
 
     testing::TempFolder folder;
     Board board;
@@ -46,9 +46,9 @@ TEST_F(TaskLoader, LoadsBothFormats) {
     old.field = FieldText().set(7, 7, "9x1234").text("6\r\n2\r\n");
     old.writeTo(folder, "old");
 
-    const TaskLoad first = load("new");
-    ASSERT_TRUE(first.ok) << first.error;
-    EXPECT_FALSE(first.oldFormat);
+    const Result<LoadedTask> first = load("new");
+    ASSERT_TRUE(first.ok()) << first.error();
+    EXPECT_FALSE(first.value().oldFormat);
     EXPECT_EQ(assets.name, "new");
     EXPECT_EQ(assets.statement, (std::vector<std::string>{"Первая строка", "Вторая строка"}));
     EXPECT_EQ(assets.background.size(), QSize(kFieldPixels, kFieldPixels));
@@ -58,9 +58,9 @@ TEST_F(TaskLoader, LoadsBothFormats) {
     EXPECT_EQ(board.pole[4][4].kind, kHidden); // reset: the open choices are shown
     EXPECT_EQ(board.pole[1][1].kind, kFree);   // nothing of the start-up field is left
 
-    const TaskLoad second = load("old");
-    ASSERT_TRUE(second.ok) << second.error;
-    EXPECT_TRUE(second.oldFormat);
+    const Result<LoadedTask> second = load("old");
+    ASSERT_TRUE(second.ok()) << second.error();
+    EXPECT_TRUE(second.value().oldFormat);
     EXPECT_EQ(board.startCount, 1);
     EXPECT_EQ(board.taskPole[6][2].kind, kStart);
     EXPECT_EQ(board.pole[6][2].kind, kStart);
@@ -71,7 +71,7 @@ TEST_F(TaskLoader, LoadsBothFormats) {
 TEST_F(TaskLoader, AnyBadFileGivesItsMessageAndChangesNothing) {
     TaskFiles good;
     good.writeTo(folder, "good");
-    ASSERT_TRUE(load("good").ok);
+    ASSERT_TRUE(load("good").ok());
     const Grid taskBefore = board.taskPole;
     const Grid poleBefore = board.pole;
     const QImage backgroundBefore = assets.background;
@@ -120,9 +120,9 @@ TEST_F(TaskLoader, AnyBadFileGivesItsMessageAndChangesNothing) {
         if (c.removed) {
             std::filesystem::remove(folder.at("usl/bad" + std::string(c.removed)));
         }
-        const TaskLoad result = load("bad");
-        EXPECT_FALSE(result.ok) << c.what;
-        EXPECT_EQ(result.error, c.error) << c.what;
+        const Result<LoadedTask> result = load("bad");
+        EXPECT_FALSE(result.ok()) << c.what;
+        EXPECT_EQ(result.error(), c.error) << c.what;
         EXPECT_EQ(assets.name, "good") << c.what;
         EXPECT_EQ(assets.statement, statementBefore) << c.what;
         EXPECT_EQ(assets.background, backgroundBefore) << c.what;
@@ -142,7 +142,7 @@ TEST_F(TaskLoader, AnyBadFileGivesItsMessageAndChangesNothing) {
 TEST_F(TaskLoader, PipesDevicesAndHugeFilesAreRefused) {
     TaskFiles good;
     good.writeTo(folder, "good");
-    ASSERT_TRUE(load("good").ok);
+    ASSERT_TRUE(load("good").ok());
     struct Case {
         const char* extension;
         const char* replacement; // "fifo", "zero" (a link to /dev/zero) or "huge"
@@ -172,9 +172,9 @@ TEST_F(TaskLoader, PipesDevicesAndHugeFilesAreRefused) {
             hugeRow.rows[0] += std::string(1 << 20, ' ');
             folder.write("usl/bad.kzb", hugeRow.set(1, 1, "A00000").text());
         }
-        const TaskLoad result = load("bad");
-        EXPECT_FALSE(result.ok) << c.extension << " " << c.replacement;
-        EXPECT_EQ(result.error, c.error);
+        const Result<LoadedTask> result = load("bad");
+        EXPECT_FALSE(result.ok()) << c.extension << " " << c.replacement;
+        EXPECT_EQ(result.error(), c.error);
         EXPECT_EQ(assets.name, "good");
     }
 }
@@ -188,15 +188,15 @@ TEST_F(TaskLoader, LongRowsWithinTheCapLoad) {
     }
     files.field = longRows.set(2, 3, "A00000").text();
     files.writeTo(folder, "long");
-    const TaskLoad result = load("long");
-    ASSERT_TRUE(result.ok) << result.error;
+    const Result<LoadedTask> result = load("long");
+    ASSERT_TRUE(result.ok()) << result.error();
     EXPECT_EQ(board.taskPole[2][3].kind, U'A');
 }
 
 TEST_F(TaskLoader, MissingTaskFolderIsNamed) {
-    const TaskLoad result = load("any");
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "Не удалось загрузить задачу: не найдена папка usl");
+    const Result<LoadedTask> result = load("any");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.error(), "Не удалось загрузить задачу: не найдена папка usl");
 }
 
 TEST_F(TaskLoader, TaskNameCannotReachOutsideTheTaskFolder) {
@@ -204,9 +204,9 @@ TEST_F(TaskLoader, TaskNameCannotReachOutsideTheTaskFolder) {
     files.writeTo(folder, "inner");
     // usl/inner/../inner.* would be the real files; a name with a separator is not a task name.
     std::filesystem::create_directories(folder.at("usl/inner"));
-    const TaskLoad result = load("inner/../inner");
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "Не удалось загрузить задачу: файл usl/inner/../inner.bgd не найден");
+    const Result<LoadedTask> result = load("inner/../inner");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.error(), "Не удалось загрузить задачу: файл usl/inner/../inner.bgd не найден");
     EXPECT_TRUE(assets.name.empty());
 }
 
@@ -220,8 +220,8 @@ TEST_F(TaskLoader, LoadsAWindowsFolderWithUpperCaseNamesAndWindows1251Text) {
     folder.write("USL/ЗАДАЧА.KZB", field.text());
     folder.write("USL/ЗАДАЧА.USL", "\xCF\xF0\xE8\xE2\xE5\xF2\r\n\xEC\xE8\xF0"); // "Привет", "мир"
 
-    const TaskLoad result = load("Задача");
-    ASSERT_TRUE(result.ok) << result.error;
+    const Result<LoadedTask> result = load("Задача");
+    ASSERT_TRUE(result.ok()) << result.error();
     EXPECT_EQ(assets.name, "Задача");
     EXPECT_EQ(assets.statement, (std::vector<std::string>{"Привет", "мир"}));
     EXPECT_EQ(board.taskPole[8][1].kind, kLetterCube);
@@ -234,8 +234,8 @@ TEST_F(TaskLoader, SmallerBackgroundKeepsTheOldPixelsBeyondIt) {
     TaskFiles second;
     second.background = testing::jpegBytes(200, 200, Qt::red);
     second.writeTo(folder, "second");
-    ASSERT_TRUE(load("first").ok);
-    ASSERT_TRUE(load("second").ok);
+    ASSERT_TRUE(load("first").ok());
+    ASSERT_TRUE(load("second").ok());
     const auto near = [](QColor actual, QColor expected) {
         return std::abs(actual.red() - expected.red()) < 8 &&
                std::abs(actual.green() - expected.green()) < 8 &&
@@ -250,7 +250,7 @@ TEST_F(TaskLoader, SmallerBackgroundKeepsTheOldPixelsBeyondIt) {
     TaskFiles third;
     third.background = testing::jpegBytes(400, 300, Qt::green);
     third.writeTo(folder, "third");
-    ASSERT_TRUE(load("third").ok);
+    ASSERT_TRUE(load("third").ok());
     EXPECT_EQ(assets.background.size(), QSize(kFieldPixels, kFieldPixels));
     EXPECT_TRUE(near(assets.background.pixelColor(279, 279), Qt::green));
 }
@@ -259,7 +259,7 @@ TEST_F(TaskLoader, SeveralStartCellsAreCounted) {
     TaskFiles files;
     files.field = FieldText().set(1, 1, "A00000").set(3, 3, "A00000").set(8, 2, "A00000").text();
     files.writeTo(folder, "three");
-    ASSERT_TRUE(load("three").ok);
+    ASSERT_TRUE(load("three").ok());
     EXPECT_EQ(board.startCount, 3);
 }
 

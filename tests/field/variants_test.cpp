@@ -15,11 +15,11 @@ namespace kuzbrik {
 namespace {
 
 Board boardFrom(const testing::FieldText& field) {
-    const FieldFileResult parsed = parseFieldFile(field.text(), "T.kzb");
-    EXPECT_TRUE(parsed.ok) << parsed.error;
+    const Result<FieldFile> parsed = parseFieldFile(field.text(), "T.kzb");
+    EXPECT_TRUE(parsed.ok()) << parsed.error();
     Board board;
-    board.taskPole = parsed.field.cells;
-    board.startCount = parsed.field.startCount;
+    board.taskPole = parsed.value().cells;
+    board.startCount = parsed.value().startCount;
     resetField(board);
     return board;
 }

@@ -38,11 +38,11 @@ protected:
 };
 
 TEST_F(SpriteFolder, LoadsTheFiveSpritesInOrder) {
-    const SpritesResult result = loadSprites(root());
-    ASSERT_TRUE(result.ok) << result.error;
+    const Result<Sprites> result = loadSprites(root());
+    ASSERT_TRUE(result.ok()) << result.error();
     for (int i = 0; i < kSpriteCount; ++i) {
-        EXPECT_EQ(result.sprites.images[i].size(), QSize(35, 35));
-        EXPECT_EQ(result.sprites.images[i].pixel(3, 3), qRgb(10 * (i + 1), 10 * (i + 1), 10 * (i + 1)));
+        EXPECT_EQ(result.value().images[i].size(), QSize(35, 35));
+        EXPECT_EQ(result.value().images[i].pixel(3, 3), qRgb(10 * (i + 1), 10 * (i + 1), 10 * (i + 1)));
     }
 }
 
@@ -50,10 +50,10 @@ TEST_F(SpriteFolder, FindsFolderAndFilesWhateverTheirCase) {
     QDir(dir.path()).rename("pics", "PICS");
     QFile::rename(path("PICS/kz2.bmp"), path("PICS/KZ2.BMP"));
     QFile::rename(path("setka.bmp"), path("Setka.Bmp"));
-    const SpritesResult sprites = loadSprites(root());
-    EXPECT_TRUE(sprites.ok) << sprites.error;
-    EXPECT_EQ(sprites.sprites.images[1].pixel(0, 0), qRgb(20, 20, 20));
-    EXPECT_TRUE(loadGridPicture(root()).ok);
+    const Result<Sprites> sprites = loadSprites(root());
+    EXPECT_TRUE(sprites.ok()) << sprites.error();
+    EXPECT_EQ(sprites.value().images[1].pixel(0, 0), qRgb(20, 20, 20));
+    EXPECT_TRUE(loadGridPicture(root()).ok());
 }
 
 TEST_F(SpriteFolder, BadSpriteFileIsNamedInTheMessage) {
@@ -84,35 +84,35 @@ TEST_F(SpriteFolder, BadSpriteFileIsNamedInTheMessage) {
     for (const Case& c : cases) {
         SetUp();
         c.spoil();
-        const SpritesResult result = loadSprites(root());
-        EXPECT_FALSE(result.ok) << c.name;
-        EXPECT_EQ(result.error, c.message) << c.name;
+        const Result<Sprites> result = loadSprites(root());
+        EXPECT_FALSE(result.ok()) << c.name;
+        EXPECT_EQ(result.error(), c.message) << c.name;
     }
 }
 
 TEST_F(SpriteFolder, GridPictureIsAlways280Square) {
-    PictureResult grid = loadGridPicture(root());
-    ASSERT_TRUE(grid.ok) << grid.error;
-    EXPECT_EQ(grid.image.pixel(279, 279), qRgb(1, 2, 3));
+    Result<QImage> grid = loadGridPicture(root());
+    ASSERT_TRUE(grid.ok()) << grid.error();
+    EXPECT_EQ(grid.value().pixel(279, 279), qRgb(1, 2, 3));
 
     ASSERT_TRUE(solid(100, 50, qRgb(1, 2, 3)).save(path("setka.bmp"), "BMP"));
     grid = loadGridPicture(root());
-    ASSERT_TRUE(grid.ok) << grid.error;
-    EXPECT_EQ(grid.image.size(), QSize(280, 280));
-    EXPECT_EQ(grid.image.pixel(99, 49), qRgb(1, 2, 3));
-    EXPECT_EQ(grid.image.pixel(100, 49), qRgb(255, 255, 255));
+    ASSERT_TRUE(grid.ok()) << grid.error();
+    EXPECT_EQ(grid.value().size(), QSize(280, 280));
+    EXPECT_EQ(grid.value().pixel(99, 49), qRgb(1, 2, 3));
+    EXPECT_EQ(grid.value().pixel(100, 49), qRgb(255, 255, 255));
 
     // A cut grid picture used to be drawn from memory never filled, differently on every start.
     cutTo("setka.bmp", 1000);
     grid = loadGridPicture(root());
-    EXPECT_FALSE(grid.ok);
-    EXPECT_EQ(grid.error,
+    EXPECT_FALSE(grid.ok());
+    EXPECT_EQ(grid.error(),
               "Не удалось загрузить рисунок: файл setka.bmp обрезан: в нём нет всех точек рисунка");
 
     QFile::remove(path("setka.bmp"));
     grid = loadGridPicture(root());
-    EXPECT_FALSE(grid.ok);
-    EXPECT_EQ(grid.error, "Не удалось загрузить рисунок: файл setka.bmp не найден");
+    EXPECT_FALSE(grid.ok());
+    EXPECT_EQ(grid.error(), "Не удалось загрузить рисунок: файл setka.bmp не найден");
 }
 
 // A white sprite with a 15 x 15 block of colour in the middle and one dark pixel in the block.
@@ -166,20 +166,20 @@ TEST(ScaledSprite, AtOtherScalesItIsSmoothedWithItsWhiteMadeTransparent) {
 
 // The bundled pictures: the facings are one figure turned, so each direction reads the same way.
 TEST(BundledSprites, FacingsAreOneFigureTurnedAndWhiteSurroundsThem) {
-    const SpritesResult result = loadSprites(KUZBRIK_DATA_DIR);
-    ASSERT_TRUE(result.ok) << result.error;
-    const QImage& up = result.sprites.images[kSpriteUp];
+    const Result<Sprites> result = loadSprites(KUZBRIK_DATA_DIR);
+    ASSERT_TRUE(result.ok()) << result.error();
+    const QImage& up = result.value().images[kSpriteUp];
     for (int i : {kSpriteRight, kSpriteDown, kSpriteLeft}) {
         const QImage turned =
             up.transformed(QTransform().rotate(90 * i)).convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(turned, result.sprites.images[i]) << "sprite " << i;
+        EXPECT_EQ(turned, result.value().images[i]) << "sprite " << i;
     }
-    EXPECT_NE(up, result.sprites.images[kSpriteRight]);
-    for (const QImage& sprite : result.sprites.images) {
+    EXPECT_NE(up, result.value().images[kSpriteRight]);
+    for (const QImage& sprite : result.value().images) {
         EXPECT_EQ(sprite.pixel(0, 0), qRgb(255, 255, 255));
         EXPECT_NE(sprite.pixel(17, 17), qRgb(255, 255, 255));
     }
-    EXPECT_TRUE(loadGridPicture(KUZBRIK_DATA_DIR).ok);
+    EXPECT_TRUE(loadGridPicture(KUZBRIK_DATA_DIR).ok());
 }
 
 } // namespace

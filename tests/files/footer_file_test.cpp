@@ -37,24 +37,24 @@ TEST(FooterFile, FirstLineIsTheCreditText) {
         SCOPED_TRACE(c.name);
         testing::TempFolder folder;
         const FileResult footer = readFooter(folder.write("podskazki/2-3-1.pds", c.bytes));
-        ASSERT_TRUE(footer.ok) << footer.error;
-        EXPECT_EQ(footer.text, c.text);
+        ASSERT_TRUE(footer.ok()) << footer.error();
+        EXPECT_EQ(footer.value(), c.text);
     }
 }
 
 TEST(FooterFile, MissingFileGivesAnEmptyFooter) {
     testing::TempFolder folder;
     const FileResult footer = readFooter(footerFilePath(folder.path()));
-    EXPECT_TRUE(footer.ok);
-    EXPECT_TRUE(footer.text.empty());
-    EXPECT_TRUE(footer.error.empty());
+    EXPECT_TRUE(footer.ok());
+    EXPECT_TRUE(footer.value().empty());
+    EXPECT_TRUE(footer.error().empty());
 
     folder.write("Podskazki/2-3-1.PDS/inside", "x");
     const std::string path = footerFilePath(folder.path());
     EXPECT_EQ(path, folder.at("Podskazki/2-3-1.PDS"));
     const FileResult unreadable = readFooter(path);
-    EXPECT_FALSE(unreadable.ok);
-    EXPECT_NE(unreadable.error.find("2-3-1.PDS"), std::string::npos);
+    EXPECT_FALSE(unreadable.ok());
+    EXPECT_NE(unreadable.error().find("2-3-1.PDS"), std::string::npos);
 }
 
 } // namespace

@@ -22,8 +22,8 @@ TEST(HintFile, SavesEveryLineWithCrAndEveryByteShifted) {
     testing::TempFolder folder;
     const std::string path = folder.at("T.pds");
     // 'я' is 0xFF in Windows-1251: its shifted byte wraps around past 255.
-    const WriteResult written = writeHintFile(path, {"ab", "", "вправо 2 я"});
-    ASSERT_TRUE(written.ok) << written.error;
+    const Status written = writeHintFile(path, {"ab", "", "вправо 2 я"});
+    ASSERT_TRUE(written.ok()) << written.error();
     const std::string expected = stored("ab\r\r\xE2\xEF\xF0\xE0\xE2\xEE 2 \xFF\r");
     EXPECT_EQ(testing::TempFolder::read(path), expected);
     EXPECT_EQ(static_cast<unsigned char>(expected[expected.size() - 2]), kHintShift - 1);
@@ -50,8 +50,8 @@ TEST(HintFile, ReadsLinesAsLoadhintDoes) {
         SCOPED_TRACE(c.name);
         testing::TempFolder folder;
         const LinesResult read = readHintFile(folder.write("T.pds", stored(c.plain)));
-        ASSERT_TRUE(read.ok) << read.error;
-        EXPECT_EQ(read.lines, c.lines);
+        ASSERT_TRUE(read.ok()) << read.error();
+        EXPECT_EQ(read.value(), c.lines);
     }
 }
 
@@ -65,10 +65,10 @@ TEST(HintFile, RoundTripsInBothEncodings) {
         SCOPED_TRACE(::testing::PrintToString(lines));
         testing::TempFolder folder;
         const std::string path = folder.at("T.pds");
-        ASSERT_TRUE(writeHintFile(path, lines).ok);
+        ASSERT_TRUE(writeHintFile(path, lines).ok());
         const LinesResult read = readHintFile(path);
-        ASSERT_TRUE(read.ok) << read.error;
-        EXPECT_EQ(read.lines, lines);
+        ASSERT_TRUE(read.ok()) << read.error();
+        EXPECT_EQ(read.value(), lines);
     }
 }
 
@@ -87,13 +87,13 @@ TEST(HintFile, EditorLinesAddNoEmptyLineForAFinalBreak) {
 TEST(HintFile, FailuresNameTheFile) {
     testing::TempFolder folder;
     folder.write("taken.pds/inside", "x");
-    const WriteResult written = writeHintFile(folder.at("taken.pds"), {"a"});
-    EXPECT_FALSE(written.ok);
-    EXPECT_NE(written.error.find("taken.pds"), std::string::npos);
+    const Status written = writeHintFile(folder.at("taken.pds"), {"a"});
+    EXPECT_FALSE(written.ok());
+    EXPECT_NE(written.error().find("taken.pds"), std::string::npos);
 
     const LinesResult read = readHintFile(folder.at("gone.pds"));
-    EXPECT_FALSE(read.ok);
-    EXPECT_NE(read.error.find("gone.pds"), std::string::npos);
+    EXPECT_FALSE(read.ok());
+    EXPECT_NE(read.error().find("gone.pds"), std::string::npos);
 }
 
 TEST(HintFile, PathIsFoundIgnoringCase) {

@@ -51,11 +51,13 @@ const std::array<Version, 2> kVersions = {{
 
 const std::array<const char*, 4> kFiles = {"a.prg", "a.pds", "kuzbrik.opt", "3-2-1.pds"};
 
-void save(const testing::TempFolder& folder, const Version& version) {
-    writeProgramFile(folder.at(kFiles[0]), version.program);
-    writeHintFile(folder.at(kFiles[1]), version.program);
-    writeOptionsFile(folder.at(kFiles[2]), version.options);
-    writePasswordFile(folder.at(kFiles[3]), version.password);
+// Saves every file of the version; false when any save failed.
+bool save(const testing::TempFolder& folder, const Version& version) {
+    const bool program = writeProgramFile(folder.at(kFiles[0]), version.program).ok();
+    const bool hint = writeHintFile(folder.at(kFiles[1]), version.program).ok();
+    const bool options = writeOptionsFile(folder.at(kFiles[2]), version.options).ok();
+    const bool password = writePasswordFile(folder.at(kFiles[3]), version.password).ok();
+    return program && hint && options && password;
 }
 
 // The bytes of each file in each version, as the writers themselves make them.
@@ -63,7 +65,7 @@ std::array<std::array<std::string, 4>, 2> expectedBytes() {
     std::array<std::array<std::string, 4>, 2> bytes;
     for (std::size_t v = 0; v < kVersions.size(); ++v) {
         const testing::TempFolder scratch;
-        save(scratch, kVersions[v]);
+        EXPECT_TRUE(save(scratch, kVersions[v]));
         for (std::size_t f = 0; f < kFiles.size(); ++f) {
             bytes[v][f] = testing::TempFolder::read(scratch.at(kFiles[f]));
         }
@@ -89,7 +91,7 @@ TEST(KilledSaves, EveryFileIsWholeOldOrNewAndTheNextSaveLeavesNoTemporary) {
     std::uniform_int_distribution<int> microseconds(0, 20000);
     const auto expected = expectedBytes();
     const testing::TempFolder folder;
-    save(folder, kVersions[0]);
+    ASSERT_TRUE(save(folder, kVersions[0]));
     long long leftovers = 0;
     for (long long kill = 0; kill < kills; ++kill) {
         const pid_t pid = startSaving(folder);
@@ -107,7 +109,7 @@ TEST(KilledSaves, EveryFileIsWholeOldOrNewAndTheNextSaveLeavesNoTemporary) {
         }
         leftovers += static_cast<long long>(folder.entryCount()) - static_cast<long long>(kFiles.size());
         // The next save in the folder clears what the killed one left.
-        ASSERT_TRUE(writeOptionsFile(folder.at("kuzbrik.opt"), kVersions[0].options).ok);
+        ASSERT_TRUE(writeOptionsFile(folder.at("kuzbrik.opt"), kVersions[0].options).ok());
         ASSERT_EQ(folder.entryCount(), kFiles.size()) << "a temporary outlived the save after kill " << kill;
     }
     std::cout << kills << " kills, " << leftovers << " temporaries left by killed saves and cleared\n";

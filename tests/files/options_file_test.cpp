@@ -33,55 +33,55 @@ TEST(OptionsFile, TakesOnlyOfferedValuesAndFallsBackPerSetting) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::TempFolder folder;
-        const OptionsResult read = readOptionsFile(folder.write("kuzbrik.opt", c.bytes));
-        EXPECT_TRUE(read.ok);
-        EXPECT_TRUE(read.error.empty()) << read.error;
-        EXPECT_EQ(read.options.moveSpeed, c.moveSpeed);
-        EXPECT_EQ(read.options.execSpeed, c.execSpeed);
+        const Result<SpeedOptions> read = readOptionsFile(folder.write("kuzbrik.opt", c.bytes));
+        EXPECT_TRUE(read.ok());
+        EXPECT_TRUE(read.error().empty()) << read.error();
+        EXPECT_EQ(read.value().moveSpeed, c.moveSpeed);
+        EXPECT_EQ(read.value().execSpeed, c.execSpeed);
     }
 }
 
 TEST(OptionsFile, MissingFileGivesDefaultsSilentlyUnreadableOneSaysWhy) {
     testing::TempFolder folder;
-    const OptionsResult missing = readOptionsFile(optionsFilePath(folder.path()));
-    EXPECT_TRUE(missing.ok);
-    EXPECT_TRUE(missing.error.empty());
-    EXPECT_EQ(missing.options.moveSpeed, 4);
-    EXPECT_EQ(missing.options.execSpeed, 8000000);
+    const Result<SpeedOptions> missing = readOptionsFile(optionsFilePath(folder.path()));
+    EXPECT_TRUE(missing.ok());
+    EXPECT_TRUE(missing.error().empty());
+    EXPECT_EQ(missing.value().moveSpeed, 4);
+    EXPECT_EQ(missing.value().execSpeed, 8000000);
 
     folder.write("kuzbrik.opt/inside", "x");
-    const OptionsResult unreadable = readOptionsFile(folder.at("kuzbrik.opt"));
-    EXPECT_FALSE(unreadable.ok);
-    EXPECT_NE(unreadable.error.find("kuzbrik.opt"), std::string::npos);
-    EXPECT_EQ(unreadable.options.moveSpeed, 4);
-    EXPECT_EQ(unreadable.options.execSpeed, 8000000);
+    const Result<SpeedOptions> unreadable = readOptionsFile(folder.at("kuzbrik.opt"));
+    EXPECT_FALSE(unreadable.ok());
+    EXPECT_NE(unreadable.error().find("kuzbrik.opt"), std::string::npos);
+    EXPECT_EQ(unreadable.value().moveSpeed, 4);
+    EXPECT_EQ(unreadable.value().execSpeed, 8000000);
 
     // A pipe under the name used to freeze the start-up.
     testing::TempFolder pipeFolder;
     ASSERT_EQ(::mkfifo(pipeFolder.at("kuzbrik.opt").c_str(), 0644), 0);
-    const OptionsResult pipe = readOptionsFile(pipeFolder.at("kuzbrik.opt"));
-    EXPECT_FALSE(pipe.ok);
-    EXPECT_NE(pipe.error.find("kuzbrik.opt: это не обычный файл"), std::string::npos) << pipe.error;
-    EXPECT_EQ(pipe.options.moveSpeed, 4);
+    const Result<SpeedOptions> pipe = readOptionsFile(pipeFolder.at("kuzbrik.opt"));
+    EXPECT_FALSE(pipe.ok());
+    EXPECT_NE(pipe.error().find("kuzbrik.opt: это не обычный файл"), std::string::npos) << pipe.error();
+    EXPECT_EQ(pipe.value().moveSpeed, 4);
 }
 
 TEST(OptionsFile, WritesTwoCrLfLinesAndReadsEveryChoiceBack) {
     testing::TempFolder folder;
     const std::string path = folder.at("kuzbrik.opt");
-    ASSERT_TRUE(writeOptionsFile(path, {35, 8000000}).ok);
+    ASSERT_TRUE(writeOptionsFile(path, {35, 8000000}).ok());
     EXPECT_EQ(testing::TempFolder::read(path), "35\r\n8000000\r\n");
     for (std::size_t i = 0; i < kMoveSpeeds.size(); ++i) {
         SCOPED_TRACE(kSpeedCaptions[i]);
-        ASSERT_TRUE(writeOptionsFile(path, {kMoveSpeeds[i], kExecSpeeds[i]}).ok);
-        const OptionsResult read = readOptionsFile(path);
-        EXPECT_EQ(read.options.moveSpeed, kMoveSpeeds[i]);
-        EXPECT_EQ(read.options.execSpeed, kExecSpeeds[i]);
+        ASSERT_TRUE(writeOptionsFile(path, {kMoveSpeeds[i], kExecSpeeds[i]}).ok());
+        const Result<SpeedOptions> read = readOptionsFile(path);
+        EXPECT_EQ(read.value().moveSpeed, kMoveSpeeds[i]);
+        EXPECT_EQ(read.value().execSpeed, kExecSpeeds[i]);
     }
     EXPECT_EQ(folder.entryCount(), 1u) << "no temporary left behind";
 
-    const WriteResult failed = writeOptionsFile(folder.at("missing/kuzbrik.opt"), {});
-    EXPECT_FALSE(failed.ok);
-    EXPECT_NE(failed.error.find("kuzbrik.opt"), std::string::npos);
+    const Status failed = writeOptionsFile(folder.at("missing/kuzbrik.opt"), {});
+    EXPECT_FALSE(failed.ok());
+    EXPECT_NE(failed.error().find("kuzbrik.opt"), std::string::npos);
 }
 
 TEST(OptionsFile, PathIsFoundIgnoringCase) {

@@ -50,10 +50,10 @@ TEST(PasswordFile, ReadsTheFormOfTheFirstLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::TempFolder folder;
-        const PasswordFileResult read = readPasswordFile(folder.write("3-2-1.pds", c.bytes));
-        ASSERT_TRUE(read.ok) << read.error;
-        EXPECT_EQ(read.stored.form, c.form);
-        EXPECT_EQ(read.stored.value, c.value);
+        const Result<StoredPassword> read = readPasswordFile(folder.write("3-2-1.pds", c.bytes));
+        ASSERT_TRUE(read.ok()) << read.error();
+        EXPECT_EQ(read.value().form, c.form);
+        EXPECT_EQ(read.value().value, c.value);
     }
 }
 
@@ -80,32 +80,32 @@ TEST(PasswordFile, DamagedFileIsNamedAndLetsNothingThrough) {
         SCOPED_TRACE(line);
         testing::TempFolder folder;
         const std::string path = folder.write("podskazki/3-2-1.pds", line + "\r\n");
-        const PasswordFileResult read = readPasswordFile(path);
-        EXPECT_FALSE(read.ok);
-        EXPECT_EQ(read.error, "Файл пароля " + path + " повреждён: " + reason);
-        EXPECT_EQ(read.stored.form, StoredPassword::Damaged);
-        EXPECT_EQ(read.stored.damage, read.error);
-        EXPECT_FALSE(checkPassword("", read.stored));
-        StoredPassword stored = read.stored;
+        const Result<StoredPassword> read = readPasswordFile(path);
+        EXPECT_FALSE(read.ok());
+        EXPECT_EQ(read.error(), "Файл пароля " + path + " повреждён: " + reason);
+        EXPECT_EQ(read.value().form, StoredPassword::Damaged);
+        EXPECT_EQ(read.value().damage, read.error());
+        EXPECT_FALSE(checkPassword("", read.value()));
+        StoredPassword stored = read.value();
         EXPECT_FALSE(checkAndUpgradePassword(path, "", stored).accepted);
         EXPECT_EQ(testing::TempFolder::read(path), line + "\r\n") << "the damaged file stays for the teacher";
     }
     testing::TempFolder folder;
-    EXPECT_TRUE(readPasswordFile(folder.write("3-2-1.pds", good)).ok) << "our own cost is fine";
+    EXPECT_TRUE(readPasswordFile(folder.write("3-2-1.pds", good)).ok()) << "our own cost is fine";
 }
 
 TEST(PasswordFile, MissingFileMeansNoPasswordYet) {
     testing::TempFolder folder;
     const std::string path = passwordFilePath(folder.path());
     EXPECT_EQ(path, folder.at("podskazki/3-2-1.pds"));
-    const PasswordFileResult read = readPasswordFile(path);
-    EXPECT_TRUE(read.ok);
-    EXPECT_TRUE(read.error.empty());
-    EXPECT_EQ(read.stored.form, StoredPassword::Missing);
-    EXPECT_TRUE(checkPassword("", read.stored));
-    EXPECT_FALSE(checkPassword("a", read.stored));
+    const Result<StoredPassword> read = readPasswordFile(path);
+    EXPECT_TRUE(read.ok());
+    EXPECT_TRUE(read.error().empty());
+    EXPECT_EQ(read.value().form, StoredPassword::Missing);
+    EXPECT_TRUE(checkPassword("", read.value()));
+    EXPECT_FALSE(checkPassword("a", read.value()));
 
-    StoredPassword stored = read.stored;
+    StoredPassword stored = read.value();
     const PasswordCheck check = checkAndUpgradePassword(path, "", stored);
     EXPECT_TRUE(check.accepted);
     EXPECT_EQ(stored.form, StoredPassword::Missing);
@@ -115,11 +115,11 @@ TEST(PasswordFile, MissingFileMeansNoPasswordYet) {
 TEST(PasswordFile, UnreadableFileLetsNothingThrough) {
     testing::TempFolder folder;
     folder.write("podskazki/3-2-1.pds/inside", "x");
-    const PasswordFileResult read = readPasswordFile(passwordFilePath(folder.path()));
-    EXPECT_FALSE(read.ok);
-    EXPECT_TRUE(holds(read.error, "3-2-1.pds")) << read.error;
-    EXPECT_FALSE(checkPassword("", read.stored));
-    EXPECT_FALSE(checkPassword(kKey, read.stored));
+    const Result<StoredPassword> read = readPasswordFile(passwordFilePath(folder.path()));
+    EXPECT_FALSE(read.ok());
+    EXPECT_TRUE(holds(read.error(), "3-2-1.pds")) << read.error();
+    EXPECT_FALSE(checkPassword("", read.value()));
+    EXPECT_FALSE(checkPassword(kKey, read.value()));
 }
 
 TEST(PasswordFile, ShiftedFormComparesCharactersExactly) {
@@ -133,24 +133,24 @@ TEST(PasswordFile, ShiftedFormComparesCharactersExactly) {
 }
 
 TEST(PasswordFile, HashIsArgon2idOverWindows1251Bytes) {
-    const HashResult hash = hashPassword(kKey);
-    ASSERT_TRUE(hash.ok) << hash.error;
-    EXPECT_TRUE(hash.phc.starts_with("$argon2id$")) << hash.phc;
-    EXPECT_FALSE(holds(hash.phc, kKey));
-    EXPECT_EQ(crypto_pwhash_str_verify(hash.phc.c_str(), kKeyCp1251.data(), kKeyCp1251.size()), 0)
+    const Result<std::string> hash = hashPassword(kKey);
+    ASSERT_TRUE(hash.ok()) << hash.error();
+    EXPECT_TRUE(hash.value().starts_with("$argon2id$")) << hash.value();
+    EXPECT_FALSE(holds(hash.value(), kKey));
+    EXPECT_EQ(crypto_pwhash_str_verify(hash.value().c_str(), kKeyCp1251.data(), kKeyCp1251.size()), 0)
         << "the typed characters are hashed as their Windows-1251 bytes";
 
-    const StoredPassword stored{StoredPassword::Hashed, hash.phc};
+    const StoredPassword stored{StoredPassword::Hashed, hash.value()};
     EXPECT_TRUE(checkPassword(kKey, stored));
     EXPECT_FALSE(checkPassword("ключ7", stored));
     EXPECT_FALSE(checkPassword("", stored));
-    EXPECT_NE(hashPassword(kKey).phc, hash.phc) << "every hash has a fresh salt";
+    EXPECT_NE(hashPassword(kKey).value(), hash.value()) << "every hash has a fresh salt";
 }
 
 TEST(PasswordFile, ShiftedPasswordIsReplacedByItsHashOnFirstUse) {
     testing::TempFolder folder;
     const std::string path = folder.write("podskazki/3-2-1.pds", shiftedForm(kKeyCp1251));
-    StoredPassword stored = readPasswordFile(path).stored;
+    StoredPassword stored = readPasswordFile(path).value();
     ASSERT_EQ(stored.form, StoredPassword::Shifted);
 
     EXPECT_FALSE(checkAndUpgradePassword(path, "ключ7", stored).accepted);
@@ -169,9 +169,9 @@ TEST(PasswordFile, ShiftedPasswordIsReplacedByItsHashOnFirstUse) {
     }
     EXPECT_EQ(folder.entryCount("podskazki"), 1u) << "no temporary left behind";
 
-    const PasswordFileResult reread = readPasswordFile(path);
-    EXPECT_EQ(reread.stored.form, StoredPassword::Hashed);
-    EXPECT_TRUE(checkPassword(kKey, reread.stored)) << "the password still passes after a restart";
+    const Result<StoredPassword> reread = readPasswordFile(path);
+    EXPECT_EQ(reread.value().form, StoredPassword::Hashed);
+    EXPECT_TRUE(checkPassword(kKey, reread.value())) << "the password still passes after a restart";
 
     EXPECT_TRUE(checkAndUpgradePassword(path, kKey, stored).accepted);
     EXPECT_EQ(testing::TempFolder::read(path), file) << "a hashed password is not rewritten";
@@ -194,17 +194,17 @@ TEST(PasswordFile, ChangeWritesTheNewHash) {
     const std::string path = passwordFilePath(folder.path());
     std::filesystem::create_directories(folder.at("podskazki"));
     StoredPassword stored;
-    ASSERT_TRUE(changePassword(path, "Новый1", stored).ok);
+    ASSERT_TRUE(changePassword(path, "Новый1", stored).ok());
     EXPECT_EQ(stored.form, StoredPassword::Hashed);
-    const PasswordFileResult read = readPasswordFile(path);
-    ASSERT_TRUE(read.ok) << read.error;
-    EXPECT_EQ(read.stored.value, stored.value);
-    EXPECT_TRUE(checkPassword("Новый1", read.stored));
-    EXPECT_FALSE(checkPassword("", read.stored));
+    const Result<StoredPassword> read = readPasswordFile(path);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read.value().value, stored.value);
+    EXPECT_TRUE(checkPassword("Новый1", read.value()));
+    EXPECT_FALSE(checkPassword("", read.value()));
 
-    const WriteResult failed = changePassword(folder.at("missing/3-2-1.pds"), "Другой2", stored);
-    EXPECT_FALSE(failed.ok);
-    EXPECT_FALSE(holds(failed.error, "Другой2"));
+    const Status failed = changePassword(folder.at("missing/3-2-1.pds"), "Другой2", stored);
+    EXPECT_FALSE(failed.ok());
+    EXPECT_FALSE(holds(failed.error(), "Другой2"));
     EXPECT_TRUE(checkPassword("Другой2", stored)) << "the new password works until the program ends";
 }
 

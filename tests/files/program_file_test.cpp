@@ -30,13 +30,13 @@ TEST(ProgramFile, SavesTheFormatAndLoadsItBack) {
         SCOPED_TRACE(c.name);
         testing::TempFolder folder;
         const std::string path = folder.at("p.prg");
-        const WriteResult written = writeProgramFile(path, c.lines);
-        ASSERT_TRUE(written.ok) << written.error;
+        const Status written = writeProgramFile(path, c.lines);
+        ASSERT_TRUE(written.ok()) << written.error();
         EXPECT_EQ(testing::TempFolder::read(path), c.bytes);
         EXPECT_EQ(folder.entryCount(), 1u) << "no temporary left behind";
         const LinesResult read = readProgramFile(path);
-        ASSERT_TRUE(read.ok) << read.error;
-        EXPECT_EQ(read.lines, c.lines);
+        ASSERT_TRUE(read.ok()) << read.error();
+        EXPECT_EQ(read.value(), c.lines);
     }
 }
 
@@ -57,8 +57,8 @@ TEST(ProgramFile, LoadsFilesWrittenElsewhere) {
         SCOPED_TRACE(c.name);
         testing::TempFolder folder;
         const LinesResult read = readProgramFile(folder.write("p.prg", c.bytes));
-        ASSERT_TRUE(read.ok) << read.error;
-        EXPECT_EQ(read.lines, c.lines);
+        ASSERT_TRUE(read.ok()) << read.error();
+        EXPECT_EQ(read.value(), c.lines);
     }
 }
 
@@ -74,18 +74,18 @@ TEST(ProgramFile, FailuresNameTheFileAndTheReason) {
         {folder.at("taken.prg"), "это папка, а не файл"},
     };
     for (const Case& c : writes) {
-        const WriteResult written = writeProgramFile(c.path, {"начало"});
-        EXPECT_FALSE(written.ok);
-        EXPECT_NE(written.error.find(c.path), std::string::npos) << written.error;
-        EXPECT_NE(written.error.find(c.reason), std::string::npos) << written.error;
+        const Status written = writeProgramFile(c.path, {"начало"});
+        EXPECT_FALSE(written.ok());
+        EXPECT_NE(written.error().find(c.path), std::string::npos) << written.error();
+        EXPECT_NE(written.error().find(c.reason), std::string::npos) << written.error();
     }
     EXPECT_EQ(folder.entryCount(), 1u) << "no temporary left behind";
 
     const LinesResult read = readProgramFile(folder.at("gone.prg"));
-    EXPECT_FALSE(read.ok);
-    EXPECT_TRUE(read.lines.empty());
-    EXPECT_NE(read.error.find("gone.prg"), std::string::npos);
-    EXPECT_NE(read.error.find("файл не найден"), std::string::npos);
+    EXPECT_FALSE(read.ok());
+    EXPECT_TRUE(read.value().empty());
+    EXPECT_NE(read.error().find("gone.prg"), std::string::npos);
+    EXPECT_NE(read.error().find("файл не найден"), std::string::npos);
 }
 
 TEST(ProgramFile, NamesWithoutExtensionGetPrg) {

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 struct Saver {
     const char* name;
     const char* file;
-    std::function<WriteResult(const std::string&)> save;
+    std::function<Status(const std::string&)> save;
 };
 
 const Saver kSavers[] = {
@@ -69,9 +69,9 @@ TEST(Saving, WriteProtectedFileIsNotReplaced) {
         testing::TempFolder folder;
         const std::string path = folder.write(saver.file, "old\r\n");
         ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-        const WriteResult written = saver.save(path);
-        EXPECT_FALSE(written.ok);
-        EXPECT_EQ(written.error, "Не удалось записать файл " + path + ": файл защищён от записи");
+        const Status written = saver.save(path);
+        EXPECT_FALSE(written.ok());
+        EXPECT_EQ(written.error(), "Не удалось записать файл " + path + ": файл защищён от записи");
         EXPECT_EQ(testing::TempFolder::read(path), "old\r\n");
         EXPECT_EQ(modeOf(path), 0444U);
         EXPECT_EQ(folder.entryCount(), 1U) << "no temporary left";
@@ -91,7 +91,7 @@ TEST(Saving, NewFilesFollowTheUmaskAndThePasswordIsNeverReadableByOthers) {
             SCOPED_TRACE(std::string(saver.name) + " with umask 0" + std::to_string(c.umask));
             testing::TempFolder folder;
             const std::string path = folder.at(saver.file);
-            ASSERT_TRUE(saver.save(path).ok);
+            ASSERT_TRUE(saver.save(path).ok());
             const bool password = std::string(saver.name) == "password";
             EXPECT_EQ(modeOf(path), password ? c.password : c.shared);
         }
@@ -102,8 +102,8 @@ TEST(Saving, NewFilesFollowTheUmaskAndThePasswordIsNeverReadableByOthers) {
     const std::string password = folder.write("3-2-1.pds", "old");
     ASSERT_EQ(::chmod(program.c_str(), 0640), 0);
     ASSERT_EQ(::chmod(password.c_str(), 0644), 0);
-    ASSERT_TRUE(kSavers[0].save(program).ok);
-    ASSERT_TRUE(kSavers[3].save(password).ok);
+    ASSERT_TRUE(kSavers[0].save(program).ok());
+    ASSERT_TRUE(kSavers[3].save(password).ok());
     EXPECT_EQ(modeOf(program), 0640U);
     EXPECT_EQ(modeOf(password), 0600U);
 }
@@ -137,7 +137,7 @@ TEST(Saving, StaleTemporariesOfOursAreRemovedAndNothingElse) {
     ASSERT_EQ(::utime(old.c_str(), &twoHoursAgo), 0);
     fs::create_directory(folder.at(".c.prg.kuzbrik-" + deadPid + "-Ab3dE9.tmp")); // a folder is not ours
 
-    ASSERT_TRUE(writeProgramFile(folder.at("a.prg"), {"начало"}).ok);
+    ASSERT_TRUE(writeProgramFile(folder.at("a.prg"), {"начало"}).ok());
     for (const std::string& name : stale) {
         EXPECT_FALSE(fs::exists(folder.at(name))) << name;
     }
@@ -156,16 +156,16 @@ TEST(Saving, HintsNeverReplaceThePasswordOrTheFooter) {
     folder.write("podskazki/2-3-1.pds", "footer\r\n");
     EXPECT_EQ(hintFilePath(data, "3-2-1"), std::nullopt);
     EXPECT_EQ(hintFilePath(data, "2-3-1"), std::nullopt);
-    EXPECT_EQ(hintNameProblem("3-2-1"),
+    EXPECT_EQ(checkHintName("3-2-1").error(),
               "у задачи \"3-2-1\" подсказка совпала бы с файлом пароля podskazki/3-2-1.pds");
-    EXPECT_EQ(hintNameProblem("2-3-1"),
+    EXPECT_EQ(checkHintName("2-3-1").error(),
               "у задачи \"2-3-1\" подсказка совпала бы с файлом нижней строки окна podskazki/2-3-1.pds");
     EXPECT_EQ(passwordFilePath(data), folder.at("podskazki/3-2-1.pds"));
     EXPECT_EQ(footerFilePath(data), folder.at("podskazki/2-3-1.pds"));
     // Ordinary tasks keep their hints where the older program looks for them.
     EXPECT_EQ(hintFilePath(data, "1-2-3"), folder.at("podskazki/1-2-3.pds"));
     EXPECT_EQ(hintFilePath(data, "3-2-1 "), folder.at("podskazki/3-2-1 .pds"));
-    EXPECT_EQ(hintNameProblem("1-2-3"), "");
+    EXPECT_TRUE(checkHintName("1-2-3").ok());
 }
 
 } // namespace

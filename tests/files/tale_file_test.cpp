@@ -26,8 +26,8 @@ TEST(TaleFile, ReadsEveryLineAsWritten) {
         SCOPED_TRACE(c.name);
         testing::TempFolder folder;
         const LinesResult tale = readTale(folder.write("skazka/T.txt", c.bytes));
-        ASSERT_TRUE(tale.ok) << tale.error;
-        EXPECT_EQ(tale.lines, c.lines);
+        ASSERT_TRUE(tale.ok()) << tale.error();
+        EXPECT_EQ(tale.value(), c.lines);
     }
 }
 
@@ -39,8 +39,8 @@ TEST(TaleFile, TaleGoneSinceTheLoadIsNamedInTheMessage) {
     EXPECT_TRUE(isRegularFile(*found));
     std::filesystem::remove(path);
     const LinesResult tale = readTale(*found);
-    EXPECT_FALSE(tale.ok);
-    EXPECT_NE(tale.error.find("skazka/Улитка.txt"), std::string::npos) << tale.error;
+    EXPECT_FALSE(tale.ok());
+    EXPECT_NE(tale.error().find("skazka/Улитка.txt"), std::string::npos) << tale.error();
 }
 
 TEST(TaleFile, PathIsFoundIgnoringCase) {

@@ -66,9 +66,9 @@ TEST(WorkingFolder, FirstStartCopiesTheTaskSetAndMakesItWritable) {
     const std::string taskSet = makeTaskSet(root);
     const std::string folder = root.at("home/.local/share/kuzbrik");
 
-    const SeedResult result = seedWorkingFolder(taskSet, folder);
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_TRUE(result.seeded);
+    const Result<bool> result = seedWorkingFolder(taskSet, folder);
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_TRUE(result.value()) << "seeded by this call";
     EXPECT_EQ(testing::TempFolder::read(folder + "/programms/пример.prg"), "начало\nконец\n");
     EXPECT_EQ(testing::TempFolder::read(folder + "/kuzbrik.opt"), "4\r\n8000000\r\n");
     EXPECT_TRUE(fs::exists(folder + "/usl/Лесенка.kzb"));
@@ -83,15 +83,15 @@ TEST(WorkingFolder, AFolderInUseIsNeverSeededAgain) {
     testing::TempFolder root;
     const std::string taskSet = makeTaskSet(root);
     const std::string folder = root.at("user");
-    ASSERT_TRUE(seedWorkingFolder(taskSet, folder).ok);
+    ASSERT_TRUE(seedWorkingFolder(taskSet, folder).ok());
     // The pupil changed one file, deleted another and added a third.
     root.write("user/kuzbrik.opt", "2\r\n100\r\n");
     fs::remove(folder + "/programms/пример.prg");
     root.write("user/programms/моя.prg", "начало\nвверх 1\nконец\n");
 
-    const SeedResult again = seedWorkingFolder(taskSet, folder);
-    ASSERT_TRUE(again.ok) << again.error;
-    EXPECT_FALSE(again.seeded);
+    const Result<bool> again = seedWorkingFolder(taskSet, folder);
+    ASSERT_TRUE(again.ok()) << again.error();
+    EXPECT_FALSE(again.value()) << "not seeded again";
     EXPECT_EQ(testing::TempFolder::read(folder + "/kuzbrik.opt"), "2\r\n100\r\n");
     EXPECT_FALSE(fs::exists(folder + "/programms/пример.prg"));
     EXPECT_TRUE(fs::exists(folder + "/programms/моя.prg"));
@@ -101,19 +101,19 @@ TEST(WorkingFolder, AnEmptyFolderIsSeededAndAFailureLeavesNothingBehind) {
     testing::TempFolder root;
     const std::string taskSet = makeTaskSet(root);
     fs::create_directories(root.at("empty"));
-    const SeedResult intoEmpty = seedWorkingFolder(taskSet, root.at("empty"));
-    EXPECT_TRUE(intoEmpty.ok && intoEmpty.seeded) << intoEmpty.error;
+    const Result<bool> intoEmpty = seedWorkingFolder(taskSet, root.at("empty"));
+    EXPECT_TRUE(intoEmpty.ok() && intoEmpty.value()) << intoEmpty.error();
     EXPECT_TRUE(fs::exists(root.at("empty/usl/Лесенка.kzb")));
 
     root.write("blocked", "a file where the folder's parent should be");
-    const SeedResult blocked = seedWorkingFolder(taskSet, root.at("blocked/kuzbrik"));
-    EXPECT_FALSE(blocked.ok);
-    EXPECT_EQ(blocked.error,
+    const Result<bool> blocked = seedWorkingFolder(taskSet, root.at("blocked/kuzbrik"));
+    EXPECT_FALSE(blocked.ok());
+    EXPECT_EQ(blocked.error(),
               "не удалось создать рабочую папку " + root.at("blocked/kuzbrik") + ": это не папка");
 
-    const SeedResult noTaskSet = seedWorkingFolder(root.at("nowhere"), root.at("fresh"));
-    EXPECT_FALSE(noTaskSet.ok);
-    EXPECT_NE(noTaskSet.error.find(root.at("nowhere")), std::string::npos) << noTaskSet.error;
+    const Result<bool> noTaskSet = seedWorkingFolder(root.at("nowhere"), root.at("fresh"));
+    EXPECT_FALSE(noTaskSet.ok());
+    EXPECT_NE(noTaskSet.error().find(root.at("nowhere")), std::string::npos) << noTaskSet.error();
     EXPECT_FALSE(fs::exists(root.at("fresh")));
 }
 
@@ -131,12 +131,12 @@ TEST(WorkingFolder, SaysWhichFolderCannotBeWrittenAndWhy) {
     fs::permissions(root.at("class/PODSKAZKI"), fs::perms(0555));
     fs::permissions(root.at("locked"), fs::perms(0555));
 
-    EXPECT_EQ(asOrdinaryUser([&] { return whyNotWritable(root.at("open")); }), "");
-    EXPECT_EQ(asOrdinaryUser([&] { return whyNotWritable(root.at("locked")); }),
+    EXPECT_EQ(asOrdinaryUser([&] { return checkWritable(root.at("open")).error(); }), "");
+    EXPECT_EQ(asOrdinaryUser([&] { return checkWritable(root.at("locked")).error(); }),
               "в папку " + root.at("locked") + " нельзя записывать: нет прав на запись");
-    EXPECT_EQ(asOrdinaryUser([&] { return whyNotWritable(root.at("class")); }),
+    EXPECT_EQ(asOrdinaryUser([&] { return checkWritable(root.at("class")).error(); }),
               "в папку " + root.at("class/PODSKAZKI") + " нельзя записывать: нет прав на запись");
-    EXPECT_EQ(whyNotWritable(root.at("gone")),
+    EXPECT_EQ(checkWritable(root.at("gone")).error(),
               "в папку " + root.at("gone") + " нельзя записывать: такой папки нет");
     // The test leaves no file behind in the folders it could write.
     EXPECT_EQ(root.entryCount("open"), 1u);

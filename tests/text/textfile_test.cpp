@@ -1,3 +1,4 @@
+#include "succeeded.h"
 #include "temp_folder.h"
 #include "text/file_limits.h"
 #include "text/textfile.h"
@@ -20,33 +21,34 @@ protected:
 };
 
 TEST_F(TextFileTest, WritesAndReadsBackBothEncodings) {
-    ASSERT_EQ(writeFileAtomic(path("a.txt"), "\xCF\xF0\xE8"), "");
-    EXPECT_EQ(readTextFile(path("a.txt"), kMaxProgramFileBytes).text, "При");
-    ASSERT_EQ(writeFileAtomic(path("a.txt"), "Привет"), "");
-    EXPECT_EQ(readTextFile(path("a.txt"), kMaxProgramFileBytes).text, "Привет");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomic(path("a.txt"), "\xCF\xF0\xE8")));
+    EXPECT_EQ(readTextFile(path("a.txt"), kMaxProgramFileBytes).value(), "При");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomic(path("a.txt"), "Привет")));
+    EXPECT_EQ(readTextFile(path("a.txt"), kMaxProgramFileBytes).value(), "Привет");
     EXPECT_EQ(folder_.entryCount(), 1u) << "no temporary left";
 }
 
 TEST_F(TextFileTest, MissingFileAndFolderAreNamedInTheMessage) {
     const FileResult missing = readTextFile(path("nope.prg"), kMaxProgramFileBytes);
-    EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.error.find("nope.prg"), std::string::npos);
-    EXPECT_NE(missing.error.find("файл не найден"), std::string::npos);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().find("nope.prg"), std::string::npos);
+    EXPECT_NE(missing.error().find("файл не найден"), std::string::npos);
 
     const FileResult folder = readTextFile(folder_.path(), kMaxProgramFileBytes);
-    EXPECT_FALSE(folder.ok);
-    EXPECT_NE(folder.error.find("папка"), std::string::npos);
+    EXPECT_FALSE(folder.ok());
+    EXPECT_NE(folder.error().find("папка"), std::string::npos);
 }
 
 TEST_F(TextFileTest, FailedWriteKeepsTheOldFile) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root ignores folder permissions";
     }
-    ASSERT_EQ(writeFileAtomic(path("keep.prg"), "old"), "");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomic(path("keep.prg"), "old")));
     fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string error = writeFileAtomic(path("keep.prg"), "new");
-    EXPECT_NE(error.find("keep.prg"), std::string::npos);
-    EXPECT_EQ(readTextFile(path("keep.prg"), kMaxProgramFileBytes).text, "old");
+    const Status written = writeFileAtomic(path("keep.prg"), "new");
+    EXPECT_FALSE(written.ok());
+    EXPECT_NE(written.error().find("keep.prg"), std::string::npos);
+    EXPECT_EQ(readTextFile(path("keep.prg"), kMaxProgramFileBytes).value(), "old");
 }
 
 // Things a careless or hostile folder may hold under a file's name. None may block the reader or make
@@ -57,8 +59,8 @@ TEST_F(TextFileTest, OnlyRegularFilesWithinTheSizeCapAreRead) {
     fs::create_symlink("fifo.opt", path("link-to-fifo.bgd"));
     {
         const std::string kilobyteAndOne(1025, 'x');
-        ASSERT_EQ(writeFileAtomic(path("big.kzb"), kilobyteAndOne), "");
-        ASSERT_EQ(writeFileAtomic(path("fits.kzb"), kilobyteAndOne.substr(1)), "");
+        ASSERT_TRUE(testing::succeeded(writeFileAtomic(path("big.kzb"), kilobyteAndOne)));
+        ASSERT_TRUE(testing::succeeded(writeFileAtomic(path("fits.kzb"), kilobyteAndOne.substr(1))));
     }
     struct Case {
         const char* name;
@@ -72,19 +74,20 @@ TEST_F(TextFileTest, OnlyRegularFilesWithinTheSizeCapAreRead) {
     };
     for (const Case& c : cases) {
         const FileResult result = readFileBytes(path(c.name), 1024);
-        EXPECT_FALSE(result.ok) << c.name;
-        EXPECT_TRUE(result.text.empty()) << c.name;
-        EXPECT_NE(result.error.find(path(c.name)), std::string::npos) << result.error;
-        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_FALSE(result.ok()) << c.name;
+        EXPECT_TRUE(result.value().empty()) << c.name;
+        EXPECT_NE(result.error().find(path(c.name)), std::string::npos) << result.error();
+        EXPECT_NE(result.error().find(c.reason), std::string::npos) << result.error();
     }
     const FileResult fits = readTextFile(path("fits.kzb"), 1024);
-    EXPECT_TRUE(fits.ok) << fits.error;
-    EXPECT_EQ(fits.text.size(), 1024U);
+    EXPECT_TRUE(fits.ok()) << fits.error();
+    EXPECT_EQ(fits.value().size(), 1024U);
 }
 
 TEST_F(TextFileTest, WriteIntoMissingFolderFails) {
-    const std::string error = writeFileAtomic(path("no/such/file.prg"), "x");
-    EXPECT_NE(error.find("file.prg"), std::string::npos);
+    const Status written = writeFileAtomic(path("no/such/file.prg"), "x");
+    EXPECT_FALSE(written.ok());
+    EXPECT_NE(written.error().find("file.prg"), std::string::npos);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ protected:
     void replaceFile(const std::string& relative, const std::string& bytes) {
         const fs::path path = fs::path(dataDir()) / relative;
         const FileResult old = readFileBytes(path.string(), kMaxProgramFileBytes);
-        saved_.emplace_back(path, old.ok ? old.text : std::string());
+        saved_.emplace_back(path, old.ok() ? old.value() : std::string());
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
     static void run() { QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton); }
@@ -117,7 +117,7 @@ TEST_F(Goals, CheckingASolutionOnEveryVariantChangesNeitherProgramNorBoard) {
     loadTask("Ягоды");
     const std::string solution =
         readTextFile(std::string(KUZBRIK_DATA_DIR) + "/../tests/solutions/Ягоды.prg", kMaxProgramFileBytes)
-            .text;
+            .value();
     setProgram(solution);
     const QString program = controls().Memo1->toPlainText();
     const Grid before = session().board.pole;

@@ -1,4 +1,5 @@
 // The hint demonstration, its window's "Закрыть" during and after the run, and saving hints.
+#include "succeeded.h"
 #include "ui_fixture.h"
 
 #include "field/field_ops.h"
@@ -45,7 +46,7 @@ protected:
 
     static std::string hintPath(const std::string& task) { return *hintFilePath(dataDir(), task); }
     static void writeHint(const std::string& task, const std::vector<std::string>& lines) {
-        ASSERT_TRUE(writeHintFile(hintPath(task), lines).ok);
+        ASSERT_TRUE(writeHintFile(hintPath(task), lines).ok());
     }
     static void pressHint() { QTest::mouseClick(controls().BitBtn6, Qt::LeftButton); }
     static void pressClose() { QTest::mouseClick(form9().BitBtn1, Qt::LeftButton); }
@@ -180,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Hints, FaultyHints,
 // marked until "Закрыть", which also gives the run buttons back.
 TEST_F(Hints, AnEmptyHintStaysMarkedAsRunningUntilClosed) {
     loadTask("Дорожка");
-    ASSERT_EQ(writeFileAtomic(hintPath("Дорожка"), "\x7a\x7b"), ""); // two shifted bytes, no CR
+    ASSERT_TRUE(
+        testing::succeeded(writeFileAtomic(hintPath("Дорожка"), "\x7a\x7b"))); // two shifted bytes, no CR
     pressHint();
     EXPECT_TRUE(session().runState.runActive);
     EXPECT_TRUE(form9().isVisible());
@@ -242,8 +244,9 @@ TEST_F(Hints, SavingAsHintAsksFirstAndKeepsEmptyLinesButNoFinalOne) {
     dialogs::testHooks().confirmations.push_back(true);
     w.N46Click();
     const LinesResult saved = readHintFile(path);
-    ASSERT_TRUE(saved.ok) << saved.error;
-    EXPECT_EQ(saved.lines, (std::vector<std::string>{"программа П", "начало", "", "  вверх 1", "", "конец"}));
+    ASSERT_TRUE(saved.ok()) << saved.error();
+    EXPECT_EQ(saved.value(),
+              (std::vector<std::string>{"программа П", "начало", "", "  вверх 1", "", "конец"}));
 
     // The demonstration reads the same lines into the hidden program view.
     pressHint();

@@ -1,5 +1,6 @@
 // The password window: its key filter, checking, changing, the old shifted file form, and a
 // password file that cannot be written.
+#include "succeeded.h"
 #include "ui_fixture.h"
 
 #include "files/password_file.h"
@@ -40,7 +41,7 @@ void typeKeys(QWidget* field, const QString& text) {
 
 // The hash of the empty password, made once: hashing is slow on purpose.
 const std::string& emptyPasswordHash() {
-    static const std::string phc = hashPassword("").phc;
+    static const std::string phc = hashPassword("").value();
     return phc;
 }
 
@@ -50,7 +51,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         std::filesystem::remove_all(path());
-        ASSERT_TRUE(writePasswordFile(path(), emptyPasswordHash()).ok);
+        ASSERT_TRUE(writePasswordFile(path(), emptyPasswordHash()).ok());
         form13().FormCreate();
         form13().open();
     }
@@ -65,7 +66,7 @@ protected:
     static QStringList& messages() { return dialogs::testHooks().messages; }
     static std::string firstLineOfFile() {
         const FileResult file = readTextFile(path(), kMaxSettingsFileBytes);
-        return file.ok ? file.text.substr(0, file.text.find_first_of("\r\n")) : std::string();
+        return file.ok() ? file.value().substr(0, file.value().find_first_of("\r\n")) : std::string();
     }
 
     static void type(PasswordEdit* field, const QString& text) {
@@ -209,7 +210,8 @@ TEST_F(Password, AChangeWithDifferingNewPasswordsOrAWrongOldOneIsRefused) {
 }
 
 TEST_F(Password, TheOldShiftedFormIsTakenThenRewrittenAsAHash) {
-    ASSERT_EQ(writeFileAtomic(path(), shiftBytes(*utf8ToCp1251("Пароль1"), kTextShift)), "");
+    ASSERT_TRUE(
+        testing::succeeded(writeFileAtomic(path(), shiftBytes(*utf8ToCp1251("Пароль1"), kTextShift))));
     form13().FormCreate();
     EXPECT_FALSE(passes("Пароль"));
     EXPECT_NE(firstLineOfFile().rfind("$argon2id$", 0), 0u) << "a wrong entry leaves the file alone";

@@ -41,14 +41,14 @@ TEST_F(SmallWindows, SettingsSaveTheChosenSpeedAndCancelKeepsIt) {
     EXPECT_FALSE(settings->isVisible());
     EXPECT_TRUE(w.isEnabled());
     EXPECT_EQ(session().runState.moveSpeed, 35);
-    EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt", kMaxSettingsFileBytes).text, "35\r\n8000000\r\n");
+    EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt", kMaxSettingsFileBytes).value(), "35\r\n8000000\r\n");
 
     QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
     EXPECT_TRUE(settings->moveButtons[4]->isChecked());
     settings->moveButtons[0]->setChecked(true);
     QTest::mouseClick(settings->BitBtn2, Qt::LeftButton);
     EXPECT_EQ(session().runState.moveSpeed, 35);
-    EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt", kMaxSettingsFileBytes).text, "35\r\n8000000\r\n");
+    EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt", kMaxSettingsFileBytes).value(), "35\r\n8000000\r\n");
 
     // A speed that no button offers leaves the buttons as they were last left.
     session().runState.moveSpeed = 3;
@@ -123,7 +123,9 @@ TEST_F(SmallWindows, MissingSpriteStopsStartUpWithItsName) {
     fs::remove(copy / "pics" / "kz3.bmp");
     Windows others;
     TForm1 broken(copy.string(), others);
-    EXPECT_NE(broken.startupError().find("kz3.bmp"), std::string::npos) << broken.startupError();
+    EXPECT_FALSE(broken.startupStatus().ok());
+    EXPECT_NE(broken.startupStatus().error().find("kz3.bmp"), std::string::npos)
+        << broken.startupStatus().error();
     fs::remove_all(copy);
 }
 

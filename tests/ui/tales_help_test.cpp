@@ -1,4 +1,5 @@
 // The tale window, the language help and the about window.
+#include "succeeded.h"
 #include "ui_fixture.h"
 
 #include "files/tale_file.h"
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(Tales, TheTaleIsShownAsWrittenUnderTheTasksName) {
     const std::string text = "Жил-был <b>Кузя</b>.\r\n\r\n\tОн любил & толкать кубики.\r\n";
-    ASSERT_EQ(writeFileAtomic(taleOf("Обход"), text), "");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomic(taleOf("Обход"), text)));
     loadWithTale("Обход");
     pressTale();
     EXPECT_TRUE(form10().isVisible());
@@ -66,7 +67,7 @@ TEST_F(Tales, TheTaleIsShownAsWrittenUnderTheTasksName) {
 }
 
 TEST_F(Tales, AnEmptyTaleGivesAnEmptyWindowWithTheCaption) {
-    ASSERT_EQ(writeFileAtomic(taleOf("Обход"), ""), "");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomic(taleOf("Обход"), "")));
     loadWithTale("Обход");
     pressTale();
     EXPECT_TRUE(form10().isVisible());
@@ -89,7 +90,7 @@ TEST_F(Tales, ATaskWithoutATaleAfterOneWithItSaysThereIsNone) {
 // Whether there is a tale was settled at the load; a file gone since is named, and the main window
 // stays usable.
 TEST_F(Tales, ATaleThatVanishedAfterTheLoadIsReportedByName) {
-    ASSERT_EQ(writeFileAtomic(taleOf("Обход"), "Сказка"), "");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomic(taleOf("Обход"), "Сказка")));
     loadWithTale("Обход");
     std::filesystem::remove(taleOf("Обход"));
     pressTale();

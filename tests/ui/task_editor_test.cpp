@@ -96,9 +96,9 @@ TEST_F(TaskEditorTest, EveryKindPaintedIsWrittenAndReadBack) {
 
     Board board;
     TaskAssets assets;
-    const TaskLoad load = kuzbrik::loadTask(dataDir(), "Все клетки", board, assets);
-    ASSERT_TRUE(load.ok) << load.error;
-    EXPECT_FALSE(load.oldFormat);
+    const Result<LoadedTask> load = kuzbrik::loadTask(dataDir(), "Все клетки", board, assets);
+    ASSERT_TRUE(load.ok()) << load.error();
+    EXPECT_FALSE(load.value().oldFormat);
     for (const Paint& paint : paints) {
         EXPECT_EQ(board.taskPole[paint.x][1].kind, paint.kind) << paint.x;
     }
@@ -234,7 +234,7 @@ TEST_F(TaskEditorTest, AWriteProtectedFileStopsTheWholeSave) {
     ASSERT_TRUE(editor().saveClick());
     const fs::path statement = fs::path(dataDir()) / "usl/Защищённая.usl";
     const fs::path field = fs::path(dataDir()) / "usl/Защищённая.kzb";
-    const std::string fieldBefore = readFileBytes(field.string(), 1 << 20).text;
+    const std::string fieldBefore = readFileBytes(field.string(), 1 << 20).value();
     fs::permissions(statement, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     editor().setTool(CellTool::Wall);
     editor().paintCell(5, 5, false);
@@ -245,7 +245,8 @@ TEST_F(TaskEditorTest, AWriteProtectedFileStopsTheWholeSave) {
     ASSERT_EQ(dialogs::testHooks().messages.size(), 2);
     EXPECT_TRUE(dialogs::testHooks().messages.back().contains(QStringLiteral("usl/Защищённая.usl")))
         << dialogs::testHooks().messages.back().toStdString();
-    EXPECT_EQ(readFileBytes(field.string(), 1 << 20).text, fieldBefore) << "the field file stays as it was";
+    EXPECT_EQ(readFileBytes(field.string(), 1 << 20).value(), fieldBefore)
+        << "the field file stays as it was";
 }
 
 TEST_F(TaskEditorTest, TheMenuOpensItOnlyAfterTheTeachersPassword) {

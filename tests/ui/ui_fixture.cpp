@@ -109,9 +109,9 @@ void UiTest::TearDown() {
 }
 
 void UiTest::loadTask(const std::string& name) {
-    const TaskLoad load = kuzbrik::loadTask(dataDir_, name, session().board, session().assets);
-    ASSERT_TRUE(load.ok) << load.error;
-    form1().showLoadedTask(load.oldFormat);
+    const Result<LoadedTask> load = kuzbrik::loadTask(dataDir_, name, session().board, session().assets);
+    ASSERT_TRUE(load.ok()) << load.error();
+    form1().showLoadedTask(load.value().oldFormat);
 }
 
 void UiTest::setProgram(const std::string& text) {

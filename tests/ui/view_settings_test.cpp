@@ -51,7 +51,7 @@ TEST_F(ViewSettings, AreOfferedBesideTheSpeedsAndKeptOutsideTheOptionsFile) {
     EXPECT_FALSE(saved.highlighting);
     EXPECT_TRUE(saved.colourMarks);
     EXPECT_EQ(saved.scale, QStringLiteral("150"));
-    EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt", kMaxSettingsFileBytes).text, "35\r\n8000000\r\n")
+    EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt", kMaxSettingsFileBytes).value(), "35\r\n8000000\r\n")
         << "the older program's file keeps its two speeds and nothing else";
 
     QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);

@@ -50,14 +50,14 @@ protected:
     std::vector<std::string> programLines() const {
         if (!isHint()) {
             const LinesResult solution = readProgramFile(kSourceDir + "/tests/solutions/" + name() + ".prg");
-            EXPECT_TRUE(solution.ok) << solution.error;
-            return solution.lines;
+            EXPECT_TRUE(solution.ok()) << solution.error();
+            return solution.value();
         }
         const std::optional<std::string> path = hintFilePath(kDataDir, name());
         EXPECT_TRUE(path && isRegularFile(*path));
-        const LinesResult hint = path ? readHintFile(*path) : LinesResult{};
-        EXPECT_TRUE(hint.ok) << hint.error;
-        return hint.lines;
+        const LinesResult hint = path ? readHintFile(*path) : LinesResult::failure("no hint file");
+        EXPECT_TRUE(hint.ok()) << hint.error();
+        return hint.value();
     }
 };
 
