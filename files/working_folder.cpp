@@ -19,15 +19,29 @@ bool isEmptyFolder(const fs::path& folder) {
     return fs::is_directory(folder, ec) && fs::is_empty(folder, ec) && !ec;
 }
 
-// The owner may change and add everything in a copy of read-only installed files.
-void makeOwnerWritable(const fs::path& folder) {
-    std::error_code ec;
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
-    for (auto it = fs::recursive_directory_iterator(folder, ec);
+// Copies the installed task set into `copy` (an empty folder), each folder made writable by its owner
+// before anything goes into it: a copy of a read-only folder would otherwise refuse its own files. The
+// owner may change and add everything in the copy.
+void copyOwnerWritable(const fs::path& taskSet, const fs::path& copy, std::error_code& ec) {
+    fs::permissions(copy, fs::perms::owner_all, fs::perm_options::add, ec);
+    for (auto it = fs::recursive_directory_iterator(taskSet, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        const fs::perms wanted =
-            it->is_directory(ec) ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write;
-        fs::permissions(it->path(), wanted, fs::perm_options::add, ec);
+        const fs::path target = copy / fs::relative(it->path(), taskSet, ec);
+        if (!ec && it->is_directory(ec)) {
+            fs::create_directory(target, ec);
+            if (!ec) {
+                fs::permissions(target, fs::perms::owner_all, fs::perm_options::add, ec);
+            }
+        } else if (!ec) {
+            fs::copy_file(it->path(), target, ec);
+            if (!ec) {
+                fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                                ec);
+            }
+        }
+        if (ec) {
+            return;
+        }
     }
 }
 
@@ -59,9 +73,8 @@ Result<bool> seedWorkingFolder(const std::string& taskSet, const std::string& fo
         return seedError(folder, writeProblem(errno));
     }
     const fs::path copy(pattern);
-    fs::copy(taskSet, copy, fs::copy_options::recursive, ec);
+    copyOwnerWritable(taskSet, copy, ec);
     if (!ec) {
-        makeOwnerWritable(copy);
         fs::rename(copy, target, ec); // replaces an empty folder
     }
     if (ec) {
