@@ -166,6 +166,7 @@ printf 'начало\n  прыгнуть 3\nконец\n' >"$handed/сидоро
 printf 'начало\n  вправо 3\nконец\n' >"$handed/смирнов.prg"
 echo '$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHRzYWx0$aGFzaGhhc2hoYXNoaGFzaGhhc2g' \
     >"$teacher/.local/share/kuzbrik/podskazki/3-2-1.pds"
+chmod 600 "$teacher/.local/share/kuzbrik/podskazki/3-2-1.pds" # as the window saves it: the user's own
 
 # As root, the pupils' accounts the guide names are made when missing, and its sudo runs the command as
 # it is.
@@ -179,9 +180,25 @@ if [ "$(id -u)" -eq 0 ]; then
         fi
     done
     getent group "$class_group" >/dev/null || made_group=1
-    printf '#!/bin/sh\nexec "$@"\n' >"$shim/sudo"
+    printf '#!/bin/sh\nPATH=/usr/sbin:/sbin:$PATH exec "$@"\n' >"$shim/sudo" # sudo's path has sbin
     chmod 755 "$shim/sudo"
 fi
+
+# pupils_start_quietly: each pupil opens the class folder the guide made, and is told nothing (every
+# file there can be read, every folder that must be written can be). As root only.
+class=$tmp/srv/класс-5а
+pupils_start_quietly() {
+    local pupil home
+    for pupil in "${pupils[@]}"; do
+        home=$tmp/home/$pupil
+        mkdir -p "$home"
+        chown "$pupil:" "$home"
+        run_as=(setpriv --reuid="$pupil" --regid="$pupil" --init-groups)
+        start_window "$home" '[ $waited -ge 20 ]' "kuzbrik --data '$class'"
+        ! grep -q "^kuzbrik:" "$tmp/stderr" || fail "$pupil was told about the class folder: $(cat "$tmp/stderr")"
+    done
+    run_as=()
+}
 
 guide_blocks=0
 guide_skipped=0
@@ -196,6 +213,8 @@ run_block() {
         start_window "$teacher" '[ $waited -ge 20 ]' "$block"
         return
     fi
+    # Before the guide removes a file from the class folder (the password), the pupils use it as it is.
+    if [ "$(id -u)" -eq 0 ] && [[ $block == "rm "*"$class"* ]]; then pupils_start_quietly; fi
     if ! output=$(cd "$teacher" && env -i HOME="$teacher" USER="$(id -un)" LOGNAME="$(id -un)" \
         PATH="$shim:$prefix/bin:/usr/bin:/bin" QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 \
         bash -euo pipefail -c "$block" 2>&1); then
@@ -241,15 +260,13 @@ done <"$prefix/share/doc/kuzbrik/teacher-guide.md"
 # can read but not replace. A copy made with a bare cp -r, as an older guide said, is named as closed
 # for reading (not for writing), and the pupil's own folder is opened instead.
 if [ "$(id -u)" -eq 0 ]; then
-    class=$tmp/srv/класс-5а
+    pupils_start_quietly
     cp -r "$teacher/.local/share/kuzbrik" "$teacher/класс-копия"
     for pupil in "${pupils[@]}"; do
         home=$tmp/home/$pupil
         mkdir -p "$home"
         chown "$pupil:" "$home"
         run_as=(setpriv --reuid="$pupil" --regid="$pupil" --init-groups)
-        start_window "$home" '[ $waited -ge 20 ]' "kuzbrik --data '$class'"
-        ! grep -q "^kuzbrik:" "$tmp/stderr" || fail "$pupil was told about the class folder: $(cat "$tmp/stderr")"
         "${run_as[@]}" sh -c 'printf "начало\nконец\n" >"$1"' - "$class/programms/$pupil.prg" ||
             fail "$pupil cannot save a program in the class folder"
         [ "$(stat -c %G "$class/programms/$pupil.prg" 2>/dev/null)" = "$class_group" ] ||
