@@ -69,7 +69,9 @@ Options parseOptions(int argc, char** argv) {
 
 // Stores the teacher's class folder (or forgets it) for the next starts.
 int storeDataFolder(const QString& folder) {
-    if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+    // A folder behind one the user may not enter is not "not found": the warning below names the closed one.
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir() &&
+        kuzbrik::checkFolderOpens(folder.toStdString()).ok()) {
         std::fprintf(stderr, "kuzbrik: папка %s не найдена\n", folder.toLocal8Bit().constData());
         return 2;
     }

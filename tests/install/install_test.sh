@@ -275,6 +275,10 @@ if [ "$(id -u)" -eq 0 ]; then
         grep -q "^kuzbrik: Папка класса $teacher/класс-копия недоступна: папку $teacher/класс-копия нельзя открыть: нет прав на чтение\. Среда открыла вашу рабочую папку $home/.local/share/kuzbrik\.$" \
             "$tmp/stderr" && ! grep -q "нет прав на запись" "$tmp/stderr" ||
             fail "a closed class folder is not named as closed for reading: $(cat "$tmp/stderr")"
+        told=$("${run_as[@]}" env -i HOME="$home" LANG=C.UTF-8 "$prefix/bin/kuzbrik" --set-data "$teacher/класс-копия")
+        [ "${told##*$'\n'}" = "Внимание: папку $teacher/класс-копия нельзя открыть: нет прав на чтение; пока это так, среда будет открывать вашу рабочую папку." ] ||
+            fail "--set-data does not say the class folder is closed for reading: $told"
+        "${run_as[@]}" env -i HOME="$home" LANG=C.UTF-8 "$prefix/bin/kuzbrik" --reset-data >/dev/null
     done
     run_as=(setpriv --reuid="${pupils[1]}" --regid="${pupils[1]}" --init-groups)
     [ "$("${run_as[@]}" cat "$class/programms/${pupils[0]}.prg")" = $'начало\nконец' ] ||
