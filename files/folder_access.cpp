@@ -25,7 +25,7 @@ bool mayAccess(const std::string& path, int mode) {
 }
 
 std::string readProblem(int error) {
-    return error == EACCES || error == EPERM ? "нет прав на чтение" : std::strerror(error);
+    return error == EACCES || error == EPERM ? "нет прав на чтение" : "нет доступа";
 }
 
 struct Unreadable {
