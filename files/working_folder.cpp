@@ -1,5 +1,6 @@
 #include "files/working_folder.h"
 
+#include "files/folder_access.h"
 #include "files/paths.h"
 
 #include <cerrno>
@@ -13,52 +14,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string reason(int error) {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return "нет прав на запись";
-    case EROFS:
-        return "диск открыт только для чтения";
-    case ENOSPC:
-    case EDQUOT:
-        return "на диске нет места";
-    case ENOENT:
-        return "такой папки нет";
-    case ENOTDIR:
-        return "это не папка";
-    default:
-        return std::strerror(error);
-    }
-}
-
-// Errno of making and removing a file in `folder`, 0 when that worked. Trying it is the only sure
-// test: permissions, a read-only mount and a full disk all show.
-int tryWriting(const std::string& folder) {
-    std::string name = folder + "/.kuzbrik-write-test-XXXXXX";
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) {
-        return errno;
-    }
-    ::close(fd);
-    ::unlink(name.c_str());
-    return 0;
-}
-
 bool isEmptyFolder(const fs::path& folder) {
     std::error_code ec;
     return fs::is_directory(folder, ec) && fs::is_empty(folder, ec) && !ec;
 }
 
-// The owner may change and add everything in a copy of read-only installed files.
-void makeOwnerWritable(const fs::path& folder) {
-    std::error_code ec;
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
-    for (auto it = fs::recursive_directory_iterator(folder, ec);
+// Copies the installed task set into `copy` (an empty folder), each folder made writable by its owner
+// before anything goes into it: a copy of a read-only folder would otherwise refuse its own files. The
+// owner may change and add everything in the copy.
+void copyOwnerWritable(const fs::path& taskSet, const fs::path& copy, std::error_code& ec) {
+    fs::permissions(copy, fs::perms::owner_all, fs::perm_options::add, ec);
+    for (auto it = fs::recursive_directory_iterator(taskSet, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        const fs::perms wanted =
-            it->is_directory(ec) ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write;
-        fs::permissions(it->path(), wanted, fs::perm_options::add, ec);
+        const fs::path target = copy / fs::relative(it->path(), taskSet, ec);
+        if (!ec && it->is_directory(ec)) {
+            fs::create_directory(target, ec);
+            if (!ec) {
+                fs::permissions(target, fs::perms::owner_all, fs::perm_options::add, ec);
+            }
+        } else if (!ec) {
+            fs::copy_file(it->path(), target, ec);
+            if (!ec) {
+                fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                                ec);
+            }
+        }
+        if (ec) {
+            return;
+        }
     }
 }
 
@@ -73,7 +56,7 @@ Result<bool> seedWorkingFolder(const std::string& taskSet, const std::string& fo
     std::error_code ec;
     if (fs::exists(target, ec) && !isEmptyFolder(target)) {
         if (!fs::is_directory(target, ec)) {
-            return seedError(folder, reason(ENOTDIR));
+            return seedError(folder, writeProblem(ENOTDIR));
         }
         return false;
     }
@@ -83,16 +66,15 @@ Result<bool> seedWorkingFolder(const std::string& taskSet, const std::string& fo
     const fs::path parent = target.parent_path();
     fs::create_directories(parent, ec);
     if (ec) {
-        return seedError(folder, reason(ec.value()));
+        return seedError(folder, writeProblem(ec.value()));
     }
     std::string pattern = (parent / (target.filename().string() + ".new-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
-        return seedError(folder, reason(errno));
+        return seedError(folder, writeProblem(errno));
     }
     const fs::path copy(pattern);
-    fs::copy(taskSet, copy, fs::copy_options::recursive, ec);
+    copyOwnerWritable(taskSet, copy, ec);
     if (!ec) {
-        makeOwnerWritable(copy);
         fs::rename(copy, target, ec); // replaces an empty folder
     }
     if (ec) {
@@ -103,7 +85,7 @@ Result<bool> seedWorkingFolder(const std::string& taskSet, const std::string& fo
         if (fs::is_directory(target, ignored) && !isEmptyFolder(target)) {
             return false;
         }
-        return seedError(folder, reason(error));
+        return seedError(folder, writeProblem(error));
     }
     return true;
 }
@@ -116,43 +98,81 @@ Status checkWritable(const std::string& folder) {
         }
     }
     for (const std::string& place : places) {
-        if (const int error = tryWriting(place); error != 0) {
-            return Status::failure("в папку " + place + " нельзя записывать: " + reason(error));
+        if (Status opens = checkFolderOpens(place); !opens.ok()) {
+            return opens; // "нет прав на запись" would hide that the folder cannot even be read
+        }
+        if (const int error = tryMakingFile(place); error != 0) {
+            return Status::failure("в папку " + place + " нельзя записывать: " + writeProblem(error));
         }
     }
     return Done{};
 }
 
+namespace {
+
+// The user's own folder, seeded when new; the installed task set, read-only, when it cannot be made.
+void openUserFolder(const WorkingFolderRequest& request, WorkingFolder& chosen) {
+    const Result<bool> seeded = seedWorkingFolder(request.taskSet, request.userFolder);
+    if (seeded.ok()) {
+        chosen.folder = request.userFolder;
+        return;
+    }
+    // The installed files are only read: nothing can be saved, but tasks load and run.
+    chosen.folder = request.taskSet;
+    chosen.writable = false;
+    chosen.notices.push_back("Среда работает только для чтения: " + seeded.error() +
+                             ". Задачи можно загружать и выполнять; программу сохраните в другую папку.");
+}
+
+// True when `folder` is a folder, or may be one behind a folder the user cannot enter.
+bool mayBeFolder(const std::string& folder) {
+    std::error_code ec;
+    return fs::is_directory(folder, ec) || ec == std::errc::permission_denied;
+}
+
+// The folder asked for (--data, the build folder, the class folder), or empty for the user's own. A
+// folder the user may not even enter is of no use, so the user's own folder is opened instead.
+std::string askedFolder(const WorkingFolderRequest& request, std::vector<std::string>& notices) {
+    std::string asked;
+    if (!request.commandLine.empty()) {
+        asked = request.commandLine;
+    } else if (request.buildTree) {
+        asked = request.current;
+    } else if (!request.setting.empty() && mayBeFolder(request.setting)) {
+        asked = request.setting;
+    } else if (!request.setting.empty()) {
+        notices.push_back("Папка класса " + request.setting +
+                          " не найдена. Среда открыла вашу рабочую папку " + request.userFolder + ".");
+    }
+    if (asked.empty() || !mayBeFolder(asked)) {
+        return asked; // a --data folder that is missing: the main window says which of its files it lacks
+    }
+    if (const Status opens = checkFolderOpens(asked); !opens.ok()) {
+        notices.push_back("Папка класса " + asked + " недоступна: " + opens.error() +
+                          ". Среда открыла вашу рабочую папку " + request.userFolder + ".");
+        return {};
+    }
+    return asked;
+}
+
+} // namespace
+
 WorkingFolder chooseWorkingFolder(const WorkingFolderRequest& request) {
     WorkingFolder chosen;
-    std::error_code ec;
-    if (!request.commandLine.empty()) {
-        chosen.folder = request.commandLine;
-    } else if (request.buildTree) {
-        chosen.folder = request.current;
-    } else if (!request.setting.empty() && fs::is_directory(request.setting, ec)) {
-        chosen.folder = request.setting;
-    } else {
-        if (!request.setting.empty()) {
-            chosen.notices.push_back("Папка класса " + request.setting +
-                                     " не найдена. Среда открыла вашу рабочую папку " + request.userFolder +
-                                     ".");
-        }
-        const Result<bool> seeded = seedWorkingFolder(request.taskSet, request.userFolder);
-        if (seeded.ok()) {
-            chosen.folder = request.userFolder;
-        } else {
-            // The installed files are only read: nothing can be saved, but tasks load and run.
-            chosen.folder = request.taskSet;
-            chosen.writable = false;
-            chosen.notices.push_back("Среда работает только для чтения: " + seeded.error() +
-                                     ". Задачи можно загружать и выполнять; программу сохраните в другую "
-                                     "папку.");
+    chosen.folder = askedFolder(request, chosen.notices);
+    if (chosen.folder.empty()) {
+        openUserFolder(request, chosen);
+        if (!chosen.writable) {
             return chosen;
         }
     }
+    std::error_code ec;
     if (!fs::is_directory(chosen.folder, ec)) {
         return chosen; // the main window says which of its files is missing
+    }
+    if (const Status readable = checkReadable(chosen.folder); !readable.ok()) {
+        chosen.notices.push_back("Не все файлы рабочей папки можно прочитать: " + readable.error() +
+                                 ". Задачи, которым они нужны, не загрузятся.");
     }
     if (const Status writable = checkWritable(chosen.folder); !writable.ok()) {
         chosen.writable = false;

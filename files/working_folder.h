@@ -19,7 +19,9 @@ namespace kuzbrik {
 Result<bool> seedWorkingFolder(const std::string& taskSet, const std::string& folder);
 
 // Succeeds when files can be made in `folder` and in its programs and hints folders; otherwise says
-// why not, naming the folder: "в папку /srv/5а нельзя записывать: нет прав на запись".
+// why not, naming the folder: "в папку /srv/5а нельзя записывать: нет прав на запись", or, when the
+// folder or one on the way to it cannot even be entered, "папку /home/учитель нельзя открыть: нет прав
+// на чтение".
 Status checkWritable(const std::string& folder);
 
 struct WorkingFolderRequest {
@@ -40,8 +42,10 @@ struct WorkingFolder {
 };
 
 // Chooses, in this order: --data, the current folder in the build folder, the teacher's class folder
-// when it exists, the user's own folder (seeded when new). When the user's folder cannot be made, the
-// installed task set is opened as it is, read-only.
+// when it exists, the user's own folder (seeded when new). A folder the user may not enter is passed
+// over for the user's own, with a notice naming the folder that is closed; files in it that cannot be
+// read get a notice too. When the user's folder cannot be made, the installed task set is opened as
+// it is, read-only.
 WorkingFolder chooseWorkingFolder(const WorkingFolderRequest& request);
 
 } // namespace kuzbrik

@@ -24,8 +24,9 @@ QString chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString&
     return dialog.selectedFiles().front();
 }
 
-QString nextFileName() {
+QString nextFileName(const QString& folder) {
     TestHooks& hooks = testHooks();
+    hooks.fileFolders.push_back(folder);
     if (hooks.fileNames.empty()) {
         return {};
     }
@@ -75,14 +76,14 @@ bool offer(QWidget* parent, const QString& title, const QString& text, const QSt
 
 QString openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter) {
     if (testHooks().active) {
-        return nextFileName();
+        return nextFileName(folder);
     }
     return chooseFile(parent, QFileDialog::AcceptOpen, title, folder, filter);
 }
 
 QString saveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter) {
     if (testHooks().active) {
-        return nextFileName();
+        return nextFileName(folder);
     }
     return chooseFile(parent, QFileDialog::AcceptSave, title, folder, filter);
 }

@@ -22,12 +22,13 @@ QString openFileName(QWidget* parent, const QString& title, const QString& folde
 QString saveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
 
 // Test hooks: while answers are queued, the dialogs show nothing and return them in order; every
-// message text is recorded.
+// message text and the folder every file dialog would have started in are recorded.
 struct TestHooks {
     bool active = false;
     std::deque<bool> confirmations;
     std::deque<QString> fileNames;
     QStringList messages;
+    QStringList fileFolders;
 };
 TestHooks& testHooks();
 

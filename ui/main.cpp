@@ -1,5 +1,6 @@
 // Кузябрик 4.0: the program entry.
 #include "field/canvas.h"
+#include "files/folder_access.h"
 #include "files/user_folders.h"
 #include "files/working_folder.h"
 #include "ui/application.h"
@@ -68,7 +69,9 @@ Options parseOptions(int argc, char** argv) {
 
 // Stores the teacher's class folder (or forgets it) for the next starts.
 int storeDataFolder(const QString& folder) {
-    if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+    // A folder behind one the user may not enter is not "not found": the warning below names the closed one.
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir() &&
+        kuzbrik::checkFolderOpens(folder.toStdString()).ok()) {
         std::fprintf(stderr, "kuzbrik: папка %s не найдена\n", folder.toLocal8Bit().constData());
         return 2;
     }
@@ -84,6 +87,14 @@ int storeDataFolder(const QString& folder) {
         return 0;
     }
     std::printf("Папка класса: %s\n", folder.toLocal8Bit().constData());
+    if (const kuzbrik::Status opens = kuzbrik::checkFolderOpens(folder.toStdString()); !opens.ok()) {
+        std::printf("Внимание: %s; пока это так, среда будет открывать вашу рабочую папку.\n",
+                    opens.error().c_str());
+        return 0;
+    }
+    if (const kuzbrik::Status readable = kuzbrik::checkReadable(folder.toStdString()); !readable.ok()) {
+        std::printf("Внимание: %s.\n", readable.error().c_str());
+    }
     if (const kuzbrik::Status writable = kuzbrik::checkWritable(folder.toStdString()); !writable.ok()) {
         std::printf("Внимание: %s; среда будет работать в ней только для чтения.\n",
                     writable.error().c_str());

@@ -2,7 +2,12 @@
 # Installs into a temporary prefix and checks what a school's machine gets: the files, the menu entry,
 # the AppStream data, the manual pages and the versions; the user's own working folder made on the
 # first start and never made again over a pupil's changes, one for each user; a class folder that
-# cannot be written; every command of the teacher's guide; and that nothing is written under the prefix.
+# cannot be written; every command of the teacher's guide; a class folder made as the guide says and
+# used by two pupils' accounts; and that nothing is written under the prefix.
+#
+# The guide's commands that need an administrator (sudo) and the pupils' accounts run only when the test
+# runs as root (as in CI): it then makes the accounts the guide names and removes them, and their group,
+# at the end. The guide's /srv/ is a folder of the test's own.
 #
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
@@ -12,7 +17,17 @@ version=$3
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/kuzbrik-install-XXXXXX")
 chmod 755 "$tmp" # an ordinary user must reach the prefix when the test runs as root
-trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
+pupils=(ivanov petrova) # the pupils' accounts the guide names
+class_group=klass5a
+made_accounts=()
+made_group=
+cleanup() {
+    for account in "${made_accounts[@]}"; do userdel "$account" 2>/dev/null || true; done
+    if [ -n "$made_group" ]; then groupdel "$class_group" 2>/dev/null || true; fi
+    chmod -R u+w "$tmp"
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
 prefix=$tmp/prefix
 failures=0
 
@@ -151,17 +166,58 @@ printf 'начало\n  прыгнуть 3\nконец\n' >"$handed/сидоро
 printf 'начало\n  вправо 3\nконец\n' >"$handed/смирнов.prg"
 echo '$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHRzYWx0$aGFzaGhhc2hoYXNoaGFzaGhhc2g' \
     >"$teacher/.local/share/kuzbrik/podskazki/3-2-1.pds"
+chmod 600 "$teacher/.local/share/kuzbrik/podskazki/3-2-1.pds" # as the window saves it: the user's own
+
+# As root, the pupils' accounts the guide names are made when missing, and its sudo runs the command as
+# it is.
+shim=$tmp/shim
+mkdir -p "$shim"
+if [ "$(id -u)" -eq 0 ]; then
+    for account in "${pupils[@]}"; do
+        if ! id "$account" >/dev/null 2>&1; then
+            useradd --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$account"
+            made_accounts+=("$account")
+        fi
+    done
+    getent group "$class_group" >/dev/null || made_group=1
+    printf '#!/bin/sh\nPATH=/usr/sbin:/sbin:$PATH exec "$@"\n' >"$shim/sudo" # sudo's path has sbin
+    chmod 755 "$shim/sudo"
+fi
+
+# pupils_start_quietly: each pupil opens the class folder the guide made, and is told nothing (every
+# file there can be read, every folder that must be written can be). As root only.
+class=$tmp/srv/класс-5а
+pupils_start_quietly() {
+    local pupil home
+    for pupil in "${pupils[@]}"; do
+        home=$tmp/home/$pupil
+        mkdir -p "$home"
+        chown "$pupil:" "$home"
+        run_as=(setpriv --reuid="$pupil" --regid="$pupil" --init-groups)
+        start_window "$home" '[ $waited -ge 20 ]' "kuzbrik --data '$class'"
+        ! grep -q "^kuzbrik:" "$tmp/stderr" || fail "$pupil was told about the class folder: $(cat "$tmp/stderr")"
+    done
+    run_as=()
+}
 
 guide_blocks=0
+guide_skipped=0
 run_block() {
-    local block=$1 expected=$2 output
+    local block=${1//\/srv\//$tmp/srv/} expected=$2 output
     guide_blocks=$((guide_blocks + 1))
+    if [ "$(id -u)" -ne 0 ] && [[ $block == *sudo* || $block == *"$tmp/srv/"* ]]; then
+        guide_skipped=$((guide_skipped + 1)) # needs an administrator, or the class folder made by one
+        return
+    fi
     if [[ $block == "kuzbrik --data "* ]]; then
         start_window "$teacher" '[ $waited -ge 20 ]' "$block"
         return
     fi
-    if ! output=$(cd "$teacher" && env -i HOME="$teacher" PATH="$prefix/bin:/usr/bin:/bin" \
-        QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 bash -euo pipefail -c "$block" 2>&1); then
+    # Before the guide removes a file from the class folder (the password), the pupils use it as it is.
+    if [ "$(id -u)" -eq 0 ] && [[ $block == "rm "*"$class"* ]]; then pupils_start_quietly; fi
+    if ! output=$(cd "$teacher" && env -i HOME="$teacher" USER="$(id -un)" LOGNAME="$(id -un)" \
+        PATH="$shim:$prefix/bin:/usr/bin:/bin" QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 \
+        bash -euo pipefail -c "$block" 2>&1); then
         fail "the guide's commands failed:"$'\n'"$block$output"
     elif [ -n "$expected" ] && [ "${output//$'\r'/}" != "${expected%$'\n'}" ]; then # CSV ends lines with CR LF
         fail "the guide's commands:"$'\n'"$block"$'\n'"printed:"$'\n'"$output"$'\n'"the guide says:"$'\n'"$expected"
@@ -198,6 +254,42 @@ done <"$prefix/share/doc/kuzbrik/teacher-guide.md"
 [ -z "$pending" ] || run_block "$block" ""
 [ "$guide_blocks" -ge 10 ] || fail "only $guide_blocks command blocks found in the guide"
 [ -s "$teacher/горка.png" ] || fail "the guide's render drew nothing"
+
+# --- A class folder shared by the pupils' accounts --------------------------------------------------
+# The folder the guide made: each pupil opens it with no message, keeps a program in it that the other
+# can read but not replace. A copy made with a bare cp -r, as an older guide said, is named as closed
+# for reading (not for writing), and the pupil's own folder is opened instead.
+if [ "$(id -u)" -eq 0 ]; then
+    pupils_start_quietly
+    cp -r "$teacher/.local/share/kuzbrik" "$teacher/класс-копия"
+    for pupil in "${pupils[@]}"; do
+        home=$tmp/home/$pupil
+        mkdir -p "$home"
+        chown "$pupil:" "$home"
+        run_as=(setpriv --reuid="$pupil" --regid="$pupil" --init-groups)
+        "${run_as[@]}" sh -c 'printf "начало\nконец\n" >"$1"' - "$class/programms/$pupil.prg" ||
+            fail "$pupil cannot save a program in the class folder"
+        [ "$(stat -c %G "$class/programms/$pupil.prg" 2>/dev/null)" = "$class_group" ] ||
+            fail "$pupil's program is not the class group's, the teacher cannot read it"
+        start_window "$home" 'grep -q "недоступна" "$tmp/stderr"' "kuzbrik --data '$teacher/класс-копия'"
+        grep -q "^kuzbrik: Папка класса $teacher/класс-копия недоступна: папку $teacher/класс-копия нельзя открыть: нет прав на чтение\. Среда открыла вашу рабочую папку $home/.local/share/kuzbrik\.$" \
+            "$tmp/stderr" && ! grep -q "нет прав на запись" "$tmp/stderr" ||
+            fail "a closed class folder is not named as closed for reading: $(cat "$tmp/stderr")"
+        told=$("${run_as[@]}" env -i HOME="$home" LANG=C.UTF-8 "$prefix/bin/kuzbrik" --set-data "$teacher/класс-копия")
+        [ "${told##*$'\n'}" = "Внимание: папку $teacher/класс-копия нельзя открыть: нет прав на чтение; пока это так, среда будет открывать вашу рабочую папку." ] ||
+            fail "--set-data does not say the class folder is closed for reading: $told"
+        "${run_as[@]}" env -i HOME="$home" LANG=C.UTF-8 "$prefix/bin/kuzbrik" --reset-data >/dev/null
+    done
+    run_as=(setpriv --reuid="${pupils[1]}" --regid="${pupils[1]}" --init-groups)
+    [ "$("${run_as[@]}" cat "$class/programms/${pupils[0]}.prg")" = $'начало\nконец' ] ||
+        fail "${pupils[1]} cannot read ${pupils[0]}'s program"
+    if "${run_as[@]}" mv "$class/programms/${pupils[1]}.prg" "$class/programms/${pupils[0]}.prg" 2>/dev/null; then
+        fail "${pupils[1]} replaced ${pupils[0]}'s program"
+    fi
+    run_as=()
+else
+    echo "not root: the guide's $guide_skipped blocks for a class of accounts and their check are left out" >&2
+fi
 
 # --- Nothing was written under the prefix ---------------------------------------------------------
 snapshot >"$tmp/prefix-after"

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <unistd.h>
 
 namespace kuzbrik::testing {
 namespace {
@@ -175,6 +176,28 @@ TEST_F(ProgramFiles, DialogsStartInTheProgramsFolderAndLeaveTheWorkingFolder) {
     save(path("a.prg"));
     open(path("a.prg"));
     EXPECT_EQ(QDir::currentPath(), working);
+}
+
+// A class folder the pupil may only read: "Сохранить..." starts in the pupil's own working folder,
+// where the program can be kept; "Открыть..." still starts among the class folder's programs. Root may
+// write anywhere, so this runs as an ordinary user (scripts/refused-writes-tests.sh does it in CI).
+TEST_F(ProgramFiles, SavingFromAReadOnlyClassFolderStartsInThePupilsOwnFolder) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root may write anywhere; run as an ordinary user";
+    }
+    const fs::path classPrograms = fs::path(dataDir()) / "programms";
+    const fs::path ownPrograms =
+        fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) / "kuzbrik/programms";
+    fs::create_directories(ownPrograms);
+    const fs::perms before = fs::status(classPrograms).permissions();
+    fs::permissions(classPrograms, fs::perms(0555));
+    form1().N2Click();
+    form1().N1Click();
+    fs::permissions(classPrograms, before);
+    fs::remove_all(ownPrograms.parent_path());
+    ASSERT_EQ(dialogs::testHooks().fileFolders.size(), 2);
+    EXPECT_EQ(dialogs::testHooks().fileFolders[0].toStdString(), ownPrograms.string());
+    EXPECT_EQ(dialogs::testHooks().fileFolders[1].toStdString(), classPrograms.string());
 }
 
 // Both copies of each command run the same handler.
