@@ -32,7 +32,9 @@ std::string capitalisedFirst(std::string_view utf8) {
         out[0] = static_cast<char>(first - ('a' - 'A'));
         return out;
     }
-    if (out.size() < 2 || (first != 0xD0 && first != 0xD1)) {
+    const bool twoBytes = out.size() >= 2 && (first == 0xD0 || first == 0xD1) &&
+                          (static_cast<unsigned char>(out[1]) & 0xC0) == 0x80;
+    if (!twoBytes) {
         return out;
     }
     const int code = ((first & 0x1F) << 6) | (static_cast<unsigned char>(out[1]) & 0x3F);
