@@ -27,11 +27,6 @@ Result<ParsedArguments> parseArguments(const std::vector<std::string>& args,
 // A decimal integer in the range, or nothing.
 std::optional<long long> parseInteger(const std::string& text, long long min, long long max);
 
-// The text with everything a terminal could take as a command written out as \xNN: control
-// characters (NUL, ESC, ...), DEL, the C1 controls and bytes that are not UTF-8. Messages quote file
-// names and contents, and those may hold anything.
-std::string escapedForTerminal(std::string_view text);
-
 // Prints "kuzbrik-cli: message" on stderr, escaped for the terminal.
 void printError(const std::string& message);
 

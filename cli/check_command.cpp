@@ -5,6 +5,7 @@
 #include "exec/explanations.h"
 #include "files/program_file.h"
 #include "lang/translator.h"
+#include "text/escape.h"
 
 #include <utility>
 
@@ -36,13 +37,16 @@ int checkCommand(const std::vector<std::string>& args) {
         out() << "ok\n";
         return kExitOk;
     }
-    out() << translation.offendingLine + 1 << ": " << translation.diagnostic << "\n";
+    // The diagnostic and the explanation quote the program's own line, which may hold any bytes.
+    out() << translation.offendingLine + 1 << ": " << escapedControls(translation.diagnostic) << "\n";
     if (parsed.flags.count("--explain") > 0) {
         // The debug run's extra "конец" lies below the file's last line.
         const LinesResult again = readProgramFile(path);
         const size_t line = static_cast<size_t>(translation.offendingLine);
         const bool inFile = again.ok() && line < again.value().size();
-        out() << explain(translation.diagnostic, inFile ? again.value()[line] : std::string()) << "\n";
+        out() << escapedControls(
+                     explain(translation.diagnostic, inFile ? again.value()[line] : std::string()))
+              << "\n";
     }
     return kExitFailed;
 }

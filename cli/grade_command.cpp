@@ -7,6 +7,8 @@
 #include "verify/grade.h"
 #include "verify/task_for_check.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -48,7 +50,8 @@ std::optional<GradeRequest> readGradeRequest(const std::vector<std::string>& arg
     }
     const ParsedArguments& parsed = read.value();
     if (!parsed.options.count("--data") || !parsed.options.count("--task") || parsed.positional.size() != 1) {
-        usageError("команде grade нужны --data ПАПКА, --task ЗАДАЧА и папка с программами учеников");
+        usageError("команде grade нужны --data ПАПКА, --task ЗАДАЧА и папка с программами учеников или файл "
+                   "программы");
         return std::nullopt;
     }
     GradeRequest request{parsed.options.at("--data"),
@@ -68,6 +71,27 @@ std::optional<GradeRequest> readGradeRequest(const std::vector<std::string>& arg
     return bad ? std::nullopt : std::optional<GradeRequest>(request);
 }
 
+// A table for a device or a pipe (/dev/null, /dev/stdout, a named pipe) is written straight into it;
+// a file is replaced whole, through a temporary file beside it, so a failed write leaves the old one.
+Status writeTable(const std::string& path, const std::string& csv) {
+    std::error_code ec;
+    const std::filesystem::file_type type = std::filesystem::status(path, ec).type();
+    if (type != std::filesystem::file_type::character && type != std::filesystem::file_type::fifo) {
+        return saveFile(path, csv);
+    }
+    std::FILE* stream = std::fopen(path.c_str(), "wb");
+    if (stream == nullptr) {
+        return Status::failure("Не удалось записать файл " + path + ": " + describeFileError(errno));
+    }
+    const bool written = std::fwrite(csv.data(), 1, csv.size(), stream) == csv.size();
+    const int writeError = errno;
+    if (std::fclose(stream) != 0 || !written) {
+        return Status::failure("Не удалось записать файл " + path + ": " +
+                               describeFileError(written ? errno : writeError));
+    }
+    return Done{};
+}
+
 } // namespace
 
 int gradeCommand(const std::vector<std::string>& args) {
@@ -82,12 +106,12 @@ int gradeCommand(const std::vector<std::string>& args) {
         }
         return kExitUsage;
     }
-    std::error_code ec;
-    if (!std::filesystem::is_directory(request->folder, ec)) {
-        return usageError("папка " + request->folder + " не найдена");
+    const Result<std::vector<std::string>> programs = programsToGrade(request->folder);
+    if (!programs.ok()) {
+        return usageError(programs.error());
     }
     const std::vector<GradeRow> rows =
-        gradePrograms(task.board, task.goal, programFiles(request->folder), request->options, request->jobs);
+        gradePrograms(task.board, task.goal, programs.value(), request->options, request->jobs);
     const std::string csv = gradeCsv(rows);
     if (request->out.empty()) {
         out() << csv;
@@ -95,7 +119,7 @@ int gradeCommand(const std::vector<std::string>& args) {
         err() << gradeSummary(rows) << "\n";
         return kExitOk;
     }
-    const Status written = saveFile(request->out, csv);
+    const Status written = writeTable(request->out, csv);
     if (!written.ok()) {
         return usageError(written.error());
     }

@@ -8,6 +8,7 @@
 #include "field/random.h"
 #include "field/variants.h"
 #include "files/program_file.h"
+#include "text/escape.h"
 
 #include <cstdint>
 #include <limits>
@@ -87,12 +88,12 @@ void appendUtf8(std::string& out, char32_t c) {
 
 void printReport(const Board& board, const HeadlessHost& host) {
     const std::string status = host.statusText();
-    out() << "status:" << (status.empty() ? "" : " ") << status << "\n";
+    out() << "status:" << (status.empty() ? "" : " ") << escapedControls(status) << "\n";
     out() << "line: " << host.selectedLine() + 1 << "\n";
     out() << "executor: " << board.posX << " " << board.posY << " " << board.heading << "\n";
     out() << "trace:";
     for (const std::string& entry : host.loopTrace()) {
-        out() << " " << entry;
+        out() << " " << escapedControls(entry);
     }
     out() << "\n";
     for (int y = 1; y <= kFieldSize; ++y) {

@@ -6,11 +6,13 @@
 #include "files/hint_file.h"
 #include "files/paths.h"
 #include "files/program_file.h"
+#include "text/escape.h"
 #include "verify/check_all.h"
 #include "verify/task_for_check.h"
 
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace kuzbrik::cli {
 namespace {
@@ -52,6 +54,12 @@ std::optional<VerifyRequest> readVerifyRequest(const std::vector<std::string>& a
     return request;
 }
 
+// A line of the report. Task names, goal lines and file names may hold anything, so the line is
+// escaped for the terminal as the messages on stderr are.
+void printLine(const std::string& line) {
+    out() << escapedControls(line) << "\n";
+}
+
 int reportTaskErrors(const TaskForCheck& task) {
     for (const std::string& error : task.errors) {
         printError(error);
@@ -64,18 +72,18 @@ CheckReport verifyLines(const TaskForCheck& task, const std::vector<std::string>
                         const CheckOptions& options, const std::string& prefix) {
     PreparedProgram program = prepareProgram(lines);
     if (!program.ready) {
-        out() << prefix << program.problem << "\n";
+        printLine(prefix + program.problem);
     }
     CheckHooks hooks;
     hooks.failure = [&](const VariantFailure& failure) {
         if (program.ready) {
-            out() << prefix << "variant " << variantText(failure.variant) << ": " << failure.reason << "\n";
+            printLine(prefix + "variant " + variantText(failure.variant) + ": " + failure.reason);
         }
     };
     const CheckReport report = checkPreparedProgram(task.board, task.goal, program, options, hooks);
     if (report.sampled) {
-        out() << prefix << "sample of " << report.planned << " variants out of "
-              << variantText(report.taskVariants) << "\n";
+        printLine(prefix + "sample of " + std::to_string(report.planned) + " variants out of " +
+                  variantText(report.taskVariants));
     }
     return report;
 }
@@ -105,18 +113,23 @@ int verifyAllHints(const VerifyRequest& request) {
     long long passed = 0;
     long long failed = 0;
     bool everyTaskChecked = true;
-    for (const std::string& name : taskNames(request.dataDir)) {
+    const Result<std::vector<std::string>> names = listTasks(request.dataDir);
+    if (!names.ok()) {
+        return usageError(names.error());
+    }
+    for (const std::string& name : names.value()) {
         const TaskForCheck task = loadTaskForCheck(request.dataDir, name);
         const std::optional<std::string> hintPath = hintFilePath(request.dataDir, name);
         const LinesResult hint = hintPath && isRegularFile(*hintPath) ? readHintFile(*hintPath)
                                                                       : LinesResult::failure("нет подсказки");
         if (!task.ok || !hint.ok()) {
-            out() << name << ": " << (task.ok ? "нет подсказки" : task.errors.front()) << "\n";
+            printLine(name + ": " + (task.ok ? "нет подсказки" : task.errors.front()));
             everyTaskChecked = false;
             continue;
         }
         const CheckReport report = verifyLines(task, hint.value(), options, name + ": ");
-        out() << name << ": " << report.passed << " passed, " << report.failed << " failed\n";
+        printLine(name + ": " + std::to_string(report.passed) + " passed, " + std::to_string(report.failed) +
+                  " failed");
         passed += report.passed;
         failed += report.failed;
     }

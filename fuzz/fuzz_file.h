@@ -12,7 +12,8 @@
 
 namespace kuzbrik::fuzz {
 
-// The path of a file of this process holding the input; the same path every time.
+// The path of a file of this process holding the input; the same path every time. The name may
+// hold a folder, made when it is missing.
 inline std::string inputFile(const std::uint8_t* data, std::size_t size, const char* name) {
     // In memory where there is such a folder: on a disk each rewrite of the file costs milliseconds.
     static const std::string folder = [] {
@@ -29,6 +30,7 @@ inline std::string inputFile(const std::uint8_t* data, std::size_t size, const c
         std::abort();
     }();
     const std::string path = folder + "/" + name;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path()); // "usl/T.goal"
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;

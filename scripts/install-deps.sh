@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need.
+# Installs the Debian packages the build, the tests and the benchmarks need (LibreOffice Calc without
+# its window opens the grade table in a test).
 # Only what is missing is installed; safe to run again.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   desktop-file-utils appstream man-db dpkg-dev file lintian
+  libreoffice-calc-nogui
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "verify/goal_file.h"
 
 #include "field/task_files.h"
+#include "text/case_fold.h"
 #include "text/file_limits.h"
 #include "text/textfile.h"
 #include "verify/goal_parser.h"
@@ -12,17 +13,6 @@ namespace {
 
 constexpr const char* kTaskFolder = "usl";
 constexpr const char* kGoalExtension = ".goal";
-
-std::string capitalised(const std::string& text) {
-    // The phrases start with a small Cyrillic or Latin letter; a message starts with a capital.
-    if (text.rfind("файл", 0) == 0) {
-        return "Файл" + text.substr(std::string("файл").size());
-    }
-    if (text.rfind("не ", 0) == 0) {
-        return "Не " + text.substr(3);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -41,7 +31,7 @@ GoalFile loadTaskGoal(const std::string& dataDir, const std::string& taskName) {
         std::string(kTaskFolder) + "/" + std::filesystem::path(*path).filename().string();
     const FileResult text = readTextFile(*path, kMaxReadingFileBytes);
     if (!text.ok()) {
-        file.errors.push_back(capitalised(describeReadFailure(displayName, text.error())));
+        file.errors.push_back(capitalisedFirst(describeReadFailure(displayName, text.error())));
         return file;
     }
     GoalParse parse = parseGoal(text.value(), displayName);

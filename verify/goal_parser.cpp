@@ -1,7 +1,6 @@
 #include "verify/goal_parser.h"
 
 #include "field/characters.h"
-#include "text/lines.h"
 #include "verify/goal_tokens.h"
 #include "verify/goal_words.h"
 #include "verify/places.h"
@@ -115,15 +114,34 @@ bool readKindWord(LineReader& in, const GoalToken& word, PendingColours& colours
     return true;
 }
 
+// What the word before the one being read was, for "или", which needs a kind on each side.
+enum class Before { Nothing, Kind, Or };
+
+bool readOr(LineReader& in, Before before) {
+    if (before == Before::Nothing) {
+        return in.fail("перед словом «или» не сказано, что может быть в клетке");
+    }
+    if (before == Before::Or) {
+        return in.fail("слово «или» написано два раза подряд");
+    }
+    if (in.atEnd()) {
+        return in.fail("после слова «или» не сказано, что ещё может быть в клетке");
+    }
+    return true;
+}
+
 // KINDS := KIND {или KIND}
 // KIND  := COLOUR {или COLOUR} CUBE | CUBE | пусто | пустая [клетка] | стена
 bool readKinds(LineReader& in, std::vector<CellKind>& kinds) {
     PendingColours colours;
+    Before before = Before::Nothing;
     while (!in.atEnd()) {
         const GoalToken& word = in.take();
-        if (word.key != "или" && !readKindWord(in, word, colours, kinds)) {
+        const bool isOr = word.key == "или";
+        if (isOr ? !readOr(in, before) : !readKindWord(in, word, colours, kinds)) {
             return false;
         }
+        before = isOr ? Before::Or : Before::Kind;
     }
     if (!colours.kinds.empty()) {
         return colourWithoutCube(in, colours);
@@ -271,25 +289,44 @@ bool readCondition(LineReader& in, Condition& condition) {
     return ok;
 }
 
+// "В файле usl/T.goal ошибки есть ещё в 12 строках": the faults past the first few, counted only.
+std::string moreFaultsText(const std::string& displayName, long long lines) {
+    const bool one = lines % 10 == 1 && lines % 100 != 11;
+    return "В файле " + displayName + " ошибки есть ещё в " + std::to_string(lines) +
+           (one ? " строке" : " строках");
+}
+
 } // namespace
 
 GoalParse parseGoal(std::string_view text, const std::string& displayName) {
     GoalParse parse;
     Goal goal{displayName, {}};
-    const std::vector<std::string> lines = splitLines(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        LineReader in(goalTokens(lines[i]));
+    long long moreFaultyLines = 0; // past the messages kept
+    std::size_t number = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        const std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+        ++number;
+        start = end == std::string_view::npos   ? text.size()
+                : text.substr(end, 2) == "\r\n" ? end + 2
+                                                : end + 1;
+        LineReader in(goalTokens(line));
         if (in.atEnd()) {
             continue;
         }
         Condition condition;
-        condition.line = static_cast<int>(i) + 1;
+        condition.line = static_cast<int>(number);
         if (readCondition(in, condition)) {
             goal.conditions.push_back(std::move(condition));
-        } else {
-            parse.errors.push_back("В файле " + displayName + " в строке " + std::to_string(i + 1) + ": " +
+        } else if (parse.errors.size() < kMaxGoalMessages) {
+            parse.errors.push_back("В файле " + displayName + " в строке " + std::to_string(number) + ": " +
                                    in.error);
+        } else {
+            ++moreFaultyLines;
         }
+    }
+    if (moreFaultyLines > 0) {
+        parse.errors.push_back(moreFaultsText(displayName, moreFaultyLines));
     }
     if (parse.errors.empty() && goal.conditions.empty()) {
         parse.errors.push_back("В файле " + displayName + " нет ни одного условия");

@@ -16,6 +16,7 @@
 
 #include "verify/goal.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,9 +24,15 @@
 
 namespace kuzbrik {
 
+// The most faulty lines reported one by one; the rest are only counted, so that a file of a million
+// faulty lines neither fills the memory nor a message box.
+inline constexpr std::size_t kMaxGoalMessages = 5;
+
 struct GoalParse {
-    std::optional<Goal> goal;        // nothing when the file has a fault or no condition at all
-    std::vector<std::string> errors; // one per faulty line: "В файле usl/T.goal в строке 3: ..."
+    std::optional<Goal> goal; // nothing when the file has a fault or no condition at all
+    // One per faulty line, "В файле usl/T.goal в строке 3: ...", for the first kMaxGoalMessages of
+    // them, and then "В файле usl/T.goal ошибки есть ещё в N строках" when there are more.
+    std::vector<std::string> errors;
 };
 
 // Parses the decoded (UTF-8) text of a goal file; `displayName` names the file in messages.

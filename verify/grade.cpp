@@ -1,6 +1,11 @@
 #include "verify/grade.h"
 
+#include "field/task_files.h"
 #include "files/program_file.h"
+#include "text/case_fold.h"
+#include "text/encoding.h"
+#include "text/escape.h"
+#include "verify/folder_listing.h"
 #include "verify/goal_words.h"
 #include "verify/variant_runner.h"
 
@@ -17,17 +22,21 @@ constexpr std::string_view kProgramExtension = ".prg";
 
 GradeRow gradeOne(const Board& task, const Goal& goal, const std::string& path, const CheckOptions& options) {
     GradeRow row;
-    row.file = std::filesystem::path(path).filename().string();
+    row.file = decodeFileText(std::filesystem::path(path).filename().string());
     LinesResult file = readProgramFile(path);
-    if (!file.ok()) {
-        row.message = file.error();
-        return row;
+    PreparedProgram program;
+    if (file.ok()) {
+        program = prepareProgram(std::move(file).value());
+    } else {
+        // Fails every variant with its reason, as a program that does not translate does.
+        program.problem = capitalisedFirst(describeReadFailure(row.file, file.error()));
     }
-    PreparedProgram program = prepareProgram(std::move(file).value());
     row.translates = program.ready;
     const CheckReport report = checkPreparedProgram(task, goal, program, options);
     row.passed = report.passed;
     row.total = report.planned;
+    row.taskVariants = report.taskVariants;
+    row.sampled = report.sampled;
     if (report.firstFailure) {
         row.firstFailing = report.firstFailure->variant;
         row.message = report.firstFailure->reason;
@@ -35,8 +44,14 @@ GradeRow gradeOne(const Board& task, const Goal& goal, const std::string& path, 
     return row;
 }
 
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+// A field a spreadsheet shows as written: controls escaped, a formula's first sign behind an
+// apostrophe, and quotes around a comma or a quote.
+std::string csvField(const std::string& raw) {
+    std::string text = escapedControls(raw);
+    if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos) {
+        text.insert(0, 1, '\'');
+    }
+    if (text.find_first_of(",\"") == std::string::npos) {
         return text;
     }
     std::string quoted = "\"";
@@ -62,6 +77,24 @@ std::vector<std::string> programFiles(const std::string& folder) {
     return files;
 }
 
+Result<std::vector<std::string>> programsToGrade(const std::string& path) {
+    using Paths = Result<std::vector<std::string>>;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        return std::vector<std::string>{path};
+    }
+    const Result<std::vector<std::filesystem::path>> entries = folderEntries(path);
+    if (!entries.ok()) {
+        return Paths::failure(entries.error());
+    }
+    std::vector<std::string> files = programFiles(path);
+    if (files.empty()) {
+        return Paths::failure("в папке " + path + " нет ни одной программы (файлов " +
+                              std::string(kProgramExtension) + ")");
+    }
+    return files;
+}
+
 std::vector<GradeRow> gradePrograms(const Board& task, const Goal& goal,
                                     const std::vector<std::string>& paths, const CheckOptions& options,
                                     int jobs) {
@@ -84,7 +117,8 @@ std::vector<GradeRow> gradePrograms(const Board& task, const Goal& goal,
 }
 
 std::string gradeCsv(const std::vector<GradeRow>& rows) {
-    std::string csv = "file,translates,passed,total,first_failing,message\r\n";
+    std::string csv = "\xEF\xBB\xBF"
+                      "file,translates,passed,total,first_failing,message\r\n";
     for (const GradeRow& row : rows) {
         csv += csvField(row.file) + "," + (row.translates ? "yes" : "no") + "," + std::to_string(row.passed) +
                "," + std::to_string(row.total) + "," +
@@ -98,8 +132,14 @@ std::string gradeSummary(const std::vector<GradeRow>& rows) {
     const auto solved = std::count_if(rows.begin(), rows.end(), [](const GradeRow& row) {
         return row.translates && row.total > 0 && row.passed == row.total;
     });
-    return std::to_string(rows.size()) + " programs: " + std::to_string(solved) + " solved, " +
-           std::to_string(static_cast<long long>(rows.size()) - solved) + " not solved";
+    std::string summary = std::to_string(rows.size()) + " programs: " + std::to_string(solved) + " solved, " +
+                          std::to_string(static_cast<long long>(rows.size()) - solved) + " not solved";
+    // Every row ran the same plan, so the first tells whether it was a sample.
+    if (!rows.empty() && rows.front().sampled) {
+        summary += " (on a sample of " + std::to_string(rows.front().total) + " variants out of " +
+                   variantText(rows.front().taskVariants) + ")";
+    }
+    return summary;
 }
 
 } // namespace kuzbrik

@@ -3,6 +3,7 @@
 #include "field/field_file.h"
 #include "field/field_ops.h"
 #include "field/task_files.h"
+#include "verify/folder_listing.h"
 #include "verify/goal_file.h"
 #include "verify/goal_words.h"
 
@@ -60,22 +61,36 @@ TaskForCheck loadTaskForCheck(const std::string& dataDir, const std::string& tas
     return task;
 }
 
-std::vector<std::string> taskNames(const std::string& dataDir) {
-    std::vector<std::string> names;
+Result<std::vector<std::string>> listTasks(const std::string& dataDir) {
+    using Names = Result<std::vector<std::string>>;
+    const Result<std::vector<std::filesystem::path>> data = folderEntries(dataDir);
+    if (!data.ok()) {
+        return Names::failure(data.error());
+    }
     const std::optional<std::string> folder = findFileIgnoringCase(dataDir, kTaskFolder);
     if (!folder) {
-        return names;
+        return Names::failure("в папке " + dataDir + " нет папки " + kTaskFolder + " с задачами");
     }
-    std::error_code ec;
-    std::filesystem::directory_iterator it(*folder, ec);
-    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        const std::filesystem::path& path = it->path();
+    const Result<std::vector<std::filesystem::path>> entries = folderEntries(*folder);
+    if (!entries.ok()) {
+        return Names::failure(entries.error());
+    }
+    std::vector<std::string> names;
+    for (const std::filesystem::path& path : entries.value()) {
         if (lowerCase(path.extension().string()) == kFieldExtension) {
             names.push_back(path.stem().string());
         }
     }
+    if (names.empty()) {
+        return Names::failure("в папке " + *folder + " нет ни одной задачи (файлов " +
+                              std::string(kFieldExtension) + ")");
+    }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::vector<std::string> taskNames(const std::string& dataDir) {
+    return listTasks(dataDir).value();
 }
 
 } // namespace kuzbrik

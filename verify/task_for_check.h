@@ -2,6 +2,7 @@
 #pragma once
 
 #include "field/board.h"
+#include "text/result.h"
 #include "verify/goal.h"
 
 #include <string>
@@ -20,7 +21,12 @@ struct TaskForCheck {
 // without a goal file cannot be checked.
 TaskForCheck loadTaskForCheck(const std::string& dataDir, const std::string& taskName);
 
-// The names of the tasks in the data folder (usl/*.kzb, the extension in any case), sorted.
+// The names of the tasks in the data folder (usl/*.kzb, the extension in any case), sorted; nothing
+// when there are none or the folder cannot be read.
 std::vector<std::string> taskNames(const std::string& dataDir);
+
+// The same, but a data folder that is missing or unreadable, without usl/ or without a single task
+// is an error that says which.
+Result<std::vector<std::string>> listTasks(const std::string& dataDir);
 
 } // namespace kuzbrik

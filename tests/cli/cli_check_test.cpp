@@ -139,6 +139,35 @@ TEST_F(CliCheck, ControlCharactersInMessagesAreEscaped) {
     }
 }
 
+// What check prints on stdout quotes the program's own line; a binary file or a line with terminal
+// commands is shown escaped there too.
+TEST_F(CliCheck, ExplainEscapesTheLineItQuotes) {
+    struct Case {
+        std::string program;
+        std::string escaped; // a part of the output
+    };
+    const Case cases[] = {
+        {"начало\r\nВверх 7\x1b[31m\r\nконец\r\n", "7\\x1B[31m"},
+        {"начало\r\nвверх 1\x01\r\nконец\r\n", "1\\x01"},
+        {"начало\r\nвверх\x07 1\r\nконец\r\n", ""},
+        {std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\x1b[2J\xff\xfe\n\x9b"
+                     "31m",
+                     20),
+         ""},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = check(c.program, {"--explain"});
+        EXPECT_EQ(r.exitCode, 1) << c.escaped;
+        EXPECT_NE(r.out.find(c.escaped), std::string::npos) << r.out;
+        EXPECT_TRUE(isValidUtf8(r.out)) << r.out;
+        for (const char byte : r.out) {
+            const auto code = static_cast<unsigned char>(byte);
+            EXPECT_TRUE(byte == '\n' || (code >= 0x20 && code != 0x7f)) << r.out;
+        }
+    }
+}
+
 TEST_F(CliCheck, HelpExplainsTheTool) {
     const CliResult r = runCli({"--help"});
     EXPECT_EQ(r.exitCode, 0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 namespace kuzbrik::testing {
 namespace {
@@ -99,7 +100,8 @@ TEST_F(CliVerify, ATaskWithoutAUsableGoalIsAnError) {
     EXPECT_EQ(runCli({"verify", "--data", data(), "--task", "Путь", "--all", prg}).exitCode, 2);
 }
 
-const std::string kGradeCsv = "file,translates,passed,total,first_failing,message\r\n"
+const std::string kGradeCsv = "\xEF\xBB\xBF"
+                              "file,translates,passed,total,first_failing,message\r\n"
                               "a.prg,yes,4,4,,\r\n"
                               "b.PRG,no,0,4,1,Ошибка в строке 2: Неизвестная команда\r\n"
                               "c.prg,yes,0,4,1,Программа не закончилась за 500 шагов\r\n";
@@ -120,10 +122,77 @@ TEST_F(CliVerify, GradeWritesTheTableAndASummary) {
     EXPECT_EQ(TempFolder::read(folder_.at("marks.csv")), kGradeCsv);
     EXPECT_EQ(toFile.exitCode, 0);
 
-    EXPECT_EQ(runCli({"grade", "--data", data(), "--task", "Путь", folder_.at("nowhere")}).exitCode, 2);
+    const CliResult nowhere = runCli({"grade", "--data", data(), "--task", "Путь", folder_.at("nowhere")});
+    EXPECT_EQ(nowhere.exitCode, 2);
+    EXPECT_EQ(nowhere.err, "kuzbrik-cli: папка " + folder_.at("nowhere") + " не найдена\n");
     EXPECT_EQ(
         runCli({"grade", "--data", data(), "--task", "Путь", "--jobs", "0", folder_.at("class")}).exitCode,
         2);
+}
+
+// One named file is graded alone; a device takes the table as it is; a folder without programs is
+// an error, not an empty table.
+TEST_F(CliVerify, GradeTakesOneFileAndWritesToADevice) {
+    const std::string single = program("a.prg", "начало\nпока вправо можно повторять\nвправо 1\nкц\nконец\n");
+    program("b.prg", "начало\nконец\n");
+    const CliResult one = runCli({"grade", "--data", data(), "--task", "Путь", single});
+    EXPECT_EQ(one.out, "\xEF\xBB\xBF"
+                       "file,translates,passed,total,first_failing,message\r\na.prg,yes,4,4,,\r\n");
+    EXPECT_EQ(one.err, "1 programs: 1 solved, 0 not solved\n");
+    EXPECT_EQ(one.exitCode, 0);
+
+    const CliResult toNull =
+        runCli({"grade", "--data", data(), "--task", "Путь", "--out", "/dev/null", folder_.at("class")});
+    EXPECT_EQ(toNull.out, "2 programs: 1 solved, 1 not solved\n");
+    EXPECT_EQ(toNull.err, "");
+    EXPECT_EQ(toNull.exitCode, 0);
+
+    folder_.write("empty/notes.txt", "");
+    const CliResult empty = runCli({"grade", "--data", data(), "--task", "Путь", folder_.at("empty")});
+    EXPECT_EQ(empty.err,
+              "kuzbrik-cli: в папке " + folder_.at("empty") + " нет ни одной программы (файлов .prg)\n");
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(empty.exitCode, 2);
+}
+
+// verify --all on a folder with nothing to check fails with the reason; it never reports success.
+TEST_F(CliVerify, VerifyAllNeedsTasksToCheck) {
+    folder_.write("bare/notes.txt", "");
+    folder_.write("file/usl", "");
+    folder_.write("none/usl/notes.txt", "");
+    const std::pair<std::string, std::string> cases[] = {
+        {folder_.at("nowhere"), "папка " + folder_.at("nowhere") + " не найдена"},
+        {folder_.at("bare"), "в папке " + folder_.at("bare") + " нет папки usl с задачами"},
+        {folder_.at("file"), folder_.at("file/usl") + " - это не папка"},
+        {folder_.at("none"), "в папке " + folder_.at("none/usl") + " нет ни одной задачи (файлов .kzb)"},
+    };
+    for (const auto& [dataDir, message] : cases) {
+        const CliResult result = runCli({"verify", "--data", dataDir, "--all"});
+        EXPECT_EQ(result.exitCode, 2) << message;
+        EXPECT_EQ(result.out, "") << message;
+        EXPECT_EQ(result.err, "kuzbrik-cli: " + message + "\n");
+    }
+}
+
+// Task names, goal lines and file names reach stdout escaped, as messages on stderr are.
+TEST_F(CliVerify, TextFromFilesIsEscapedOnStdoutAndInTheTable) {
+    folder_.write("data/usl/Путь.goal", "слово a1: \x07Ы\n");
+    folder_.write("data/usl/Ы\x1b[2J.kzb", TempFolder::read(folder_.at("data/usl/Путь.kzb")));
+    const std::string prg = program("a\x1b]0;x\x07.prg", "начало\nконец\n");
+    const CliResult verify = runCli({"verify", "--data", data(), "--task", "Путь", prg});
+    EXPECT_EQ(verify.out.substr(0, verify.out.find('\n')),
+              "variant 1: Кубики с буквами должны сложить слово \\x07Ы от клетки a1 вправо");
+    const CliResult all = runCli({"verify", "--data", data(), "--all"});
+    EXPECT_NE(all.out.find("Ы\\x1B[2J: У задачи Ы\\x1B[2J нет файла с целью usl/Ы\\x1B[2J.goal\n"),
+              std::string::npos)
+        << all.out;
+    const CliResult grade = runCli({"grade", "--data", data(), "--task", "Путь", folder_.at("class")});
+    EXPECT_NE(grade.out.find("\na\\x1B]0;x\\x07.prg,yes,0,4,1,"), std::string::npos) << grade.out;
+    for (const CliResult* result : {&verify, &all, &grade}) {
+        for (const char raw : {'\x1b', '\x07'}) {
+            EXPECT_EQ(result->out.find(raw), std::string::npos) << result->out;
+        }
+    }
 }
 
 TEST(CliVerifyBundled, EveryHintSolvesItsTask) {

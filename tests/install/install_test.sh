@@ -202,6 +202,12 @@ pupils_start_quietly() {
 
 guide_blocks=0
 guide_skipped=0
+# What a reader of the guide sees: the CSV ends its lines with CR LF and starts with a byte order mark,
+# which a terminal does not show and the guide does not write.
+printed() {
+    local text=${1//$'\r'/}
+    printf '%s\n' "${text//$'\xEF\xBB\xBF'/}"
+}
 run_block() {
     local block=${1//\/srv\//$tmp/srv/} expected=$2 output
     guide_blocks=$((guide_blocks + 1))
@@ -219,7 +225,7 @@ run_block() {
         PATH="$shim:$prefix/bin:/usr/bin:/bin" QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 \
         bash -euo pipefail -c "$block" 2>&1); then
         fail "the guide's commands failed:"$'\n'"$block$output"
-    elif [ -n "$expected" ] && [ "${output//$'\r'/}" != "${expected%$'\n'}" ]; then # CSV ends lines with CR LF
+    elif [ -n "$expected" ] && [ "$(printed "$output")" != "${expected%$'\n'}" ]; then
         fail "the guide's commands:"$'\n'"$block"$'\n'"printed:"$'\n'"$output"$'\n'"the guide says:"$'\n'"$expected"
     fi
 }

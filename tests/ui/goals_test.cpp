@@ -113,6 +113,23 @@ TEST_F(Goals, AFaultyGoalFileIsReportedByLineAndTheTaskLoadsWithoutIt) {
     EXPECT_EQ(controls().Label1->text(), QString());
 }
 
+// A goal file of two million faulty lines names the first few and counts the rest: one short message,
+// where every fault in one box kept the window busy for many minutes.
+TEST_F(Goals, AGoalFileFullOfFaultsGivesOneShortMessage) {
+    std::string lines;
+    for (int i = 0; i < 2'000'000; ++i) {
+        lines += "x\n";
+    }
+    replaceFile("usl/Дорожка.goal", lines);
+    loadTask("Дорожка");
+    ASSERT_EQ(messages().size(), 1);
+    const QString message = messages().front();
+    EXPECT_LE(message.count(QStringLiteral("в строке")), 5) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("ошибки есть ещё в 1999995 строках")))
+        << message.toStdString();
+    EXPECT_EQ(controls().Label2->text(), QStringLiteral("Дорожка"));
+}
+
 TEST_F(Goals, CheckingASolutionOnEveryVariantChangesNeitherProgramNorBoard) {
     loadTask("Ягоды");
     const std::string solution =

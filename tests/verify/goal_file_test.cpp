@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 namespace kuzbrik {
 namespace {
@@ -53,14 +55,23 @@ TEST(GoalFile, AFaultyFileGivesItsMessagesAndNoGoal) {
               std::vector<std::string>{"В файле usl/Поезд.goal в строке 2: неизвестное слово «кубек»"});
 }
 
-TEST(GoalFile, AnUnreadableFileIsNamed) {
-    testing::TempFolder data;
-    std::filesystem::create_directories(data.at("usl/T.goal"));
-    const GoalFile goal = loadTaskGoal(data.path(), "T");
-    EXPECT_TRUE(goal.exists);
-    EXPECT_FALSE(goal.goal.has_value());
-    ASSERT_EQ(goal.errors.size(), 1u);
-    EXPECT_NE(goal.errors.front().find("usl/T.goal"), std::string::npos) << goal.errors.front();
+// The message names the file and the reason in whole words: its first letter is made a capital
+// without cutting the two-byte «н» in half.
+TEST(GoalFile, AnUnreadableFileIsNamedInWholeLetters) {
+    const std::vector<std::pair<std::function<void(testing::TempFolder&)>, std::string>> cases{
+        {[](testing::TempFolder& data) { std::filesystem::create_directories(data.at("usl/T.goal")); },
+         "Не удалось прочитать файл usl/T.goal: это папка, а не файл"},
+        {[](testing::TempFolder& data) { data.write("usl/T.goal", std::string(4 * 1024 * 1024 + 1, '#')); },
+         "Не удалось прочитать файл usl/T.goal: файл слишком большой (больше 4 МБ)"},
+    };
+    for (const auto& [make, message] : cases) {
+        testing::TempFolder data;
+        make(data);
+        const GoalFile goal = loadTaskGoal(data.path(), "T");
+        EXPECT_TRUE(goal.exists);
+        EXPECT_FALSE(goal.goal.has_value());
+        EXPECT_EQ(goal.errors, std::vector<std::string>{message});
+    }
 }
 
 TEST(TaskForCheck, NeedsTheFieldAndAGoodGoal) {
@@ -76,6 +87,31 @@ TEST(TaskForCheck, NeedsTheFieldAndAGoodGoal) {
     EXPECT_EQ(task.board.taskPole[1][1].kind, kStart);
     EXPECT_EQ(task.goal.conditions.size(), 1u);
     EXPECT_EQ(taskNames(data.path()), std::vector<std::string>{"t"});
+}
+
+// A folder with nothing to check is an error that says why, never an empty list of tasks.
+TEST(TaskForCheck, ListingTasksNamesWhatIsWrongWithTheFolder) {
+    const std::vector<std::pair<std::function<void(testing::TempFolder&)>, std::string>> cases{
+        {[](testing::TempFolder&) {}, "в папке DATA нет папки usl с задачами"},
+        {[](testing::TempFolder& data) { data.write("usl", ""); }, "DATA/usl - это не папка"},
+        {[](testing::TempFolder& data) { data.write("usl/T.goal", "исполнитель h8\n"); },
+         "в папке DATA/usl нет ни одной задачи (файлов .kzb)"},
+    };
+    for (const auto& [make, message] : cases) {
+        testing::TempFolder data;
+        make(data);
+        const Result<std::vector<std::string>> tasks = listTasks(data.path());
+        EXPECT_FALSE(tasks.ok());
+        std::string expected = message;
+        expected.replace(expected.find("DATA"), 4, data.path());
+        EXPECT_EQ(tasks.error(), expected);
+        EXPECT_TRUE(taskNames(data.path()).empty());
+    }
+    testing::TempFolder data;
+    EXPECT_EQ(listTasks(data.at("нет")).error(), "папка " + data.at("нет") + " не найдена");
+    data.write("USL/Б.kzb", fieldText());
+    data.write("USL/а.KZB", fieldText());
+    EXPECT_EQ(listTasks(data.path()).value(), (std::vector<std::string>{"Б", "а"}));
 }
 
 } // namespace

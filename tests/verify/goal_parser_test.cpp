@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kuzbrik {
 namespace {
 
@@ -137,28 +139,33 @@ TEST_P(GoalErrors, NameTheFileTheLineAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, GoalErrors,
-    ::testing::Values(ErrorCase{"клетка d8: серый кубек", "неизвестное слово «кубек»"},
-                      ErrorCase{"прыгать h8", "неизвестное слово «прыгать»"},
-                      ErrorCase{"исполнитель i9", "нужна клетка от a1 до h8, а написано «i9»"},
-                      ErrorCase{"исполнитель h0", "нужна клетка от a1 до h8, а написано «h0»"},
-                      ErrorCase{"исполнитель", "не хватает клетки, например d8"},
-                      ErrorCase{"исполнитель h8 h7", "лишнее слово «h7»"},
-                      ErrorCase{"клетка d8", "не сказано, что должно быть в клетке"},
-                      ErrorCase{"клетка d8: красный", "после слова «красный» нужно слово «кубик»"},
-                      ErrorCase{"клетка d8: красная стена", "после слова «красная» нужно слово «кубик»"},
-                      ErrorCase{"клетка d8: красный кубик с буквой", "кубик с буквой всегда серый"},
-                      ErrorCase{"клетка d8: кубик с точкой", "после слов «кубик с» нужно слово «буквой»"},
-                      ErrorCase{"ряд 9: ровно 1 стена", "нужен номер ряда от 1 до 8, а написано «9»"},
-                      ErrorCase{"ряд", "нужен номер ряда от 1 до 8"},
-                      ErrorCase{"столбец k: ровно 1 стена", "нужна буква столбца от a до h, а написано «k»"},
-                      ErrorCase{"ряд 3: ровно много стен", "нужно число клеток, а написано «много»"},
-                      ErrorCase{"ряд 3: ровно 9 стен", "клеток здесь всего 8, а нужно 9"},
-                      ErrorCase{"клетки a1 h8: нет стен",
-                                "между двумя углами нужен знак «-», например b1-h8"},
-                      ErrorCase{"клетки a1-b2: ровно 5 стен", "клеток здесь всего 4, а нужно 5"},
-                      ErrorCase{"слово c8", "после клетки нужно само слово"},
-                      ErrorCase{"слово f8: КОТИК", "слово «КОТИК» не помещается на поле вправо от клетки f8"},
-                      ErrorCase{"слово c8: КОТ ПЁС", "лишнее слово «ПЁС»"}));
+    ::testing::Values(
+        ErrorCase{"клетка d8: серый кубек", "неизвестное слово «кубек»"},
+        ErrorCase{"прыгать h8", "неизвестное слово «прыгать»"},
+        ErrorCase{"исполнитель i9", "нужна клетка от a1 до h8, а написано «i9»"},
+        ErrorCase{"исполнитель h0", "нужна клетка от a1 до h8, а написано «h0»"},
+        ErrorCase{"исполнитель", "не хватает клетки, например d8"},
+        ErrorCase{"исполнитель h8 h7", "лишнее слово «h7»"},
+        ErrorCase{"клетка d8", "не сказано, что должно быть в клетке"},
+        ErrorCase{"клетка d8: красный", "после слова «красный» нужно слово «кубик»"},
+        ErrorCase{"клетка d8: красная стена", "после слова «красная» нужно слово «кубик»"},
+        ErrorCase{"клетка d8: красный кубик с буквой", "кубик с буквой всегда серый"},
+        ErrorCase{"клетка d8: кубик с точкой", "после слов «кубик с» нужно слово «буквой»"},
+        ErrorCase{"ряд 9: ровно 1 стена", "нужен номер ряда от 1 до 8, а написано «9»"},
+        ErrorCase{"ряд", "нужен номер ряда от 1 до 8"},
+        ErrorCase{"столбец k: ровно 1 стена", "нужна буква столбца от a до h, а написано «k»"},
+        ErrorCase{"ряд 3: ровно много стен", "нужно число клеток, а написано «много»"},
+        ErrorCase{"ряд 3: ровно 9 стен", "клеток здесь всего 8, а нужно 9"},
+        ErrorCase{"клетки a1 h8: нет стен", "между двумя углами нужен знак «-», например b1-h8"},
+        ErrorCase{"клетки a1-b2: ровно 5 стен", "клеток здесь всего 4, а нужно 5"},
+        ErrorCase{"слово c8", "после клетки нужно само слово"},
+        ErrorCase{"слово f8: КОТИК", "слово «КОТИК» не помещается на поле вправо от клетки f8"},
+        ErrorCase{"слово c8: КОТ ПЁС", "лишнее слово «ПЁС»"},
+        ErrorCase{"клетка d8: серый кубик или", "после слова «или» не сказано, что ещё может быть в клетке"},
+        ErrorCase{"поле: ровно 1 красный или", "после слова «или» не сказано, что ещё может быть в клетке"},
+        ErrorCase{"клетка d8: или стена", "перед словом «или» не сказано, что может быть в клетке"},
+        ErrorCase{"ряд 3: нет или стен", "перед словом «или» не сказано, что может быть в клетке"},
+        ErrorCase{"клетка d8: стена или или пусто", "слово «или» написано два раза подряд"}));
 
 TEST(GoalParser, ReportsEveryFaultyLine) {
     const GoalParse parse = parseGoal("исполнитель z1\nисполнитель h8\nклетка a1: кубек\n", "usl/T.goal");
@@ -166,6 +173,48 @@ TEST(GoalParser, ReportsEveryFaultyLine) {
     ASSERT_EQ(parse.errors.size(), 2u);
     EXPECT_EQ(parse.errors[0].rfind("В файле usl/T.goal в строке 1: ", 0), 0u) << parse.errors[0];
     EXPECT_EQ(parse.errors[1].rfind("В файле usl/T.goal в строке 3: ", 0), 0u) << parse.errors[1];
+}
+
+struct ManyFaultsCase {
+    int faultyLines;
+    const char* last; // the last message
+};
+
+class GoalManyFaults : public ::testing::TestWithParam<ManyFaultsCase> {};
+
+// The first faulty lines are named one by one; the rest are only counted, in one more message.
+TEST_P(GoalManyFaults, NameTheFirstFewAndCountTheRest) {
+    std::string text = "исполнитель h8\n";
+    for (int i = 0; i < GetParam().faultyLines; ++i) {
+        text += "x\n";
+    }
+    const GoalParse parse = parseGoal(text, "usl/T.goal");
+    EXPECT_FALSE(parse.goal.has_value());
+    const std::size_t named = std::min<std::size_t>(GetParam().faultyLines, kMaxGoalMessages);
+    ASSERT_EQ(parse.errors.size(),
+              named + (static_cast<std::size_t>(GetParam().faultyLines) > kMaxGoalMessages ? 1 : 0));
+    for (std::size_t i = 0; i < named; ++i) {
+        EXPECT_EQ(parse.errors[i],
+                  "В файле usl/T.goal в строке " + std::to_string(i + 2) + ": неизвестное слово «x»");
+    }
+    EXPECT_EQ(parse.errors.back(), GetParam().last);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, GoalManyFaults,
+    ::testing::Values(ManyFaultsCase{5, "В файле usl/T.goal в строке 6: неизвестное слово «x»"},
+                      ManyFaultsCase{6, "В файле usl/T.goal ошибки есть ещё в 1 строке"},
+                      ManyFaultsCase{7, "В файле usl/T.goal ошибки есть ещё в 2 строках"},
+                      ManyFaultsCase{16, "В файле usl/T.goal ошибки есть ещё в 11 строках"},
+                      ManyFaultsCase{26, "В файле usl/T.goal ошибки есть ещё в 21 строке"},
+                      ManyFaultsCase{2'000'000, "В файле usl/T.goal ошибки есть ещё в 1999995 строках"}));
+
+// Lines end at CR LF, CR or LF, as everywhere; the numbers in messages count them so.
+TEST(GoalParser, CountsLinesEndedAnyWay) {
+    const GoalParse parse = parseGoal("исполнитель h8\r\nx\rисполнитель h8\n\r\ny", "usl/T.goal");
+    EXPECT_EQ(parse.errors,
+              (std::vector<std::string>{"В файле usl/T.goal в строке 2: неизвестное слово «x»",
+                                        "В файле usl/T.goal в строке 5: неизвестное слово «y»"}));
 }
 
 TEST(GoalParser, AFileWithoutConditionsIsAFault) {

@@ -11,6 +11,8 @@
 namespace kuzbrik {
 namespace {
 
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
 // An empty board with start cells a1 and c1: two variants.
 Board twoStartTask() {
     Board board;
@@ -59,15 +61,15 @@ TEST_F(GradeFolder, GivesARowForEveryFileAndNeverStops) {
     paths.push_back(folder_.at("пропал.prg"));
     const std::vector<GradeRow> rows = gradePrograms(twoStartTask(), goal_, paths, options_, 1);
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(gradeCsv(rows), "file,translates,passed,total,first_failing,message\r\n"
-                              "Аня.prg,yes,2,2,,\r\n"
-                              "Боря.PRG,yes,1,2,2,\"Не могу выполнить команду \"\"ВПРАВО 7\"\"\"\r\n"
-                              "Вася.prg,no,0,2,1,Ошибка в строке 2: Неизвестная команда\r\n"
-                              "Галя.prg,no,0,2,1,Программа пустая\r\n"
-                              "Дима.Prg,yes,0,2,1,Программа не закончилась за 1000 шагов\r\n"
-                              "пропал.prg,no,0,0,," +
-                                  rows[5].message + "\r\n");
-    EXPECT_NE(rows[5].message.find("пропал.prg"), std::string::npos) << rows[5].message;
+    // A file that cannot be read fails every variant, as one that does not translate does.
+    EXPECT_EQ(gradeCsv(rows), kByteOrderMark +
+                                  "file,translates,passed,total,first_failing,message\r\n"
+                                  "Аня.prg,yes,2,2,,\r\n"
+                                  "Боря.PRG,yes,1,2,2,\"Не могу выполнить команду \"\"ВПРАВО 7\"\"\"\r\n"
+                                  "Вася.prg,no,0,2,1,Ошибка в строке 2: Неизвестная команда\r\n"
+                                  "Галя.prg,no,0,2,1,Программа пустая\r\n"
+                                  "Дима.Prg,yes,0,2,1,Программа не закончилась за 1000 шагов\r\n"
+                                  "пропал.prg,no,0,2,1,Файл пропал.prg не найден\r\n");
     EXPECT_EQ(gradeSummary(rows), "6 programs: 1 solved, 5 not solved");
 }
 
@@ -76,6 +78,54 @@ TEST_F(GradeFolder, SeveralJobsGiveTheSameRows) {
     const std::string alone = gradeCsv(gradePrograms(twoStartTask(), goal_, paths, options_, 1));
     EXPECT_EQ(gradeCsv(gradePrograms(twoStartTask(), goal_, paths, options_, 3)), alone);
     EXPECT_EQ(gradeCsv(gradePrograms(twoStartTask(), goal_, paths, options_, 64)), alone);
+}
+
+struct NameCase {
+    std::string name;  // as the bytes on the disk
+    std::string field; // the file column of the CSV
+};
+
+// Names made on Windows are decoded as program files are, so the table is UTF-8; a name that a
+// spreadsheet would take for a formula starts with an apostrophe; controls are written as \xNN.
+TEST_F(GradeFolder, WritesEveryFileNameSoThatASpreadsheetShowsItAsItIs) {
+    const std::vector<NameCase> cases{
+        {"\xC0\xED\xFF.prg", "Аня.prg"}, // Windows-1251
+        {"Петя.prg", "Петя.prg"},
+        {"=1+2.prg", "'=1+2.prg"},
+        {"+7.prg", "'+7.prg"},
+        {"-Петя.prg", "'-Петя.prg"},
+        {"@SUM(A1).prg", "'@SUM(A1).prg"},
+        {"=a,b.prg", "\"'=a,b.prg\""},
+        {"a\x1b[31m.prg", "a\\x1B[31m.prg"},
+        {"a\nb\rc.prg", "a\\x0Ab\\x0Dc.prg"},
+    };
+    for (const NameCase& c : cases) {
+        const std::string path =
+            folder_.write("names/" + c.name, "начало\nпока вправо можно повторять\nвправо 1\nкц\nконец\n");
+        const std::string csv = gradeCsv(gradePrograms(twoStartTask(), goal_, {path}, options_, 1));
+        const std::string row = csv.substr(csv.find("\r\n") + 2);
+        EXPECT_EQ(row, c.field + ",yes,2,2,,\r\n") << c.field;
+    }
+}
+
+TEST_F(GradeFolder, SaysWhenOnlyASampleOfTheVariantsWasRun) {
+    options_.enumerationLimit = 1;
+    options_.sampleSize = 1;
+    const std::vector<GradeRow> rows =
+        gradePrograms(twoStartTask(), goal_, {folder_.at("Аня.prg"), folder_.at("Вася.prg")}, options_, 1);
+    EXPECT_EQ(rows[0].total, 1);
+    EXPECT_EQ(rows[1].total, 1);
+    EXPECT_EQ(gradeSummary(rows), "2 programs: 1 solved, 1 not solved (on a sample of 1 variants out of 2)");
+}
+
+// A grade takes one file as it is, a folder's programs, or says why there is nothing to take.
+TEST_F(GradeFolder, TakesOneFileOrAFolderWithPrograms) {
+    EXPECT_EQ(programsToGrade(folder_.at("заметки.txt")).value(),
+              std::vector<std::string>{folder_.at("заметки.txt")});
+    EXPECT_EQ(programsToGrade(folder_.path()).value().size(), 5u);
+    EXPECT_EQ(programsToGrade(folder_.at("нет")).error(), "папка " + folder_.at("нет") + " не найдена");
+    EXPECT_EQ(programsToGrade(folder_.at("старое.prg")).error(),
+              "в папке " + folder_.at("старое.prg") + " нет ни одной программы (файлов .prg)");
 }
 
 } // namespace
