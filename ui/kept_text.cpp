@@ -14,7 +14,7 @@ namespace {
 
 // Large enough that a typical program goes in at once, small enough that one piece keeps the window
 // busy only for a moment.
-constexpr qsizetype kPieceChars = 256 * 1024;
+constexpr qsizetype kPieceChars = 64 * 1024;
 
 bool isFile(const std::string& path) {
     std::error_code error;

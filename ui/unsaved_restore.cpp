@@ -17,6 +17,9 @@ namespace {
 
 const QString kTitle = QStringLiteral("Кузябрик 4.0");
 const QString kQuestion = QStringLiteral("Восстановить программу, которая не была сохранена?");
+const QString kProgress = QStringLiteral("Программа, которая не была сохранена, восстанавливается: %1 %");
+// A text that takes this many turns of the event loop shows how far it has come.
+constexpr std::size_t kPiecesWorthProgress = 8;
 
 } // namespace
 
@@ -102,9 +105,16 @@ void UnsavedRestore::fillNext() {
     cursor.insertText(kept_.pieces[next_]);
     cursor.endEditBlock();
     kept_.pieces[next_] = QString(); // the editor holds it now
+    const bool large = kept_.pieces.size() >= kPiecesWorthProgress;
     if (++next_ < kept_.pieces.size()) {
+        if (large) {
+            window_.showEditorNote(kProgress.arg(next_ * 100 / kept_.pieces.size()));
+        }
         QTimer::singleShot(0, this, &UnsavedRestore::fillNext);
         return;
+    }
+    if (large) {
+        window_.showEditorNote(QString());
     }
     editor.moveCursor(QTextCursor::Start);
     finish();

@@ -85,7 +85,7 @@ void UiTest::SetUpTestSuite() {
 }
 
 void UiTest::waitForUnsavedOffer() {
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(30000);
     while (environment_->offeringUnsavedText() && !deadline.hasExpired()) {
         QTest::qWait(5);
     }

@@ -149,6 +149,7 @@ TEST_F(UnsavedTextTest, AKeeperThatCannotWriteSaysSoOnceNamingTheFile) {
     QTest::keyClicks(&editor(), "e");
     unsavedText().flush();
     EXPECT_EQ(fileText(UnsavedText::path()), QStringLiteral("abcde"));
+    removeFiles();
     ASSERT_TRUE(QDir().mkpath(UnsavedText::path()));
     QTest::keyClicks(&editor(), "f");
     unsavedText().flush();
@@ -179,14 +180,22 @@ TEST_F(UnsavedTextTest, ALargeTextComesBackWhileTheWindowAnswers) {
     }
     writeFile(UnsavedText::path(), text);
     int turns = 0;
+    QString progress;
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&turns] { ++turns; });
+    QObject::connect(&ticker, &QTimer::timeout, [&turns, &progress] {
+        ++turns;
+        if (progress.isEmpty()) {
+            progress = note();
+        }
+    });
     ticker.start(0);
     dialogs::testHooks().confirmations.push_back(true);
     environment().offerUnsavedText();
     EXPECT_TRUE(editor().isReadOnly()) << "the pupil cannot type into a text still coming in";
     waitForUnsavedOffer();
     EXPECT_GT(turns, 3);
+    EXPECT_TRUE(progress.contains(QStringLiteral("восстанавливается"))) << progress.toStdString();
+    EXPECT_TRUE(note().isEmpty()) << "the progress goes when the text is in";
     EXPECT_EQ(editor().toPlainText(), text);
     QTest::keyClick(&editor(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(editor().toPlainText().isEmpty());
