@@ -14,8 +14,8 @@ namespace kuzbrik {
 // Said once: typing on without the safety net is the pupil's choice, but it must be known.
 void TForm1::connectUnsavedText() {
     connect(unsaved_, &UnsavedText::cannotKeep, this, [this](const QString& reason) {
-        dialogs::message(this,
-                         QStringLiteral("Набранная программа не сохраняется на случай сбоя. ") + reason);
+        dialogs::message(this, QStringLiteral("Набранная программа не сохраняется на случай сбоя. ") +
+                                   reason + QLatin1Char('.'));
     });
     connect(Memo1->document(), &QTextDocument::contentsChanged, this, [this] {
         if (editorNoteShown_) {
