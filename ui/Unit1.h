@@ -67,6 +67,14 @@ public:
     void taskLoaded(const std::string& task, bool oldFormat) override;
     void showLoadedTask(bool oldFormat);
 
+    // The unsaved text's keeper, and what it restores into (Unit1Unsaved.cpp).
+    UnsavedText& unsavedText() { return *unsaved_; }
+    QPlainTextEdit& programEditor();
+    // Loads the task as the chooser does; a failure changes nothing and says why.
+    Status loadTaskNamed(const std::string& task);
+    // A note about the editor in the line under the status line, gone once the editor's text changes.
+    void showEditorNote(const QString& text);
+
     // The places that depend on the screen's size (start-up calls it with the real screen).
     void placeForScreen(int screenWidth, int screenHeight);
 
@@ -76,7 +84,6 @@ public:
     void setStatus(const QString& text, const QColor& colour) override;
     std::vector<std::string> editorLines() const;
     void setEditorLines(const std::vector<std::string>& lines); // one undoable edit
-    void restoreUnsavedText(const QString& text);               // one undoable edit
     // Word highlighting in the editor and the program view.
     void setHighlighting(bool on);
     // Highlighting and colour marks as the settings say (the scale needs a new start).
@@ -201,6 +208,7 @@ private:
     Status loadStartupPictures();
     void noteStartupProblem(bool ok, const std::string& error);
     void connectHandlers();
+    void connectUnsavedText();
 
     // Run entry pieces.
     void setRunButtons(bool debug);
@@ -235,6 +243,7 @@ private:
     QSize screenSize_;  // set by placeForScreen
     GoalFile goalFile_; // the loaded task's goal
     UnsavedText* unsaved_ = nullptr;
+    bool editorNoteShown_ = false;     // the line under the status line holds a note about the editor
     TaskEditor* taskEditor_ = nullptr; // made when first opened
     UserSettings viewSettings_;
 };

@@ -50,6 +50,7 @@ TForm1::TForm1(const std::string& dataDir, Windows& windows, QWidget* parent)
     createControls();
     unsaved_ = new UnsavedText(Memo1, this);
     unsaved_->setObjectName(QStringLiteral("unsavedText"));
+    connectUnsavedText();
     host_ = std::make_unique<QtRunHost>(
         RunView{ListBox1, ListBox2, Label1, this,
                 [this](const QString& text, const QColor& colour) { setStatus(text, colour); },
@@ -61,10 +62,6 @@ TForm1::TForm1(const std::string& dataDir, Windows& windows, QWidget* parent)
 // Whatever was typed in the last moment is kept too.
 TForm1::~TForm1() {
     unsaved_->flush();
-}
-
-void TForm1::restoreUnsavedText(const QString& text) {
-    replaceEditorText(text);
 }
 
 void TForm1::startup() {
@@ -200,11 +197,19 @@ std::string TForm1::taskName() const {
     return Label2->text().toStdString();
 }
 
+// A program the load takes out of the editor is one Ctrl+Z away, and the line under the status line
+// says so.
 void TForm1::taskLoaded(const std::string& task, bool oldFormat) {
+    const bool hadProgram = !Memo1->document()->isEmpty();
     showLoadedTask(oldFormat);
     BitBtn6->setEnabled(true);
     Loadtale(task);
+    unsaved_->setTask(task);
     clearEditor();
+    if (hadProgram) {
+        showEditorNote(
+            QStringLiteral("Программа убрана из редактора для новой задачи. Ctrl+Z вернёт программу."));
+    }
 }
 
 void TForm1::showLoadedTask(bool oldFormat) {

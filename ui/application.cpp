@@ -13,7 +13,7 @@
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
 #include "ui/dialogs.h"
-#include "ui/unsaved_text.h"
+#include "ui/unsaved_restore.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -56,14 +56,11 @@ void Application::showSplash() {
     windows_.form4->show();
 }
 
-// A text typed in an earlier start and never saved is offered back once.
+// A text typed in an earlier start and never saved is offered back once, with its task.
 void Application::offerUnsavedText() {
-    const QString kept = UnsavedText::takeKeptText();
-    if (!kept.isEmpty() &&
-        dialogs::confirm(windows_.form1, QStringLiteral("Кузябрик 4.0"),
-                         QStringLiteral("Восстановить программу, которая не была сохранена?"))) {
-        windows_.form1->restoreUnsavedText(kept);
-    }
+    auto* restore = new UnsavedRestore(*windows_.form1);
+    restore_ = restore;
+    restore->start();
 }
 
 bool Application::openMainWindow() {

@@ -3,6 +3,8 @@
 
 #include "ui/windows.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,8 +24,9 @@ public:
     bool openMainWindow();
 
     Windows& windows() { return windows_; }
-    // The text an earlier start left unsaved, offered back once.
+    // The text an earlier start left unsaved, offered back once; the offer goes on in the event loop.
     void offerUnsavedText();
+    bool offeringUnsavedText() const { return !restore_.isNull(); }
 
     // Messages about the working folder (read-only, a class folder that is gone), shown once the main
     // window is up.
@@ -33,6 +36,7 @@ private:
     std::string dataDir_;
     std::vector<std::string> folderNotices_;
     Windows windows_;
+    QPointer<QObject> restore_; // the offer of the unsaved text while it goes on
 };
 
 } // namespace kuzbrik

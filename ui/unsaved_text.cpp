@@ -1,7 +1,6 @@
 #include "ui/unsaved_text.h"
 
 #include "files/user_folders.h"
-#include "text/file_limits.h"
 #include "text/textfile.h"
 
 #include <QDir>
@@ -14,6 +13,10 @@ namespace {
 
 constexpr int kPauseMs = 700; // typing goes on without a write after every key
 
+QString stateFolder() {
+    return QString::fromStdString(userStateFolder());
+}
+
 } // namespace
 
 UnsavedText::UnsavedText(QPlainTextEdit* editor, QObject* parent)
@@ -25,10 +28,25 @@ UnsavedText::UnsavedText(QPlainTextEdit* editor, QObject* parent)
 }
 
 QString UnsavedText::path() {
-    return QString::fromStdString(userStateFolder()) + QStringLiteral("/unsaved.prg");
+    return stateFolder() + QStringLiteral("/unsaved.prg");
+}
+
+QString UnsavedText::taskPath() {
+    return stateFolder() + QStringLiteral("/unsaved.task");
+}
+
+QString UnsavedText::backupPath() {
+    return stateFolder() + QStringLiteral("/unsaved-backup.prg");
+}
+
+void UnsavedText::setTask(const std::string& task) {
+    task_ = task;
 }
 
 void UnsavedText::changed() {
+    if (held_) {
+        return;
+    }
     pending_ = true;
     timer_->start();
 }
@@ -40,30 +58,73 @@ void UnsavedText::flush() {
     }
 }
 
+void UnsavedText::hold() {
+    timer_->stop();
+    pending_ = false;
+    held_ = true;
+}
+
+void UnsavedText::release() {
+    held_ = false;
+    pending_ = false;
+}
+
 void UnsavedText::markSaved() {
     timer_->stop();
     pending_ = false;
     savedText_ = editor_->toPlainText();
-    QFile::remove(path());
+    forgetFiles();
 }
 
-// An empty text or one that is in a program file is nothing to keep.
+void UnsavedText::forgetFiles() {
+    QFile::remove(path());
+    QFile::remove(taskPath());
+    taskWritten_ = false;
+}
+
+// An empty text or one that is in a program file is nothing to keep. The task's name goes first:
+// a text on disk never names a task it was not written for.
 void UnsavedText::write() {
     pending_ = false;
     const QString text = editor_->toPlainText();
     if (text.isEmpty() || text == savedText_) {
-        QFile::remove(path());
+        forgetFiles();
         return;
     }
-    QDir().mkpath(QString::fromStdString(userStateFolder()));
-    static_cast<void>(
-        writeFileAtomic(path().toStdString(), text.toStdString())); // a failure keeps the older copy
+    QDir().mkpath(stateFolder());
+    if (!writeTask()) {
+        return;
+    }
+    const Status written = writeFileAtomic(path().toStdString(), text.toStdString());
+    if (!written.ok()) {
+        reportFailure(written.error()); // the older copy, if any, stays whole
+        return;
+    }
+    failureReported_ = false;
 }
 
-QString UnsavedText::takeKeptText() {
-    const FileResult kept = readFileBytes(path().toStdString(), kMaxProgramFileBytes);
-    QFile::remove(path());
-    return kept.ok() ? QString::fromStdString(kept.value()) : QString();
+bool UnsavedText::writeTask() {
+    if (taskWritten_ && writtenTask_ == task_) {
+        return true;
+    }
+    if (task_.empty()) {
+        QFile::remove(taskPath());
+    } else if (const Status written = writeFileAtomic(taskPath().toStdString(), task_); !written.ok()) {
+        reportFailure(written.error());
+        return false;
+    }
+    writtenTask_ = task_;
+    taskWritten_ = true;
+    return true;
+}
+
+void UnsavedText::reportFailure(const std::string& reason) {
+    taskWritten_ = false;
+    if (failureReported_) {
+        return;
+    }
+    failureReported_ = true;
+    emit cannotKeep(QString::fromStdString(reason));
 }
 
 } // namespace kuzbrik

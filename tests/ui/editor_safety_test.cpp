@@ -133,7 +133,7 @@ TEST_F(EditorSafety, EveryChangeIsKeptInTheStateFolderAndAnEmptyTextIsNot) {
     EXPECT_FALSE(QFile::exists(UnsavedText::path())) << "an empty editor keeps nothing";
 }
 
-TEST_F(EditorSafety, TheNextStartOffersTheKeptTextOnceAndNotASavedOne) {
+TEST_F(EditorSafety, TheNextStartOffersTheKeptTextAndNotASavedOne) {
     QTest::keyClicks(controls().Memo1, "abc");
     unsavedText().flush();
     form1().setEditorLines({});
@@ -145,14 +145,12 @@ TEST_F(EditorSafety, TheNextStartOffersTheKeptTextOnceAndNotASavedOne) {
 
     dialogs::testHooks().confirmations.push_back(true);
     environment().offerUnsavedText();
-    ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
+    waitForUnsavedOffer();
+    ASSERT_EQ(dialogs::testHooks().messages.size(), 1) << "asked once";
     EXPECT_EQ(dialogs::testHooks().messages.front(),
               QStringLiteral("Восстановить программу, которая не была сохранена?"));
     EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
-
-    dialogs::testHooks().messages.clear();
-    environment().offerUnsavedText();
-    EXPECT_TRUE(dialogs::testHooks().messages.isEmpty()) << "offered once";
+    EXPECT_TRUE(QFile::exists(UnsavedText::path())) << "a restored text is still unsaved: it stays kept";
 
     // A text saved to a program file is not kept.
     const TempFolder folder;

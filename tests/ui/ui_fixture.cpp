@@ -9,6 +9,7 @@
 #include "ui/program_editor.h"
 #include "ui/unsaved_text.h"
 
+#include <QDeadlineTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -78,7 +80,16 @@ void UiTest::SetUpTestSuite() {
     dialogs::testHooks().active = true;
     environment_ = new Application(dataDir_);
     ASSERT_TRUE(environment_->openMainWindow());
+    waitForUnsavedOffer();
     controls_ = new MainControls(form1());
+}
+
+void UiTest::waitForUnsavedOffer() {
+    QDeadlineTimer deadline(30000);
+    while (environment_->offeringUnsavedText() && !deadline.hasExpired()) {
+        QTest::qWait(5);
+    }
+    ASSERT_FALSE(environment_->offeringUnsavedText()) << "the offer of the unsaved text never ended";
 }
 
 void UiTest::TearDownTestSuite() {}

@@ -89,6 +89,8 @@ protected:
     static UnsavedText& unsavedText();
     static const std::string& dataDir() { return dataDir_; }
     static Application& environment() { return *environment_; }
+    // Turns the event loop until the offer of an unsaved text is done (it reads off the window's thread).
+    static void waitForUnsavedOffer();
 
     // A child of the widget by object name; the test fails with the name when it is missing.
     template <typename T> static T* child(QWidget* parent, const char* name) {
