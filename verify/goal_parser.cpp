@@ -274,6 +274,10 @@ bool readCondition(LineReader& in, Condition& condition) {
 } // namespace
 
 GoalParse parseGoal(std::string_view text, const std::string& displayName) {
+    return parseGoalAt(text, "В файле " + displayName, displayName);
+}
+
+GoalParse parseGoalAt(std::string_view text, const std::string& place, const std::string& displayName) {
     GoalParse parse;
     Goal goal{displayName, {}};
     const std::vector<std::string> lines = splitLines(text);
@@ -287,12 +291,11 @@ GoalParse parseGoal(std::string_view text, const std::string& displayName) {
         if (readCondition(in, condition)) {
             goal.conditions.push_back(std::move(condition));
         } else {
-            parse.errors.push_back("В файле " + displayName + " в строке " + std::to_string(i + 1) + ": " +
-                                   in.error);
+            parse.errors.push_back(place + " в строке " + std::to_string(i + 1) + ": " + in.error);
         }
     }
     if (parse.errors.empty() && goal.conditions.empty()) {
-        parse.errors.push_back("В файле " + displayName + " нет ни одного условия");
+        parse.errors.push_back(place + " нет ни одного условия");
     }
     if (parse.errors.empty()) {
         parse.goal = std::move(goal);
