@@ -88,6 +88,7 @@ void TaskEditor::newTask() {
     cells_ = emptyTaskGrid();
     undo_.clear();
     redo_.clear();
+    strokeRemembered_ = false;
     for (QPlainTextEdit* edit :
          {statementEdit, taleEdit, goalEdit, static_cast<QPlainTextEdit*>(solutionEdit)}) {
         edit->clear();
@@ -184,7 +185,7 @@ void TaskEditor::checkStatementLength() {
                    : QStringLiteral("Условие длиннее окна задачи: в главном окне видно строк: %1 из %2, "
                                     "остальное ученик увидит, только прокрутив текст. Сократите условие, "
                                     "а цель задачи назовите в первом предложении.")
-                         .arg(fit.shown)
+                         .arg(fit.shown())
                          .arg(fit.lines));
 }
 

@@ -2,12 +2,9 @@
 
 #include "ui/controls.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QCoreApplication>
 #include <QPlainTextEdit>
-#include <QResizeEvent>
-#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 namespace kuzbrik {
@@ -18,24 +15,28 @@ void setUpTaskTextBox(QPlainTextEdit& box) {
     box.setFont(arial(14));
 }
 
-// A hidden box gets its resize event only when shown; sending it lays the text out at the box's width
-// now, exactly as the shown box does.
+bool lineInSight(const QPlainTextEdit& box, const QTextCursor& atLine) {
+    return box.cursorRect(atLine).bottom() < box.viewport()->height();
+}
+
+// The box is shown off the screen: only a shown box lays its text out at its own width, just as the
+// main window's box does. A line is in sight when all of it is, the box scrolled to the top.
 TextFit taskTextFit(const QString& text) {
     QPlainTextEdit box;
+    box.setAttribute(Qt::WA_DontShowOnScreen);
     setUpTaskTextBox(box);
-    box.setPlainText(text);
-    box.ensurePolished();
     box.resize(kTaskTextBoxPlace.size());
-    QResizeEvent resized(box.size(), QSize());
-    QCoreApplication::sendEvent(&box, &resized);
+    box.show();
+    box.setPlainText(text);
     TextFit fit;
-    QAbstractTextDocumentLayout* layout = box.document()->documentLayout();
     for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
-        layout->blockBoundingRect(block); // lays the block out when it is not yet
-        fit.lines += block.layout()->lineCount();
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            QTextCursor atLine(block);
+            atLine.setPosition(block.position() + block.layout()->lineAt(i).textStart());
+            ++fit.lines;
+            fit.hidden += lineInSight(box, atLine) ? 0 : 1;
+        }
     }
-    const int margins = 2 * int(box.document()->documentMargin());
-    fit.shown = (box.viewport()->height() - margins) / box.fontMetrics().lineSpacing();
     return fit;
 }
 

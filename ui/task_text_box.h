@@ -5,6 +5,7 @@
 
 class QPlainTextEdit;
 class QString;
+class QTextCursor;
 
 namespace kuzbrik {
 
@@ -14,14 +15,19 @@ inline constexpr QRect kTaskTextBoxPlace{8, 471, 425, 74};
 // Read-only, Arial 14, its vertical scroll bar always shown.
 void setUpTaskTextBox(QPlainTextEdit& box);
 
-// The lines a statement takes in the box at scale 1 once wrapped, and the lines the box shows at once.
+// The lines a statement takes in the box at scale 1 once wrapped, and how many of them are out of
+// sight until the box is scrolled.
 struct TextFit {
     int lines = 0;
-    int shown = 0;
-    bool fits() const { return lines <= shown; }
+    int hidden = 0;
+    bool fits() const { return hidden == 0; }
+    int shown() const { return lines - hidden; }
 };
 
 // Lays the text out in a box made like the main window's, of its size at scale 1.
 TextFit taskTextFit(const QString& text);
+
+// Whether the line the cursor stands on is wholly in sight in the box as it is scrolled now.
+bool lineInSight(const QPlainTextEdit& box, const QTextCursor& atLine);
 
 } // namespace kuzbrik
