@@ -3,6 +3,7 @@
 // task it opens on.
 #include "ui_fixture.h"
 
+#include "text/textfile.h"
 #include "ui/field_canvas.h"
 #include "ui/picture_box.h"
 #include "ui/program_editor.h"
@@ -18,8 +19,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <filesystem>
+
 namespace kuzbrik::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 class TaskEditorWindow : public UiTest {
 protected:
@@ -50,6 +55,17 @@ protected:
         editor().setRandomColours({true, false, true, false});
         editor().paintCell(8, 1, false);
         editor().goalEdit->setPlainText(QStringLiteral("клетка c1: серый кубик"));
+    }
+    // The middle of each quarter of a cube of random colour is green or red.
+    static void expectOnlyGreenOrRed(const QImage& cell) {
+        const QRgb green = qRgb(0, 128, 0) & RGB_MASK;
+        const QRgb red = qRgb(255, 0, 0) & RGB_MASK;
+        const int q = cell.width() / 4;
+        for (const QPoint at : {QPoint(q, q), QPoint(3 * q, q), QPoint(q, 3 * q), QPoint(3 * q, 3 * q)}) {
+            const QRgb pixel = cell.pixel(at) & RGB_MASK;
+            EXPECT_TRUE(pixel == green || pixel == red)
+                << at.x() << "," << at.y() << ": " << std::hex << pixel;
+        }
     }
     static QPoint placeOf(const QWidget* control) { return control->mapTo(&editor(), QPoint(0, 0)); }
 };
@@ -82,8 +98,6 @@ TEST_F(TaskEditorWindow, AFieldWithoutAStartCellShowsNoExecutor) {
 
 // Only the ticked colours are drawn in the quarters, and the cube may take only those.
 TEST_F(TaskEditorWindow, ACubeOfRandomColourShowsOnlyItsPossibleColours) {
-    const QRgb green = qRgb(0, 128, 0);
-    const QRgb red = qRgb(255, 0, 0);
     editor().setTool(CellTool::RandomColour);
     editor().setRandomColours({true, false, true, false});
     editor().paintCell(4, 4, false);
@@ -91,13 +105,32 @@ TEST_F(TaskEditorWindow, ACubeOfRandomColourShowsOnlyItsPossibleColours) {
         const int colour = editor().cells()[4][4].colors[quarter];
         EXPECT_TRUE(colour == 1 || colour == 3) << quarter << ": " << colour;
     }
-    const QImage cell = cellPicture(4, 4);
-    const int q = cell.width() / 4; // the middle of each quarter
-    for (const QPoint at : {QPoint(q, q), QPoint(3 * q, q), QPoint(q, 3 * q), QPoint(3 * q, 3 * q)}) {
-        const QRgb pixel = cell.pixel(at) & RGB_MASK;
-        EXPECT_TRUE(pixel == (green & RGB_MASK) || pixel == (red & RGB_MASK))
-            << at.x() << "," << at.y() << ": " << std::hex << pixel;
+    expectOnlyGreenOrRed(cellPicture(4, 4));
+}
+
+// A task file may give a quarter a colour the cube cannot take (5 or 6 are gray): the editor draws
+// the possible colours there and keeps the file's digits.
+TEST_F(TaskEditorWindow, AnOpenedCubeOfRandomColourShowsOnlyItsPossibleColours) {
+    editor().nameEdit->setText(QStringLiteral("Серые четверти"));
+    editor().setTool(CellTool::RandomColour);
+    editor().setRandomColours({true, false, true, false});
+    editor().paintCell(4, 4, false);
+    editor().goalEdit->setPlainText(QStringLiteral("исполнитель на старте"));
+    ASSERT_TRUE(editor().saveClick()) << editor().resultLine->text().toStdString();
+    const fs::path field = fs::path(dataDir()) / "usl/Серые четверти.kzb";
+    std::string bytes = readFileBytes(field.string(), 1 << 20).value();
+    const std::size_t cube = bytes.find("1313");
+    ASSERT_NE(cube, std::string::npos) << bytes;
+    bytes.replace(cube, 4, "1356");
+    ASSERT_TRUE(writeFileAtomic(field.string(), bytes).ok());
+
+    ASSERT_TRUE(editor().openTask("Серые четверти"));
+    for (const char* part : {".kzb", ".usl", ".goal", ".bgd", ".pic"}) {
+        fs::remove(fs::path(dataDir()) / (std::string("usl/Серые четверти") + part));
     }
+    fs::remove(fs::path(dataDir()) / "podskazki/Серые четверти.pds");
+    EXPECT_EQ(editor().cells()[4][4].colors[4], 6) << "the file's digits are kept";
+    expectOnlyGreenOrRed(cellPicture(4, 4));
 }
 
 // A variant stays on the field only until the next check, save, showing of the window or edit; an
