@@ -221,7 +221,7 @@ void showpole(QImage& fieldPic, const Board& board, char heading, const QImage& 
     canvas.setFont(fieldFont(), kWhite);
     drawBackground(canvas, backPic);
     drawGrid(canvas);
-    if (!drawCells(canvas, board, sprites, drawing.colourMarks)) {
+    if (!drawCells(canvas, board, sprites, drawing.colourMarks) && drawing.executor) {
         canvas.drawSprite(kCell * board.posX - kCell + board.posDX, kCell * board.posY - kCell + board.posDY,
                           sprites.images[spriteForHeading(heading)]);
     }

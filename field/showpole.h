@@ -20,6 +20,9 @@ struct FieldDrawing {
     // Every green, blue, red and yellow cube, and every such quarter of a cube of unknown colour,
     // also shows its colour's mark (see colour_marks.h).
     bool colourMarks = false;
+    // Whether the executor stands where the board says when no start cell is drawn; a field being
+    // drawn in the task editor has no executor of its own.
+    bool executor = true;
 };
 
 // Redraws `fieldPic` (made 280 x 280 when it is not) from scratch: `backPic`, the navy grid, every

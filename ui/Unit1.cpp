@@ -8,6 +8,7 @@
 #include "ui/program_highlighter.h"
 #include "ui/program_view_delegate.h"
 #include "ui/qt_run_host.h"
+#include "ui/task_text_box.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -67,10 +68,8 @@ void TForm1::createControls() {
     Label2 = makeLabel(client, "Label2", {8, 6}, QStringLiteral("Задача не загружена"));
     Label2->setFont(arial(16, true));
     setTextColour(Label2, kNavy);
-    Memo2 = makeControl<QPlainTextEdit>(client, "Memo2", {8, 471, 425, 74});
-    Memo2->setReadOnly(true);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2->setFont(arial(14));
+    Memo2 = makeControl<QPlainTextEdit>(client, "Memo2", kTaskTextBoxPlace);
+    setUpTaskTextBox(*Memo2);
 
     ListBox1 = makeControl<QListWidget>(client, "ListBox1", {613, 153, 200, 200});
     editor_ = makeControl<ProgramEditor>(client, "Memo1", {kStatusLeft, kEditorTop, 400, 600});

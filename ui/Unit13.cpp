@@ -93,6 +93,7 @@ void TForm13::FormCreate() {
 // Until a password is set, the window opens in its change state: no hint is saved without one.
 void TForm13::open(PasswordPurpose purpose) {
     purpose_ = purpose;
+    wordFor(purpose);
     if (!read_) {
         FormCreate();
     }
@@ -104,6 +105,20 @@ void TForm13::open(PasswordPurpose purpose) {
     }
     Edit1->setFocus();
     makeSaveTheDefault();
+}
+
+// The window says what the password opens: saving the hint, in its own words, or the task editor.
+void TForm13::wordFor(PasswordPurpose purpose) {
+    const bool editor = purpose == PasswordPurpose::TaskEditor;
+    Label1->setText(editor ? QStringLiteral("Пароль для редактора задач:")
+                           : QStringLiteral("Введите пароль для сохранения:"));
+    Label1->adjustSize();
+    BitBtn1->setText(editor ? QStringLiteral("Открыть") : QStringLiteral("Сохранить"));
+    noPasswordNote->setText(
+        QStringLiteral("Пароль учителя ещё не задан. Задайте его, чтобы %1: старое поле "
+                       "оставьте пустым.")
+            .arg(editor ? QStringLiteral("открыть редактор задач") : QStringLiteral("сохранять подсказки")));
+    noPasswordNote->adjustSize();
 }
 
 bool TForm13::noPasswordYet() const {

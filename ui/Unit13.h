@@ -27,7 +27,7 @@ public:
 
     void FormCreate();   // reads the password file
     void FormShow();     // the entry state with empty fields
-    void BitBtn1Click(); // "Сохранить"
+    void BitBtn1Click(); // "Сохранить" ("Открыть" for the task editor)
     void BitBtn2Click(); // "Отмена"
     void BitBtn3Click(); // "Сменить пароль"
     void BitBtn4Click(); // "Сменить"
@@ -55,6 +55,7 @@ protected:
 private:
     void createEntry();
     void createChangeGroup();
+    void wordFor(PasswordPurpose purpose);
     void setEntryEnabled(bool enabled);
     bool noPasswordYet() const;
     void makeSaveTheDefault();

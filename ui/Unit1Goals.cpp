@@ -119,6 +119,7 @@ void TForm1::openTaskEditor() {
     if (taskEditor_ == nullptr) {
         taskEditor_ = new TaskEditor(session_.dataDir, sprites_, this);
     }
+    taskEditor_->prepareToShow(session_.assets.name);
     taskEditor_->show();
     taskEditor_->raise();
 }

@@ -18,6 +18,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_canvas.h"
 #include "ui/program_editor.h"
+#include "ui/task_text_box.h"
 #include "verify/goal_parser.h"
 #include "verify/task_for_check.h"
 #include "verify/variant_runner.h"
@@ -40,46 +41,6 @@
 namespace kuzbrik {
 namespace {
 
-struct ToolButton {
-    CellTool tool;
-    const char* caption;
-    const char* name;
-};
-
-constexpr std::array<ToolButton, 11> kTools{{
-    {CellTool::Empty, "Пусто", "toolEmpty"},
-    {CellTool::Wall, "Стена", "toolWall"},
-    {CellTool::Gray, "Серый кубик", "toolGray"},
-    {CellTool::Green, "Зелёный кубик", "toolGreen"},
-    {CellTool::Blue, "Синий кубик", "toolBlue"},
-    {CellTool::Red, "Красный кубик", "toolRed"},
-    {CellTool::Yellow, "Жёлтый кубик", "toolYellow"},
-    {CellTool::Letter, "Кубик с буквой:", "toolLetter"},
-    {CellTool::Hidden, "Скрытая клетка", "toolHidden"},
-    {CellTool::RandomColour, "Кубик случайного цвета:", "toolRandom"},
-    {CellTool::Start, "Клетка старта", "toolStart"},
-}};
-
-constexpr std::array<const char*, 4> kColourNames{"зелёный", "синий", "красный", "жёлтый"};
-
-TCell plainCell(char32_t kind) {
-    TCell cell;
-    cell.kind = kind;
-    cell.letter = "-";
-    return cell;
-}
-
-Grid emptyGrid() {
-    Grid grid{};
-    for (int x = 1; x <= kFieldSize; ++x) {
-        for (int y = 1; y <= kFieldSize; ++y) {
-            grid[x][y] = plainCell(kFree);
-        }
-    }
-    grid[1][kFieldSize] = plainCell(kStart); // a1, the bottom left corner
-    return grid;
-}
-
 std::vector<std::string> linesOf(const QPlainTextEdit* edit) {
     return splitLines(edit->toPlainText().toStdString());
 }
@@ -90,13 +51,6 @@ QString joined(const std::vector<std::string>& lines) {
         list << QString::fromStdString(line);
     }
     return list.join(QLatin1Char('\n'));
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* created = new QPushButton(caption, parent);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setAutoDefault(false);
-    return created;
 }
 
 } // namespace
@@ -113,160 +67,13 @@ TaskEditor::TaskEditor(const std::string& dataDir, const Sprites& sprites, QWidg
     newTask();
 }
 
-void TaskEditor::createControls() {
-    auto* layout = new QGridLayout(this);
-    auto* top = new QWidget(this);
-    auto* topRow = new QHBoxLayout(top);
-    topRow->setContentsMargins(0, 0, 0, 0);
-    topRow->addWidget(new QLabel(QStringLiteral("Имя задачи:"), top));
-    nameEdit = new QLineEdit(top);
-    nameEdit->setObjectName(QStringLiteral("nameEdit"));
-    topRow->addWidget(nameEdit, 1);
-    newButton = button(top, "newButton", QStringLiteral("Новая"));
-    topRow->addWidget(newButton);
-    taskList = new QComboBox(top);
-    taskList->setObjectName(QStringLiteral("taskList"));
-    topRow->addWidget(taskList, 1);
-    openButton = button(top, "openButton", QStringLiteral("Открыть"));
-    topRow->addWidget(openButton);
-    layout->addWidget(top, 0, 0, 1, 3);
-
-    canvas = new FieldCanvas(this);
-    canvas->setObjectName(QStringLiteral("fieldCanvas"));
-    canvas->setFixedSize(400, 400);
-    layout->addWidget(canvas, 1, 0, Qt::AlignTop);
-    layout->addWidget(createPalette(), 1, 1, Qt::AlignTop);
-    layout->addWidget(createTexts(), 1, 2);
-    createButtons();
-    auto* bottom = new QWidget(this);
-    auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* b : {checkButton, showVariantButton, saveButton, closeButton}) {
-        bottomRow->addWidget(b);
+void TaskEditor::prepareToShow(const std::string& loadedTask) {
+    refreshTaskList();
+    const int index = taskList->findText(QString::fromStdString(loadedTask), Qt::MatchFixedString);
+    if (index >= 0) {
+        taskList->setCurrentIndex(index);
     }
-    layout->addWidget(bottom, 2, 0, 1, 3);
-    resultLine = new QLabel(this);
-    resultLine->setObjectName(QStringLiteral("resultLine"));
-    resultLine->setWordWrap(true);
-    resultLine->setTextFormat(Qt::PlainText);
-    layout->addWidget(resultLine, 3, 0, 1, 3);
-    layout->setColumnStretch(2, 1);
-    resize(1000, 640);
-}
-
-QWidget* TaskEditor::createPalette() {
-    auto* box = new QGroupBox(QStringLiteral("Что ставить"), this);
-    auto* column = new QVBoxLayout(box);
-    tools = new QButtonGroup(box);
-    for (const ToolButton& entry : kTools) {
-        auto* radio = new QRadioButton(QString::fromUtf8(entry.caption), box);
-        radio->setObjectName(QString::fromLatin1(entry.name));
-        tools->addButton(radio, static_cast<int>(entry.tool));
-        column->addWidget(radio);
-        if (entry.tool == CellTool::Letter) {
-            letterEdit = new QLineEdit(letter_, box);
-            letterEdit->setObjectName(QStringLiteral("letterEdit"));
-            letterEdit->setMaxLength(1);
-            column->addWidget(letterEdit);
-        } else if (entry.tool == CellTool::RandomColour) {
-            for (std::size_t i = 0; i < colourBoxes.size(); ++i) {
-                colourBoxes[i] = new QCheckBox(QString::fromUtf8(kColourNames[i]), box);
-                colourBoxes[i]->setChecked(true);
-                column->addWidget(colourBoxes[i]);
-            }
-        }
-    }
-    tools->button(static_cast<int>(tool_))->setChecked(true);
-    auto* hint = new QLabel(QStringLiteral("Щелчок ставит, правая кнопка\nочищает клетку."), box);
-    column->addWidget(hint);
-    auto* undoRow = new QHBoxLayout;
-    undoButton = button(box, "undoButton", QStringLiteral("Отменить"));
-    redoButton = button(box, "redoButton", QStringLiteral("Вернуть"));
-    undoRow->addWidget(undoButton);
-    undoRow->addWidget(redoButton);
-    column->addLayout(undoRow);
-    return box;
-}
-
-QWidget* TaskEditor::createTexts() {
-    texts = new QTabWidget(this);
-    statementEdit = new QPlainTextEdit(texts);
-    statementEdit->setObjectName(QStringLiteral("statementEdit"));
-    texts->addTab(statementEdit, QStringLiteral("Условие"));
-    taleEdit = new QPlainTextEdit(texts);
-    taleEdit->setObjectName(QStringLiteral("taleEdit"));
-    texts->addTab(taleEdit, QStringLiteral("Сказка"));
-    auto* goalPage = new QWidget(texts);
-    auto* goalColumn = new QVBoxLayout(goalPage);
-    goalEdit = new QPlainTextEdit(goalPage);
-    goalEdit->setObjectName(QStringLiteral("goalEdit"));
-    goalEdit->setPlaceholderText(QStringLiteral("исполнитель h8\nклетка d8: серый кубик"));
-    goalErrors = new QLabel(goalPage);
-    goalErrors->setObjectName(QStringLiteral("goalErrors"));
-    goalErrors->setWordWrap(true);
-    goalErrors->setTextFormat(Qt::PlainText);
-    goalErrors->setStyleSheet(QStringLiteral("color: #c00000"));
-    goalColumn->addWidget(goalEdit, 1);
-    goalColumn->addWidget(goalErrors);
-    texts->addTab(goalPage, QStringLiteral("Цель"));
-    solutionEdit = new ProgramEditor(texts);
-    solutionEdit->setObjectName(QStringLiteral("solutionEdit"));
-    solutionEdit->setFont(programFont());
-    texts->addTab(solutionEdit, QStringLiteral("Решение"));
-    auto* picturesPage = new QWidget(texts);
-    auto* picturesColumn = new QVBoxLayout(picturesPage);
-    backgroundButton = button(picturesPage, "backgroundButton", QStringLiteral("Фон поля (JPEG)..."));
-    pictureButton =
-        button(picturesPage, "pictureButton", QStringLiteral("Рисунок для выбора задачи (JPEG)..."));
-    picturesNote = new QLabel(picturesPage);
-    picturesNote->setWordWrap(true);
-    picturesColumn->addWidget(backgroundButton);
-    picturesColumn->addWidget(pictureButton);
-    picturesColumn->addWidget(picturesNote);
-    picturesColumn->addStretch(1);
-    texts->addTab(picturesPage, QStringLiteral("Рисунки"));
-    return texts;
-}
-
-void TaskEditor::createButtons() {
-    checkButton = button(this, "checkButton", QStringLiteral("Проверить"));
-    showVariantButton = button(this, "showVariantButton", QStringLiteral("Показать вариант"));
-    showVariantButton->setEnabled(false);
-    saveButton = button(this, "saveButton", QStringLiteral("Сохранить"));
-    closeButton = button(this, "closeButton", QStringLiteral("Закрыть"));
-}
-
-void TaskEditor::connectControls() {
-    canvas->pressed = [this] { beginStroke(); };
-    canvas->paint = [this](int x, int y, bool empty) { paintCell(x, y, empty); };
-    connect(tools, &QButtonGroup::idClicked, this, [this](int id) { setTool(static_cast<CellTool>(id)); });
-    connect(letterEdit, &QLineEdit::textChanged, this, &TaskEditor::setLetter);
-    for (std::size_t i = 0; i < colourBoxes.size(); ++i) {
-        connect(colourBoxes[i], &QCheckBox::toggled, this, [this, i](bool on) { randomColours_[i] = on; });
-    }
-    connect(undoButton, &QPushButton::clicked, this, &TaskEditor::undo);
-    connect(redoButton, &QPushButton::clicked, this, &TaskEditor::redo);
-    auto* undoKey =
-        new QShortcut(QKeySequence::Undo, canvas, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(undoKey, &QShortcut::activated, this, &TaskEditor::undo);
-    auto* redoKey =
-        new QShortcut(QKeySequence::Redo, canvas, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(redoKey, &QShortcut::activated, this, &TaskEditor::redo);
-    connect(goalEdit, &QPlainTextEdit::textChanged, this, &TaskEditor::checkGoal);
-    connect(newButton, &QPushButton::clicked, this, &TaskEditor::newTask);
-    connect(openButton, &QPushButton::clicked, this,
-            [this] { openTask(taskList->currentText().toStdString()); });
-    connect(backgroundButton, &QPushButton::clicked, this, [this] {
-        if (choosePicture(background_, &backPicture_, QStringLiteral("Фон поля"))) {
-            redraw();
-        }
-    });
-    connect(pictureButton, &QPushButton::clicked, this,
-            [this] { choosePicture(picture_, nullptr, QStringLiteral("Рисунок задачи")); });
-    connect(checkButton, &QPushButton::clicked, this, &TaskEditor::checkClick);
-    connect(showVariantButton, &QPushButton::clicked, this, &TaskEditor::showFailingVariant);
-    connect(saveButton, &QPushButton::clicked, this, &TaskEditor::saveClick);
-    connect(closeButton, &QPushButton::clicked, this, &TaskEditor::hide);
+    redraw();
 }
 
 void TaskEditor::refreshTaskList() {
@@ -278,9 +85,10 @@ void TaskEditor::refreshTaskList() {
 
 void TaskEditor::newTask() {
     nameEdit->clear();
-    cells_ = emptyGrid();
+    cells_ = emptyTaskGrid();
     undo_.clear();
     redo_.clear();
+    strokeRemembered_ = false;
     for (QPlainTextEdit* edit :
          {statementEdit, taleEdit, goalEdit, static_cast<QPlainTextEdit*>(solutionEdit)}) {
         edit->clear();
@@ -336,117 +144,6 @@ bool TaskEditor::openTask(const std::string& name) {
     return true;
 }
 
-void TaskEditor::setTool(CellTool tool) {
-    tool_ = tool;
-    if (QAbstractButton* chosen = tools->button(static_cast<int>(tool))) {
-        chosen->setChecked(true);
-    }
-}
-
-void TaskEditor::setLetter(const QString& letter) {
-    letter_ = letter;
-}
-
-void TaskEditor::setRandomColours(const std::array<bool, 4>& colours) {
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        colourBoxes[i]->setChecked(colours[i]);
-    }
-    randomColours_ = colours;
-}
-
-TCell TaskEditor::cellForTool() const {
-    switch (tool_) {
-    case CellTool::Empty:
-        return plainCell(kFree);
-    case CellTool::Wall:
-        return plainCell(kWall);
-    case CellTool::Gray:
-        return plainCell(kGrayCube);
-    case CellTool::Green:
-        return plainCell(kGreenCube);
-    case CellTool::Blue:
-        return plainCell(kBlueCube);
-    case CellTool::Red:
-        return plainCell(kRedCube);
-    case CellTool::Yellow:
-        return plainCell(kYellowCube);
-    case CellTool::Letter: {
-        TCell cell = plainCell(kLetterCube);
-        cell.letter = letter_.isEmpty() ? std::string() : letter_.left(1).toStdString();
-        return cell;
-    }
-    case CellTool::Hidden:
-        return plainCell(kHidden);
-    case CellTool::RandomColour: {
-        // Four quarters, each a chosen colour; unchosen quarters are gray (6), which is never drawn.
-        TCell cell = plainCell(kUnknownColour);
-        int quarter = 1;
-        for (int colour = 1; colour <= 4; ++colour) {
-            if (randomColours_[static_cast<std::size_t>(colour - 1)]) {
-                cell.colors[static_cast<std::size_t>(quarter++)] = colour;
-            }
-        }
-        for (; quarter <= 4; ++quarter) {
-            cell.colors[static_cast<std::size_t>(quarter)] = 6;
-        }
-        return cell;
-    }
-    case CellTool::Start:
-        return plainCell(kStart);
-    }
-    return plainCell(kFree);
-}
-
-void TaskEditor::beginStroke() {
-    strokeRemembered_ = false;
-}
-
-void TaskEditor::rememberForUndo() {
-    if (!strokeRemembered_) {
-        undo_.push_back(cells_);
-        redo_.clear();
-        strokeRemembered_ = true;
-    }
-}
-
-void TaskEditor::paintCell(int x, int y, bool empty) {
-    if (!onField(x, y)) {
-        return;
-    }
-    const TCell cell = empty ? plainCell(kFree) : cellForTool();
-    const TCell& old = cells_[x][y];
-    if (old.kind == cell.kind && old.letter == cell.letter && old.colors == cell.colors) {
-        return;
-    }
-    rememberForUndo();
-    cells_[x][y] = cell;
-    failure_.reset();
-    showVariantButton->setEnabled(false);
-    redraw();
-}
-
-void TaskEditor::undo() {
-    if (undo_.empty()) {
-        return;
-    }
-    redo_.push_back(cells_);
-    cells_ = undo_.back();
-    undo_.pop_back();
-    strokeRemembered_ = false;
-    redraw();
-}
-
-void TaskEditor::redo() {
-    if (redo_.empty()) {
-        return;
-    }
-    undo_.push_back(cells_);
-    cells_ = redo_.back();
-    redo_.pop_back();
-    strokeRemembered_ = false;
-    redraw();
-}
-
 TaskDraft TaskEditor::draft(bool withPictures) const {
     TaskDraft draft;
     draft.name = nameEdit->text().trimmed().toStdString();
@@ -471,7 +168,7 @@ void TaskEditor::addPictures(TaskDraft& task) const {
 
 // The goal is checked as it is typed; its errors stand under it with their lines.
 void TaskEditor::checkGoal() {
-    const GoalParse goal = parseGoal(goalEdit->toPlainText().toStdString(), "цели");
+    const GoalParse goal = parseGoalAt(goalEdit->toPlainText().toStdString(), kGoalTabPlace, "цели");
     QStringList lines;
     for (const std::string& error : goal.errors) {
         lines << QString::fromStdString(error);
@@ -479,14 +176,24 @@ void TaskEditor::checkGoal() {
     goalErrors->setText(lines.join(QLatin1Char('\n')));
 }
 
-void TaskEditor::redraw() {
-    showBoard(draftBoard(cells_));
+// The pupil reads the statement in the main window's task text box; what does not fit is seen only
+// by scrolling, so the teacher is told while writing.
+void TaskEditor::checkStatementLength() {
+    const TextFit fit = taskTextFit(statementEdit->toPlainText());
+    statementNote->setText(
+        fit.fits() ? QString()
+                   : QStringLiteral("Условие длиннее окна задачи: в главном окне видно строк: %1 из %2, "
+                                    "остальное ученик увидит, только прокрутив текст. Сократите условие, "
+                                    "а цель задачи назовите в первом предложении.")
+                         .arg(fit.shown())
+                         .arg(fit.lines));
 }
 
-void TaskEditor::showBoard(const Board& board) {
-    QImage picture;
-    showpole(picture, board, board.heading, backPicture_, sprites_);
-    canvas->setImage(picture);
+void TaskEditor::edited() {
+    failure_.reset();
+    showVariantButton->setEnabled(false);
+    resultLine->clear();
+    redraw();
 }
 
 bool TaskEditor::choosePicture(std::string& bytes, QImage* decoded, const QString& title) {
@@ -517,6 +224,7 @@ void TaskEditor::updatePicturesNote() {
 
 // The solution on every variant of the field, judged by the goal, with a progress window for a long one.
 DraftCheck TaskEditor::runCheck(const TaskDraft& task) {
+    redraw(); // the task's own field, not a variant shown before
     QProgressDialog progress(QStringLiteral("Проверяю решение на всех вариантах..."),
                              QStringLiteral("Остановить"), 0, 1000, this);
     progress.setMinimumDuration(400);
@@ -576,7 +284,7 @@ void TaskEditor::showFailingVariant() {
         HeadlessHost host(state, kDefaultLineLimit);
         runTranslated(board, program.program, state, host);
     }
-    showBoard(board);
+    showBoard(board, false);
 }
 
 // "Сохранить": nothing is written unless the field, the goal and the solution on every variant are

@@ -23,6 +23,7 @@ class QTabWidget;
 namespace kuzbrik {
 
 class FieldCanvas;
+class PictureBox;
 class ProgramEditor;
 
 // What a click on the field puts into a cell.
@@ -32,6 +33,10 @@ class TaskEditor : public QDialog {
     Q_OBJECT
 public:
     TaskEditor(const std::string& dataDir, const Sprites& sprites, QWidget* parent);
+
+    // Before each showing: the task folder is read again, the list stands on `loadedTask` (the task
+    // of the main window, if it is in the folder) and the field shows the task, not a variant.
+    void prepareToShow(const std::string& loadedTask);
 
     void newTask();
     // Opens a task of the data folder; false (with a message) when it cannot be read.
@@ -59,6 +64,8 @@ public:
     QPushButton* openButton = nullptr;
     QPushButton* newButton = nullptr;
     FieldCanvas* canvas = nullptr;
+    PictureBox* rowLabels = nullptr;    // 8..1 left of the field
+    PictureBox* columnLabels = nullptr; // a..h under it
     QButtonGroup* tools = nullptr;
     QLineEdit* letterEdit = nullptr;
     std::array<QCheckBox*, 4> colourBoxes{};
@@ -66,6 +73,7 @@ public:
     QPushButton* redoButton = nullptr;
     QTabWidget* texts = nullptr;
     QPlainTextEdit* statementEdit = nullptr;
+    QLabel* statementNote = nullptr; // a statement the main window cannot show unscrolled
     QPlainTextEdit* taleEdit = nullptr;
     QPlainTextEdit* goalEdit = nullptr;
     QLabel* goalErrors = nullptr;
@@ -81,21 +89,28 @@ public:
 
 private:
     void createControls();
+    QWidget* createField();
+    QWidget* createStatementPage();
     QWidget* createPalette();
     QWidget* createTexts();
     void createButtons();
     void connectControls();
     void refreshTaskList();
     void checkGoal();
+    void checkStatementLength();
+    // The field, the goal or the solution changed: the task's own field again, and no result.
+    void edited();
     DraftCheck runCheck(const TaskDraft& task);
     void showCheck(const DraftCheck& check);
     void addPictures(TaskDraft& task) const;
     void redraw();
-    void showBoard(const Board& board);
+    void showBoard(const Board& board, bool ownField);
+    Grid shownCells() const;
     void rememberForUndo();
     bool choosePicture(std::string& bytes, QImage* decoded, const QString& title);
     void updatePicturesNote();
     TCell cellForTool() const;
+    static Grid emptyTaskGrid(); // every cell free, the start on a1
 
     std::string dataDir_;
     const Sprites& sprites_;

@@ -290,15 +290,19 @@ bool readCondition(LineReader& in, Condition& condition) {
 }
 
 // "В файле usl/T.goal ошибки есть ещё в 12 строках": the faults past the first few, counted only.
-std::string moreFaultsText(const std::string& displayName, long long lines) {
+std::string moreFaultsText(const std::string& place, long long lines) {
     const bool one = lines % 10 == 1 && lines % 100 != 11;
-    return "В файле " + displayName + " ошибки есть ещё в " + std::to_string(lines) +
+    return place + " ошибки есть ещё в " + std::to_string(lines) +
            (one ? " строке" : " строках");
 }
 
 } // namespace
 
 GoalParse parseGoal(std::string_view text, const std::string& displayName) {
+    return parseGoalAt(text, "В файле " + displayName, displayName);
+}
+
+GoalParse parseGoalAt(std::string_view text, const std::string& place, const std::string& displayName) {
     GoalParse parse;
     Goal goal{displayName, {}};
     long long moreFaultyLines = 0; // past the messages kept
@@ -319,17 +323,16 @@ GoalParse parseGoal(std::string_view text, const std::string& displayName) {
         if (readCondition(in, condition)) {
             goal.conditions.push_back(std::move(condition));
         } else if (parse.errors.size() < kMaxGoalMessages) {
-            parse.errors.push_back("В файле " + displayName + " в строке " + std::to_string(number) + ": " +
-                                   in.error);
+            parse.errors.push_back(place + " в строке " + std::to_string(number) + ": " + in.error);
         } else {
             ++moreFaultyLines;
         }
     }
     if (moreFaultyLines > 0) {
-        parse.errors.push_back(moreFaultsText(displayName, moreFaultyLines));
+        parse.errors.push_back(moreFaultsText(place, moreFaultyLines));
     }
     if (parse.errors.empty() && goal.conditions.empty()) {
-        parse.errors.push_back("В файле " + displayName + " нет ни одного условия");
+        parse.errors.push_back(place + " нет ни одного условия");
     }
     if (parse.errors.empty()) {
         parse.goal = std::move(goal);

@@ -38,4 +38,11 @@ struct GoalParse {
 // Parses the decoded (UTF-8) text of a goal file; `displayName` names the file in messages.
 GoalParse parseGoal(std::string_view text, const std::string& displayName);
 
+// The same for a goal text that is not a file yet: messages begin with `place`, such as
+// "На вкладке «Цель»", and `displayName` names the goal for the checker.
+GoalParse parseGoalAt(std::string_view text, const std::string& place, const std::string& displayName);
+
+// Where the task editor's goal is typed, as its messages name it.
+inline constexpr const char* kGoalTabPlace = "На вкладке «Цель»";
+
 } // namespace kuzbrik

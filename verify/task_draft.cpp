@@ -198,7 +198,9 @@ DraftCheck checkDraft(const TaskDraft& draft, const CheckHooks& hooks) {
     for (std::string& problem : fieldProblems(draft.cells)) {
         check.problems.push_back(std::move(problem));
     }
-    const GoalParse goal = parseGoal(draft.goal, "usl/" + draft.name + ".goal");
+    // Without a name there is no file to name yet: the message points at the goal's tab.
+    const GoalParse goal = draft.name.empty() ? parseGoalAt(draft.goal, kGoalTabPlace, "цели")
+                                              : parseGoal(draft.goal, "usl/" + draft.name + ".goal");
     check.problems.insert(check.problems.end(), goal.errors.begin(), goal.errors.end());
     if (goal.errors.empty() && !goal.goal) {
         check.problems.push_back("у задачи нет цели: напишите хотя бы одно условие");

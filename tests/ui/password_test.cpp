@@ -241,6 +241,30 @@ TEST_F(Password, TheTwoStatesShowTheirControls) {
     EXPECT_EQ(w.Edit2->password(), QString());
 }
 
+// The window says what the password opens; for a hint it keeps its own captions.
+TEST_F(Password, TheWordingNamesWhatThePasswordOpens) {
+    TForm13& w = form13();
+    struct Case {
+        PasswordPurpose purpose;
+        const char* label;
+        const char* button;
+        const char* firstPasswordNote;
+    };
+    const Case cases[] = {
+        {PasswordPurpose::TaskEditor, "Пароль для редактора задач:", "Открыть", "открыть редактор задач"},
+        {PasswordPurpose::SaveHint, "Введите пароль для сохранения:", "Сохранить", "сохранять подсказки"},
+    };
+    for (const Case& c : cases) {
+        w.open(c.purpose);
+        EXPECT_EQ(w.Label1->text(), QString::fromUtf8(c.label));
+        EXPECT_EQ(w.BitBtn1->text(), QString::fromUtf8(c.button));
+        EXPECT_TRUE(w.noPasswordNote->text().contains(QString::fromUtf8(c.firstPasswordNote)))
+            << w.noPasswordNote->text().toStdString();
+        EXPECT_LE(w.Label1->geometry().right(), w.width()) << c.label;
+        w.BitBtn2Click();
+    }
+}
+
 TEST_F(Password, EnterChecksAndEscapeCloses) {
     TForm13& w = form13();
     type(w.Edit1, "zzz");

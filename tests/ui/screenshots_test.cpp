@@ -2,6 +2,7 @@
 // Run under xvfb-run with QT_QPA_PLATFORM=xcb to see the real screen size at work.
 #include "ui_fixture.h"
 
+#include "ui/Unit13.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/task_editor.h"
@@ -12,8 +13,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -129,7 +132,26 @@ TEST_F(Screenshots, TaskEditor) {
     editor.checkClick();
     QTest::qWait(100);
     save(&editor, QStringLiteral("task-editor"));
+    editor.newTask();
+    editor.setTool(CellTool::RandomColour);
+    editor.setRandomColours({true, false, true, false});
+    editor.paintCell(3, 3, false);
+    editor.setRandomColours({false, true, true, true});
+    editor.paintCell(5, 3, false);
+    editor.setTool(CellTool::Empty);
+    editor.paintCell(1, 8, false);
+    editor.statementEdit->setPlainText(QStringLiteral("Очень длинное условие задачи. ").repeated(8));
+    editor.checkClick();
+    QTest::qWait(100);
+    save(&editor, QStringLiteral("task-editor-new"));
+    editor.texts->setCurrentIndex(editor.texts->count() - 1);
+    QTest::qWait(100);
+    save(&editor, QStringLiteral("task-editor-pictures"));
     editor.hide();
+    windows().password().open(PasswordPurpose::TaskEditor);
+    QTest::qWait(100);
+    save(windows().form13, QStringLiteral("password-for-editor"));
+    windows().form13->BitBtn2Click();
 }
 
 TEST_F(Screenshots, SettingsDialog) {
