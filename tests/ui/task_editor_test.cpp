@@ -173,7 +173,24 @@ TEST_F(TaskEditorTest, BrokenTasksAreNeverSaved) {
         {"solution fails", [] { editor().goalEdit->setPlainText(QStringLiteral("исполнитель h8")); },
          "не решён"},
         {"bad name", [] { editor().nameEdit->setText(QStringLiteral("a/b")); }, "«/»"},
+        // Its hint would be written over the password file, or the footer.
+        {"the password's name", [] { editor().nameEdit->setText(QStringLiteral("3-2-1")); }, "файлом пароля"},
+        {"the footer's name", [] { editor().nameEdit->setText(QStringLiteral("2-3-1")); },
+         "файлом нижней строки окна"},
+        {"a letter Windows-1251 lacks",
+         [] {
+             editor().setTool(CellTool::Letter);
+             editor().setLetter(QStringLiteral("Ω"));
+             editor().paintCell(4, 4, false);
+         },
+         "буква «Ω» на клетке d5 не записывается в файл поля"},
     };
+    // The password file as it was: missing, or what another test left.
+    const auto password = [] {
+        const FileResult file = readFileBytes(dataDir() + "/podskazki/3-2-1.pds", 1 << 20);
+        return file.ok() ? file.value() : std::string("none");
+    };
+    const std::string passwordBefore = password();
     for (const Case& c : cases) {
         editor().newTask();
         makeTaskWithChoices("Сломанная");
@@ -185,6 +202,26 @@ TEST_F(TaskEditorTest, BrokenTasksAreNeverSaved) {
             << c.name << ": " << dialogs::testHooks().messages.front().toStdString();
         EXPECT_FALSE(fs::exists(fs::path(dataDir()) / "usl/Сломанная.kzb")) << c.name;
     }
+    EXPECT_EQ(password(), passwordBefore);
+    EXPECT_FALSE(fs::exists(fs::path(dataDir()) / "usl/3-2-1.kzb"));
+}
+
+// The save finds the files of «Вагон» for «вагон», so it must ask before it replaces them.
+TEST_F(TaskEditorTest, ANameInAnotherCaseAsksBeforeItReplacesTheTask) {
+    makeTaskWithChoices("Вагон");
+    ASSERT_TRUE(editor().saveClick());
+    const std::string statement = dataDir() + "/usl/Вагон.usl";
+    const std::string before = readFileBytes(statement, 1 << 20).value();
+    editor().newTask();
+    makeTaskWithChoices("вагон");
+    editor().statementEdit->setPlainText(QStringLiteral("Другое условие."));
+    dialogs::testHooks().messages.clear();
+    dialogs::testHooks().confirmations.push_back(false);
+    EXPECT_FALSE(editor().saveClick());
+    ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
+    EXPECT_EQ(dialogs::testHooks().messages.front(), QStringLiteral("Задача «Вагон» уже есть. Заменить её?"));
+    EXPECT_EQ(readFileBytes(statement, 1 << 20).value(), before);
+    EXPECT_FALSE(fs::exists(fs::path(dataDir()) / "usl/вагон.kzb"));
 }
 
 TEST_F(TaskEditorTest, ASavedTaskLoadsAndItsHintSolvesEveryVariant) {
