@@ -5,6 +5,7 @@
 #include "field/task_loader.h"
 #include "files/paths.h"
 #include "text/textfile.h"
+#include "ui/Unit1.h"
 #include "ui/Unit13.h"
 #include "ui/dialogs.h"
 #include "ui/field_canvas.h"
@@ -25,6 +26,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kuzbrik::testing {
 namespace {
@@ -284,6 +287,34 @@ TEST_F(TaskEditorTest, AWriteProtectedFileStopsTheWholeSave) {
         << dialogs::testHooks().messages.back().toStdString();
     EXPECT_EQ(readFileBytes(field.string(), 1 << 20).value(), fieldBefore)
         << "the field file stays as it was";
+}
+
+// A task save killed mid-way is finished when the window starts on the folder again.
+TEST_F(TaskEditorTest, TheWindowsStartFinishesAKilledTaskSave) {
+    const pid_t dead = ::fork();
+    if (dead == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(dead, nullptr, 0);
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    const std::string id = std::to_string(dead) + "-abcdef";
+    const std::string part = "usl/.Спасённая.usl.kuzbrik-" + id + ".part";
+    const std::string journal = dataDir() + "/.kuzbrik-set-" + id + ".journal";
+    { std::ofstream(dataDir() + "/" + part) << "saved"; }
+    {
+        std::ofstream(journal) << "kuzbrik file set\nhost " << host << "\npid " << dead << "\nfile\t5\t"
+                               << part << "\tusl/Спасённая.usl\nend\n";
+    }
+    {
+        Windows others = windows();
+        TForm1 restarted(dataDir(), others);
+        EXPECT_TRUE(restarted.startupWarnings().empty());
+    }
+    const std::string statement = dataDir() + "/usl/Спасённая.usl";
+    EXPECT_EQ(readFileBytes(statement, 1 << 20).value(), "saved");
+    EXPECT_FALSE(fs::exists(journal));
+    fs::remove(statement);
 }
 
 TEST_F(TaskEditorTest, TheMenuOpensItOnlyAfterTheTeachersPassword) {
