@@ -4,6 +4,7 @@
 
 #include "cli/arguments.h"
 #include "files/results.h"
+#include "text/file_set.h"
 #include "verify/grade.h"
 #include "verify/task_for_check.h"
 
@@ -98,6 +99,10 @@ int gradeCommand(const std::vector<std::string>& args) {
     const std::optional<GradeRequest> request = readGradeRequest(args);
     if (!request) {
         return kExitUsage;
+    }
+    // A task save killed mid-way is finished or undone before the folder is read.
+    if (const Status recovered = recoverFileSets(request->dataDir); !recovered.ok()) {
+        printError(recovered.error());
     }
     const TaskForCheck task = loadTaskForCheck(request->dataDir, request->task);
     if (!task.ok) {

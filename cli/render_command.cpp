@@ -9,6 +9,7 @@
 #include "field/showpole.h"
 #include "field/sprites.h"
 #include "field/task_loader.h"
+#include "text/file_set.h"
 #include "text/textfile.h"
 
 #include <QBuffer>
@@ -119,6 +120,10 @@ int renderCommand(const std::vector<std::string>& args) {
     const Result<RenderRequest> request = readRequest(args);
     if (!request.ok()) {
         return usageError(request.error());
+    }
+    // A task save killed mid-way is finished or undone before the folder is read.
+    if (const Status recovered = recoverFileSets(request.value().dataDir); !recovered.ok()) {
+        printError(recovered.error());
     }
     // Text on the board needs the application's fonts; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

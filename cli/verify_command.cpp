@@ -7,6 +7,7 @@
 #include "files/paths.h"
 #include "files/program_file.h"
 #include "text/escape.h"
+#include "text/file_set.h"
 #include "verify/check_all.h"
 #include "verify/task_for_check.h"
 
@@ -143,6 +144,10 @@ int verifyCommand(const std::vector<std::string>& args) {
     const std::optional<VerifyRequest> request = readVerifyRequest(args);
     if (!request) {
         return kExitUsage;
+    }
+    // A task save killed mid-way is finished or undone before the folder is read.
+    if (const Status recovered = recoverFileSets(request->dataDir); !recovered.ok()) {
+        printError(recovered.error());
     }
     return request->task.empty() ? verifyAllHints(*request) : verifyProgram(*request);
 }

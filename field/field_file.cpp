@@ -2,12 +2,14 @@
 
 #include "field/characters.h"
 #include "field/task_files.h"
+#include "text/encoding.h"
 #include "text/file_limits.h"
 #include "text/lines.h"
 #include "text/textfile.h"
 
 #include <charconv>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kuzbrik {
@@ -194,6 +196,34 @@ std::string formatFieldFile(const Grid& cells) {
         text += "\r\n";
     }
     return text;
+}
+
+std::vector<std::string> fieldEncodingProblems(const Grid& cells) {
+    std::vector<std::string> problems;
+    for (int y = 1; y <= kFieldSize; ++y) {
+        for (int x = 1; x <= kFieldSize; ++x) {
+            const std::vector<std::string> letter = splitCharacters(cells[x][y].letter);
+            if (!letter.empty() && !utf8ToCp1251(letter.front())) {
+                const std::string place =
+                    std::string(1, static_cast<char>('a' + x - 1)) + std::to_string(kFieldSize + 1 - y);
+                problems.push_back("буква «" + letter.front() + "» на клетке " + place +
+                                   " не записывается в файл поля: её нет в кодировке Windows-1251");
+            }
+        }
+    }
+    return problems;
+}
+
+Result<std::string> encodeFieldFile(const Grid& cells) {
+    const std::vector<std::string> problems = fieldEncodingProblems(cells);
+    if (!problems.empty()) {
+        return Result<std::string>::failure(problems.front());
+    }
+    std::optional<std::string> bytes = utf8ToCp1251(formatFieldFile(cells));
+    if (!bytes) {
+        return Result<std::string>::failure("поле не записывается в кодировке Windows-1251");
+    }
+    return std::move(*bytes);
 }
 
 } // namespace kuzbrik

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kuzbrik {
 
@@ -32,6 +33,15 @@ Result<FieldFile> parseFieldFile(std::string_view text, const std::string& displ
 // eight groups, each the cell's code, its letter ("-" when it has none) and its four colour digits,
 // lines ended by CR LF. A cell's letter is its first character; colours outside 0..9 are written 0.
 std::string formatFieldFile(const Grid& cells);
+
+// What keeps the cells from being written in Windows-1251, the only encoding the older program
+// reads field files in: one message per letter cube whose letter has no place in it, the cell named
+// as the board labels it (columns a..h, rows 1..8 from the bottom).
+std::vector<std::string> fieldEncodingProblems(const Grid& cells);
+
+// The bytes of the field file (formatFieldFile) in Windows-1251; fails with the first of the
+// encoding problems.
+Result<std::string> encodeFieldFile(const Grid& cells);
 
 // Reads the file (UTF-8 or Windows-1251) and parses it.
 Result<FieldFile> readFieldFile(const std::string& path, const std::string& displayName);

@@ -1,5 +1,6 @@
 #include "text/encoding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -133,6 +134,26 @@ std::string encodeFileText(std::string_view utf8) {
         return *single;
     }
     return std::string(utf8);
+}
+
+std::string encodeFileTextAs(std::string_view utf8, TextEncoding encoding) {
+    return encoding == TextEncoding::Cp1251 ? encodeFileText(utf8) : std::string(utf8);
+}
+
+std::string encodeReplacingText(std::string_view utf8, const std::string* oldBytes, TextEncoding forNewFile) {
+    if (oldBytes == nullptr) {
+        return encodeFileTextAs(utf8, forNewFile);
+    }
+    const bool ascii = std::all_of(oldBytes->begin(), oldBytes->end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        return encodeFileTextAs(utf8, forNewFile);
+    }
+    if (!isValidUtf8(*oldBytes)) {
+        return encodeFileText(utf8);
+    }
+    std::string text = oldBytes->starts_with(kByteOrderMark) ? std::string(kByteOrderMark) : std::string();
+    return text.append(utf8);
 }
 
 } // namespace kuzbrik

@@ -25,4 +25,15 @@ void decodeFileTextInPlace(std::string& text);
 // so that nothing is lost.
 std::string encodeFileText(std::string_view utf8);
 
+enum class TextEncoding { Cp1251, Utf8 };
+
+// The bytes of a text in the encoding asked for; Windows-1251 gives way to UTF-8 when a character
+// does not fit, so that nothing is lost.
+std::string encodeFileTextAs(std::string_view utf8, TextEncoding encoding);
+
+// The bytes of a text that replaces a file holding `oldBytes`: the file keeps its encoding (a UTF-8
+// file its byte-order mark too). Where the old bytes tell nothing (no old file, or only ASCII
+// characters) the text is written in `forNewFile`.
+std::string encodeReplacingText(std::string_view utf8, const std::string* oldBytes, TextEncoding forNewFile);
+
 } // namespace kuzbrik

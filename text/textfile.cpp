@@ -1,6 +1,7 @@
 #include "text/textfile.h"
 
 #include "text/encoding.h"
+#include "text/file_helpers.h"
 #include "text/file_limits.h"
 
 #include <algorithm>
@@ -12,30 +13,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace kuzbrik {
 namespace {
 
+using namespace file_helpers;
+
 std::string failureMessage(const std::string& what, const std::string& path, int errorNumber) {
     return what + " " + path + ": " + describeFileError(errorNumber);
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 std::string sizeText(std::size_t bytes) {
@@ -88,17 +75,6 @@ constexpr std::size_t kTemporaryRandomLength = 6;
 // No save takes this long: a temporary this old is left over whoever made it.
 constexpr std::int64_t kAbandonedAfterSeconds = 3600;
 
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".")
-                                      : (slash == 0 ? std::string("/") : path.substr(0, slash));
-}
-
-std::string baseNameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool isAlphanumeric(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -136,14 +112,8 @@ std::optional<long> temporaryOwner(std::string_view name) {
 
 // Opens a new temporary file beside the target, never one that exists.
 int createTemporary(const std::string& folder, const std::string& base, mode_t mode, std::string& path) {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    thread_local std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string letters(kTemporaryRandomLength, ' ');
-        for (char& c : letters) {
-            c = kLetters[pick(random)];
-        }
+        const std::string letters = randomLetters(kTemporaryRandomLength);
         path = folder + "/." + base + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
                letters + std::string(kTemporarySuffix);
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -152,24 +122,6 @@ int createTemporary(const std::string& folder, const std::string& base, mode_t m
         }
     }
     return -1;
-}
-
-// Why the existing file with this status is not replaced, or an empty string. A rename needs only
-// the folder's permission, so a file its owner marked read-only is looked after here.
-std::string replaceRefusal(const std::string& path, const struct stat& old) {
-    if (S_ISDIR(old.st_mode)) {
-        return describeFileError(EISDIR);
-    }
-    if (!S_ISREG(old.st_mode)) {
-        return "это не обычный файл (канал или устройство)";
-    }
-    if ((old.st_mode & S_IWUSR) == 0) {
-        return "файл защищён от записи";
-    }
-    if (::access(path.c_str(), W_OK) != 0) {
-        return errno == EROFS ? describeFileError(EROFS) : "файл защищён от записи";
-    }
-    return {};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "field/showpole.h"
 #include "files/footer_file.h"
 #include "files/options_file.h"
+#include "text/file_set.h"
 #include "text/lines.h"
 #include "ui/Unit1.h"
 #include "ui/Unit12.h"
@@ -65,6 +66,9 @@ TForm1::~TForm1() {
 }
 
 void TForm1::startup() {
+    // A task save killed mid-way is finished or undone before anything of the folder is read.
+    const Status recovered = recoverFileSets(session_.dataDir);
+    noteStartupProblem(recovered.ok(), recovered.error());
     const FileResult footer = readFooter(footerFilePath(session_.dataDir));
     Label41->setText(QString::fromStdString(footer.value()));
     noteStartupProblem(footer.ok(), footer.error());

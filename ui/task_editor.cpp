@@ -297,10 +297,12 @@ bool TaskEditor::saveClick() {
         dialogs::message(this, QStringLiteral("Задача не сохранена: ") + resultLine->text());
         return false;
     }
-    if (taskExists(dataDir_, task.name) &&
+    // Files are found ignoring case, so «поезд» replaces «Поезд»: the question names the task replaced.
+    if (const std::optional<std::string> existing = existingTaskName(dataDir_, task.name);
+        existing &&
         !dialogs::confirm(
             this, QStringLiteral("Редактор задач"),
-            QStringLiteral("Задача «%1» уже есть. Заменить её?").arg(QString::fromStdString(task.name)))) {
+            QStringLiteral("Задача «%1» уже есть. Заменить её?").arg(QString::fromStdString(*existing)))) {
         return false;
     }
     addPictures(task);

@@ -4,18 +4,17 @@
 #include "field/field_ops.h"
 #include "files/hint_file.h"
 #include "files/paths.h"
+#include "text/case_fold.h"
 #include "text/encoding.h"
+#include "text/file_limits.h"
+#include "text/file_set.h"
 #include "text/textfile.h"
 #include "verify/goal_parser.h"
 #include "verify/task_for_check.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 
 namespace kuzbrik {
 namespace {
@@ -35,100 +34,78 @@ std::string place(int x, int y) {
     return std::string(1, static_cast<char>('a' + x - 1)) + std::to_string(kFieldSize + 1 - y);
 }
 
-// One file of the task: where it goes, as the data folder names it, and its bytes.
-struct PendingFile {
-    std::string path;
-    std::string displayName;
-    std::string bytes;
-    std::string temporary;
+// The old bytes of a text file the save replaces, so that it keeps its encoding; nothing for a new
+// file (or one that cannot be read: then it is written as a new one would be).
+std::optional<std::string> oldBytesOf(const std::string& path) {
+    if (!isRegularFile(path)) {
+        return std::nullopt;
+    }
+    FileResult bytes = readFileBytes(path, kMaxReadingFileBytes);
+    return bytes.ok() ? std::optional<std::string>(std::move(bytes).value()) : std::nullopt;
+}
+
+// A text file of the task: a rewritten file keeps its encoding, a new one gets `forNewFile`.
+std::string textBytes(const std::string& path, const std::string& text, TextEncoding forNewFile) {
+    const std::optional<std::string> old = oldBytesOf(path);
+    return encodeReplacingText(text, old ? &*old : nullptr, forNewFile);
+}
+
+enum class Kind { Field, Statement, Goal, Picture, Hint, Tale };
+
+struct Part {
+    std::vector<std::string> names;
+    Kind kind;
+    const std::string* bytes = nullptr; // pictures: the bytes as they are
 };
 
-Result<std::vector<PendingFile>> filesOf(const std::string& dataDir, const TaskDraft& draft) {
-    const std::vector<std::pair<std::vector<std::string>, std::string>> parts = {
-        {{"usl", draft.name + ".kzb"}, formatFieldFile(draft.cells)},
-        {{"usl", draft.name + ".usl"}, encodeFileText(joinedLines(draft.statement))},
-        {{"usl", draft.name + ".goal"}, encodeFileText(draft.goal)},
-        {{"usl", draft.name + ".bgd"}, draft.background},
-        {{"usl", draft.name + ".pic"}, draft.picture},
-        {{"podskazki", draft.name + ".pds"}, encodeHintFile(draft.solution)},
-    };
-    std::vector<PendingFile> files;
-    for (const auto& [names, bytes] : parts) {
-        const std::optional<std::string> path = dataPath(dataDir, names);
-        if (!path) {
-            return Result<std::vector<PendingFile>>::failure("имя задачи «" + draft.name +
-                                                             "» не годится для файла");
-        }
-        files.push_back({*path, names[0] + "/" + names[1], bytes, {}});
+Result<std::string> bytesOf(const TaskDraft& draft, const Part& part, const std::string& path) {
+    switch (part.kind) {
+    case Kind::Field:
+        return encodeFieldFile(draft.cells);
+    case Kind::Statement:
+        return textBytes(path, joinedLines(draft.statement), TextEncoding::Cp1251);
+    case Kind::Goal: // what a teacher's text editor writes
+        return textBytes(path, draft.goal, TextEncoding::Utf8);
+    case Kind::Tale:
+        return textBytes(path, joinedLines(draft.tale), TextEncoding::Cp1251);
+    case Kind::Hint:
+        return encodeHintFile(draft.solution);
+    case Kind::Picture:
+        break;
     }
+    return *part.bytes;
+}
+
+Result<std::vector<FileInSet>> filesOf(const std::string& dataDir, const TaskDraft& draft) {
+    using Files = Result<std::vector<FileInSet>>;
+    if (const Status hint = checkHintName(draft.name); !hint.ok()) {
+        return Files::failure(hint.error());
+    }
+    std::vector<Part> parts = {
+        {{"usl", draft.name + ".kzb"}, Kind::Field},
+        {{"usl", draft.name + ".usl"}, Kind::Statement},
+        {{"usl", draft.name + ".goal"}, Kind::Goal},
+        {{"usl", draft.name + ".bgd"}, Kind::Picture, &draft.background},
+        {{"usl", draft.name + ".pic"}, Kind::Picture, &draft.picture},
+        {{"podskazki", draft.name + ".pds"}, Kind::Hint},
+    };
     if (!draft.tale.empty()) {
-        const std::optional<std::string> tale = dataPath(dataDir, {"skazka", draft.name + ".txt"});
-        if (tale) {
-            files.push_back(
-                {*tale, "skazka/" + draft.name + ".txt", encodeFileText(joinedLines(draft.tale)), {}});
+        parts.push_back({{"skazka", draft.name + ".txt"}, Kind::Tale});
+    }
+    std::vector<FileInSet> files;
+    for (const Part& part : parts) {
+        const std::optional<std::string> path = dataPath(dataDir, part.names);
+        if (!path) {
+            return Files::failure("имя задачи «" + draft.name + "» не годится для файла");
         }
+        const std::string displayName = part.names[0] + "/" + part.names[1];
+        Result<std::string> bytes = bytesOf(draft, part, *path);
+        if (!bytes.ok()) {
+            return Files::failure("файл " + displayName + " не записан: " + bytes.error());
+        }
+        files.push_back({*path, displayName, std::move(bytes).value()});
     }
     return files;
-}
-
-// Writes the bytes to a new temporary file beside `path`; a failure gives the reason.
-Status writeTemporary(PendingFile& file) {
-    const fs::path target(file.path);
-    std::error_code ignored;
-    fs::create_directories(target.parent_path(), ignored);
-    // Named like every other save's temporary file, so a killed save's leftover is cleared later.
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".kuzbrik-" +
-                                                   std::to_string(::getpid()) + "-XXXXXX.tmp"))
-                              .string();
-    const int descriptor = ::mkstemps(pattern.data(), 4);
-    if (descriptor < 0) {
-        return Status::failure(describeFileError(errno));
-    }
-    file.temporary = pattern;
-    const char* data = file.bytes.data();
-    std::size_t left = file.bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(descriptor, data, left);
-        if (written < 0) {
-            const int error = errno;
-            ::close(descriptor);
-            return Status::failure(describeFileError(error));
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    // mkstemp makes the file private; a task's files get the modes the user's umask gives new files.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const bool done = ::fchmod(descriptor, 0666 & ~mask) == 0 && ::fsync(descriptor) == 0;
-    const int error = errno;
-    if (::close(descriptor) != 0 || !done) {
-        return Status::failure(describeFileError(done ? errno : error));
-    }
-    return Done{};
-}
-
-// A file that is there but may not be replaced: not a regular file, or write-protected.
-Status checkReplaceable(const PendingFile& file) {
-    struct stat info {};
-    if (::stat(file.path.c_str(), &info) != 0) {
-        return Done{}; // a new file
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return Status::failure("это не обычный файл");
-    }
-    if ((info.st_mode & S_IWUSR) == 0 || ::access(file.path.c_str(), W_OK) != 0) {
-        return Status::failure("файл защищён от записи");
-    }
-    return Done{};
-}
-
-void removeTemporaries(const std::vector<PendingFile>& files) {
-    for (const PendingFile& file : files) {
-        if (!file.temporary.empty()) {
-            std::remove(file.temporary.c_str());
-        }
-    }
 }
 
 } // namespace
@@ -169,6 +146,9 @@ std::vector<std::string> fieldProblems(const Grid& cells) {
     if (starts == 0) {
         problems.insert(problems.begin(), "на поле нет клетки старта");
     }
+    for (std::string& problem : fieldEncodingProblems(cells)) {
+        problems.push_back(std::move(problem));
+    }
     return problems;
 }
 
@@ -194,6 +174,8 @@ DraftCheck checkDraft(const TaskDraft& draft, const CheckHooks& hooks) {
     DraftCheck check;
     if (const Status name = checkTaskName(draft.name); !name.ok()) {
         check.problems.push_back(name.error());
+    } else if (const Status hint = checkHintName(draft.name); !hint.ok()) {
+        check.problems.push_back(hint.error());
     }
     for (std::string& problem : fieldProblems(draft.cells)) {
         check.problems.push_back(std::move(problem));
@@ -214,42 +196,36 @@ DraftCheck checkDraft(const TaskDraft& draft, const CheckHooks& hooks) {
 
 Status saveTaskDraft(const std::string& dataDir, const TaskDraft& draft) {
     const std::string lead = "Не удалось сохранить задачу: ";
-    Result<std::vector<PendingFile>> pending = filesOf(dataDir, draft);
-    if (!pending.ok()) {
-        return Status::failure(lead + pending.error());
+    const Result<std::vector<FileInSet>> files = filesOf(dataDir, draft);
+    if (!files.ok()) {
+        return Status::failure(lead + files.error());
     }
-    std::vector<PendingFile>& files = pending.value();
-    const auto notWritten = [&lead](const PendingFile& file, const std::string& reason) {
-        return Status::failure(lead + "файл " + file.displayName + " не записан: " + reason);
-    };
-    for (const PendingFile& file : files) {
-        if (const Status replaceable = checkReplaceable(file); !replaceable.ok()) {
-            return notWritten(file, replaceable.error());
-        }
+    for (const FileInSet& file : files.value()) {
+        std::error_code ignored; // a folder that cannot be made fails the write, which names it
+        fs::create_directories(fs::path(file.path).parent_path(), ignored);
     }
-    for (PendingFile& file : files) {
-        if (const Status written = writeTemporary(file); !written.ok()) {
-            removeTemporaries(files);
-            return notWritten(file, written.error());
-        }
-    }
-    for (PendingFile& file : files) {
-        if (std::rename(file.temporary.c_str(), file.path.c_str()) != 0) {
-            const int code = errno;
-            removeTemporaries(files);
-            return notWritten(file, describeFileError(code));
-        }
-        file.temporary.clear();
-    }
-    for (const PendingFile& file : files) {
-        removeStaleTemporaries(fs::path(file.path).parent_path().string());
+    if (const Status saved = writeFileSet(dataDir, files.value()); !saved.ok()) {
+        return Status::failure(lead + saved.error());
     }
     return Done{};
 }
 
-bool taskExists(const std::string& dataDir, const std::string& name) {
+std::optional<std::string> existingTaskName(const std::string& dataDir, const std::string& name) {
     const std::vector<std::string> names = taskNames(dataDir);
-    return std::find(names.begin(), names.end(), name) != names.end();
+    if (std::find(names.begin(), names.end(), name) != names.end()) {
+        return name;
+    }
+    const std::string wanted = foldCase(name);
+    for (const std::string& existing : names) {
+        if (foldCase(existing) == wanted) {
+            return existing;
+        }
+    }
+    return std::nullopt;
+}
+
+bool taskExists(const std::string& dataDir, const std::string& name) {
+    return existingTaskName(dataDir, name).has_value();
 }
 
 } // namespace kuzbrik

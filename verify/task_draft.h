@@ -6,6 +6,7 @@
 #include "text/result.h"
 #include "verify/check_all.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,13 +42,20 @@ struct DraftCheck {
 // Everything that must hold before the draft may be saved.
 DraftCheck checkDraft(const TaskDraft& draft, const CheckHooks& hooks = {});
 
-// Writes the draft's files into the data folder, each to a temporary file first and then all
-// renamed into place, so a failure leaves every old file as it was; its message names the file and
-// the reason. Texts are written in Windows-1251 where they allow it, so the older program reads them
-// too.
+// Writes the draft's files into the data folder as one set (text/file_set.h), its journal in the data
+// folder itself: after a failure, or a save killed at any moment and recoverFileSets(dataDir) at the
+// next start, the task is wholly old or wholly new. The
+// message names the file and the reason. The field file is Windows-1251 (the older program reads
+// nothing else); a rewritten statement, tale or goal keeps its encoding; a new statement or tale is
+// Windows-1251 where it allows, a new goal UTF-8. A name whose hint would be the password or the
+// footer file is refused.
 Status saveTaskDraft(const std::string& dataDir, const TaskDraft& draft);
 
-// True when the data folder already holds a task of that name (its field file, in any case).
+// The name of the data folder's task that a save under `name` would replace: its field file found
+// ignoring case, as the save finds the files it writes ("поезд" finds «Поезд»); an exact match wins.
+std::optional<std::string> existingTaskName(const std::string& dataDir, const std::string& name);
+
+// True when the data folder already holds a task that a save under `name` would replace.
 bool taskExists(const std::string& dataDir, const std::string& name);
 
 } // namespace kuzbrik

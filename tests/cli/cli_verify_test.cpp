@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kuzbrik::testing {
 namespace {
@@ -207,6 +210,43 @@ TEST(CliVerifyBundled, HelpNamesTheNewCommands) {
     for (const char* word : {"verify --data", "--all", "grade --data", "--variant N", "--jobs N"}) {
         EXPECT_NE(result.out.find(word), std::string::npos) << word;
     }
+}
+
+// A task save killed in the task editor leaves a journal in the data folder; the commands that read
+// the folder finish a saved set (and undo a pending one) before they read it.
+TEST_F(CliVerify, AKilledTaskSaveIsFinishedBeforeTheFolderIsRead) {
+    const pid_t dead = ::fork();
+    if (dead == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(dead, nullptr, 0);
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    const std::string id = std::to_string(dead) + "-abcdef";
+    const std::string newGoal = "исполнитель a1\n";
+    const std::string part = "usl/.Путь.goal.kuzbrik-" + id + ".part";
+    folder_.write("data/" + part, newGoal);
+    folder_.write("data/.kuzbrik-set-" + id + ".journal",
+                  "kuzbrik file set\nhost " + std::string(host) + "\npid " + std::to_string(dead) +
+                      "\nfile\t" + std::to_string(newGoal.size()) + "\t" + part + "\tusl/Путь.goal\nend\n");
+    const std::string pendingPart = "usl/.Путь.kzb.kuzbrik-" + std::to_string(dead) + "-ghijkl.part";
+    folder_.write("data/" + pendingPart, "half");
+    folder_.write("data/.kuzbrik-set-" + std::to_string(dead) + "-ghijkl.pending",
+                  "kuzbrik file set\nhost " + std::string(host) + "\npid " + std::to_string(dead) +
+                      "\nfile\t9\t" + pendingPart + "\tusl/Путь.kzb\n");
+
+    const CliResult result =
+        runCli({"verify", "--data", data(), "--task", "Путь", program("p.prg", "начало\nконец\n")});
+    EXPECT_EQ(result.out, "variant 3: Кузябрик должен стоять на клетке a1\n"
+                          "variant 4: Кузябрик должен стоять на клетке a1\n2 passed, 2 failed\n")
+        << "the goal of the finished save, a1, not h1: " << result.err;
+    EXPECT_EQ(TempFolder::read(folder_.at("data/usl/Путь.goal")), newGoal);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data())) {
+        left.push_back(std::filesystem::relative(entry.path(), data()).string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"usl", "usl/Путь.goal", "usl/Путь.kzb"}));
 }
 
 } // namespace

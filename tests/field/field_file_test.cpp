@@ -1,5 +1,7 @@
 #include "field/field_file.h"
 
+#include "text/encoding.h"
+
 #include "temp_folder.h"
 #include "test_files.h"
 
@@ -183,6 +185,41 @@ TEST(FieldFile, ReadsWindows1251FilesAndNamesAMissingOne) {
     const Result<FieldFile> missing = readFieldFile(folder.at("none.kzb"), kName);
     EXPECT_FALSE(missing.ok());
     EXPECT_EQ(missing.error(), "файл usl/T.kzb не найден");
+}
+
+// The older program reads field files in Windows-1251 only: a letter cube's letter is one byte there.
+TEST(FieldFile, IsWrittenInWindows1251AndRefusesALetterItCannotHold) {
+    Grid cells{};
+    for (int x = 1; x <= kFieldSize; ++x) {
+        for (int y = 1; y <= kFieldSize; ++y) {
+            cells[x][y].kind = kFree;
+            cells[x][y].letter = "-";
+        }
+    }
+    cells[1][8].kind = kStart;
+    cells[3][2].kind = kLetterCube;
+    cells[3][2].letter = "Ж";
+    const Result<std::string> bytes = encodeFieldFile(cells);
+    ASSERT_TRUE(bytes.ok()) << bytes.error();
+    EXPECT_EQ(bytes.value().size(), static_cast<std::size_t>(kFieldSize * (kFieldLineLength + 2)));
+    EXPECT_NE(bytes.value().find("5\xC6"
+                                 "0000"),
+              std::string::npos)
+        << "Ж is one byte, 0xC6";
+    const Result<FieldFile> read = parseFieldFile(decodeFileText(bytes.value()), kName);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read.value().cells[3][2].letter, "Ж");
+
+    cells[3][2].letter = "Ω";
+    cells[8][1].kind = kLetterCube;
+    cells[8][1].letter = "😀";
+    EXPECT_EQ(fieldEncodingProblems(cells),
+              (std::vector<std::string>{
+                  "буква «😀» на клетке h8 не записывается в файл поля: её нет в кодировке Windows-1251",
+                  "буква «Ω» на клетке c7 не записывается в файл поля: её нет в кодировке Windows-1251"}));
+    const Result<std::string> refused = encodeFieldFile(cells);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), fieldEncodingProblems(cells).front());
 }
 
 } // namespace

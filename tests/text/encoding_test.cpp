@@ -75,5 +75,33 @@ TEST(Encoding, EncodesAsWindows1251OrKeepsUtf8WhenACharacterDoesNotFit) {
     EXPECT_FALSE(utf8ToCp1251("日本").has_value());
 }
 
+// A rewritten file keeps its encoding; where the old bytes tell nothing, the kind's own encoding.
+TEST(Encoding, ARewrittenTextKeepsItsFilesEncoding) {
+    const std::string utf8File = "клетка a1: стена\n";
+    const std::string bomFile = "\xEF\xBB\xBFклетка a1: стена\n";
+    const std::string cp1251File = kPrivetCp1251 + "\r\n";
+    const std::string asciiFile = "a1\n";
+    struct Case {
+        const char* name;
+        const std::string* old;
+        TextEncoding forNew;
+        std::string text;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"new goal", nullptr, TextEncoding::Utf8, "Привет", "Привет"},
+        {"new statement", nullptr, TextEncoding::Cp1251, "Привет", kPrivetCp1251},
+        {"UTF-8 file", &utf8File, TextEncoding::Cp1251, "Привет", "Привет"},
+        {"UTF-8 file with a mark", &bomFile, TextEncoding::Cp1251, "Привет", "\xEF\xBB\xBFПривет"},
+        {"Windows-1251 file", &cp1251File, TextEncoding::Utf8, "Привет", kPrivetCp1251},
+        {"Windows-1251 file, a character it lacks", &cp1251File, TextEncoding::Utf8, "Привет 😀", "Привет 😀"},
+        {"ASCII file of a goal", &asciiFile, TextEncoding::Utf8, "Привет", "Привет"},
+        {"ASCII file of a statement", &asciiFile, TextEncoding::Cp1251, "Привет", kPrivetCp1251},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(encodeReplacingText(c.text, c.old, c.forNew), c.bytes) << c.name;
+    }
+}
+
 } // namespace
 } // namespace kuzbrik

@@ -5,6 +5,7 @@
 #include "field/task_loader.h"
 #include "files/paths.h"
 #include "text/textfile.h"
+#include "ui/Unit1.h"
 #include "ui/Unit13.h"
 #include "ui/dialogs.h"
 #include "ui/field_canvas.h"
@@ -25,6 +26,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kuzbrik::testing {
 namespace {
@@ -173,7 +176,24 @@ TEST_F(TaskEditorTest, BrokenTasksAreNeverSaved) {
         {"solution fails", [] { editor().goalEdit->setPlainText(QStringLiteral("исполнитель h8")); },
          "не решён"},
         {"bad name", [] { editor().nameEdit->setText(QStringLiteral("a/b")); }, "«/»"},
+        // Its hint would be written over the password file, or the footer.
+        {"the password's name", [] { editor().nameEdit->setText(QStringLiteral("3-2-1")); }, "файлом пароля"},
+        {"the footer's name", [] { editor().nameEdit->setText(QStringLiteral("2-3-1")); },
+         "файлом нижней строки окна"},
+        {"a letter Windows-1251 lacks",
+         [] {
+             editor().setTool(CellTool::Letter);
+             editor().setLetter(QStringLiteral("Ω"));
+             editor().paintCell(4, 4, false);
+         },
+         "буква «Ω» на клетке d5 не записывается в файл поля"},
     };
+    // The password file as it was: missing, or what another test left.
+    const auto password = [] {
+        const FileResult file = readFileBytes(dataDir() + "/podskazki/3-2-1.pds", 1 << 20);
+        return file.ok() ? file.value() : std::string("none");
+    };
+    const std::string passwordBefore = password();
     for (const Case& c : cases) {
         editor().newTask();
         makeTaskWithChoices("Сломанная");
@@ -185,6 +205,26 @@ TEST_F(TaskEditorTest, BrokenTasksAreNeverSaved) {
             << c.name << ": " << dialogs::testHooks().messages.front().toStdString();
         EXPECT_FALSE(fs::exists(fs::path(dataDir()) / "usl/Сломанная.kzb")) << c.name;
     }
+    EXPECT_EQ(password(), passwordBefore);
+    EXPECT_FALSE(fs::exists(fs::path(dataDir()) / "usl/3-2-1.kzb"));
+}
+
+// The save finds the files of «Вагон» for «вагон», so it must ask before it replaces them.
+TEST_F(TaskEditorTest, ANameInAnotherCaseAsksBeforeItReplacesTheTask) {
+    makeTaskWithChoices("Вагон");
+    ASSERT_TRUE(editor().saveClick());
+    const std::string statement = dataDir() + "/usl/Вагон.usl";
+    const std::string before = readFileBytes(statement, 1 << 20).value();
+    editor().newTask();
+    makeTaskWithChoices("вагон");
+    editor().statementEdit->setPlainText(QStringLiteral("Другое условие."));
+    dialogs::testHooks().messages.clear();
+    dialogs::testHooks().confirmations.push_back(false);
+    EXPECT_FALSE(editor().saveClick());
+    ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
+    EXPECT_EQ(dialogs::testHooks().messages.front(), QStringLiteral("Задача «Вагон» уже есть. Заменить её?"));
+    EXPECT_EQ(readFileBytes(statement, 1 << 20).value(), before);
+    EXPECT_FALSE(fs::exists(fs::path(dataDir()) / "usl/вагон.kzb"));
 }
 
 TEST_F(TaskEditorTest, ASavedTaskLoadsAndItsHintSolvesEveryVariant) {
@@ -247,6 +287,34 @@ TEST_F(TaskEditorTest, AWriteProtectedFileStopsTheWholeSave) {
         << dialogs::testHooks().messages.back().toStdString();
     EXPECT_EQ(readFileBytes(field.string(), 1 << 20).value(), fieldBefore)
         << "the field file stays as it was";
+}
+
+// A task save killed mid-way is finished when the window starts on the folder again.
+TEST_F(TaskEditorTest, TheWindowsStartFinishesAKilledTaskSave) {
+    const pid_t dead = ::fork();
+    if (dead == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(dead, nullptr, 0);
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    const std::string id = std::to_string(dead) + "-abcdef";
+    const std::string part = "usl/.Спасённая.usl.kuzbrik-" + id + ".part";
+    const std::string journal = dataDir() + "/.kuzbrik-set-" + id + ".journal";
+    { std::ofstream(dataDir() + "/" + part) << "saved"; }
+    {
+        std::ofstream(journal) << "kuzbrik file set\nhost " << host << "\npid " << dead << "\nfile\t5\t"
+                               << part << "\tusl/Спасённая.usl\nend\n";
+    }
+    {
+        Windows others = windows();
+        TForm1 restarted(dataDir(), others);
+        EXPECT_TRUE(restarted.startupWarnings().empty());
+    }
+    const std::string statement = dataDir() + "/usl/Спасённая.usl";
+    EXPECT_EQ(readFileBytes(statement, 1 << 20).value(), "saved");
+    EXPECT_FALSE(fs::exists(journal));
+    fs::remove(statement);
 }
 
 TEST_F(TaskEditorTest, TheMenuOpensItOnlyAfterTheTeachersPassword) {
