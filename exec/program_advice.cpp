@@ -153,7 +153,8 @@ std::string callAdvice(const ProgramPlace& place) {
     const std::string call = quoted("исполнить " + nearest->name);
     if (nearest->line > place.line) {
         return "Процедура " + quoted(nearest->name) + " описана ниже, в строке " + lineNumber(nearest->line) +
-               ", а вызывать можно только процедуры, описанные выше. Перенесите её выше строки «начало».";
+               ", а вызывать можно только процедуры, описанные выше. Перенесите её описание выше этой "
+               "строки.";
     }
     return "Такой процедуры нет, есть " + quoted(nearest->name) + ": " + call +
            ". Имя пишется одним словом, большие и маленькие буквы различаются.";
