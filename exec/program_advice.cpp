@@ -33,7 +33,8 @@ std::vector<Words> wordsOfLines(std::span<const std::string> lines, size_t end) 
 
 struct OpenBlock {
     std::string word; // the word that opened it: "повторить", "пока", "для", "если", "выбор"
-    int line = 0; // its index
+    int line = 0;       // its index
+    std::string second; // "цвета" or "направления" after "выбор"
 };
 
 bool opensLoop(std::string_view word) {
@@ -47,7 +48,7 @@ std::vector<OpenBlock> openBlocksAt(std::span<const std::string> lines, int at) 
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string first = words[i].empty() ? std::string() : words[i].front();
         if (opensLoop(first) || first == "если" || first == "выбор") {
-            open.push_back({first, static_cast<int>(i)});
+            open.push_back({first, static_cast<int>(i), words[i].size() > 1 ? words[i][1] : std::string()});
         } else if ((first == "кц" || first == "все") && !open.empty() &&
                    opensLoop(open.back().word) == (first == "кц")) {
             open.pop_back();
@@ -189,6 +190,26 @@ std::string bracesAdvice(const ProgramPlace& place, std::string_view word) {
            "скобки вокруг программы, а пояснения оставьте в скобках каждое в своей строке.";
 }
 
+// A "когда" line whose condition does not fit: the open "выбор" says which kind of condition it takes.
+std::string whenAdvice(const ProgramPlace& place) {
+    const Words words = wordsOf(place.lines[static_cast<size_t>(place.line)]);
+    if (words.empty() || words[0] != "когда" || !words.back().ends_with(":") || words.back() == ":") {
+        return {};
+    }
+    const std::vector<OpenBlock> open = openBlocksAt(place.lines, place.line);
+    if (open.empty() || open.back().word != "выбор") {
+        return {};
+    }
+    if (open.back().second == "цвета") {
+        return "Этот «выбор» — о цвете кубика: после «когда» пишут условие о кубике, одно, без «и» и «или»: "
+               "«когда кубик "
+               "красный:» или «когда кубик не синий:».";
+    }
+    return "Этот «выбор» — о направлениях: после «когда» пишут направление, одно, без «и» и «или»: «когда "
+           "вверх "
+           "можно:» или «когда влево нельзя:».";
+}
+
 } // namespace
 
 std::string programAdvice(std::string_view message, const ProgramPlace& place) {
@@ -205,8 +226,12 @@ std::string programAdvice(std::string_view message, const ProgramPlace& place) {
     if (message == kMissingStart || message == kMissingEnd) {
         return bracesAdvice(place, message == kMissingStart ? "начало" : "конец");
     }
-    if (message == kNoSuchProcedure && static_cast<size_t>(place.line) < place.lines.size()) {
+    const bool onALine = static_cast<size_t>(place.line) < place.lines.size();
+    if (message == kNoSuchProcedure && onALine) {
         return callAdvice(place);
+    }
+    if (message == kBadFormat && onALine) {
+        return whenAdvice(place);
     }
     return {};
 }

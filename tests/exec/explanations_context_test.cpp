@@ -53,6 +53,11 @@ const ContextCase kContext[] = {
     {"a program in braces", "{\nначало\nвверх 1\nконец\n}", kMissingStart, "внутри фигурных скобок", ""},
     {"конец hidden by an open brace", "начало\nвверх 1 {вверх\nконец", kMissingEnd, "внутри фигурных скобок",
      ""},
+    {"a cube in a choice of directions",
+     "начало\nвыбор направления\nкогда кубик красный:\nвверх 1\nвсе\nконец", kBadFormat,
+     "«когда вверх можно:»", "«когда кубик красный:»"},
+    {"a direction in a choice of colours", "начало\nвыбор цвета\nкогда вверх можно:\nвверх 1\nвсе\nконец",
+     kBadFormat, "«когда кубик красный:»", "«когда вверх можно:»"},
     {"a command glued to its number", "начало\nвправо2\nконец", kUnknownCommand, "«вправо 2»", "«вправо»"},
 };
 

@@ -91,6 +91,9 @@ std::string FaultyLine::spoil(const std::string& line, const std::vector<std::st
         std::string cut = line.substr(0, line.rfind(' '));
         return below(2) == 0 ? cut : cut + (first == "если" ? " повторять" : " то");
     }
+    if (first == "когда") { // a condition of the other kind of choice
+        return below(2) == 0 ? "когда вверх можно:" : "когда кубик красный:";
+    }
     if (first == "исполнить" && !procedures.empty()) {
         static const std::vector<std::string> before = {"два", "большой", "мой"};
         return below(2) == 0 ? "исполнить " + pick(before) + " " + words[1]

@@ -1,6 +1,7 @@
 // A seeded generator of the mistakes pupils make in one line: a count that is no number ("2*3",
 // "1.5", "(2)", "два"), a name outside its loop, a word glued to its number, capitals, Latin letters,
-// a letter left out, a missing last word, a procedure's name in two words.
+// a letter left out, a missing last word, a procedure's name in two words, a condition of the
+// other kind of choice.
 #pragma once
 
 #include <cstdint>
