@@ -42,11 +42,13 @@ int checkCommand(const std::vector<std::string>& args) {
     if (parsed.flags.count("--explain") > 0) {
         // The debug run's extra "конец" lies below the file's last line.
         const LinesResult again = readProgramFile(path);
-        const size_t line = static_cast<size_t>(translation.offendingLine);
-        const bool inFile = again.ok() && line < again.value().size();
-        out() << escapedControls(
-                     explain(translation.diagnostic, inFile ? again.value()[line] : std::string()))
-              << "\n";
+        ExplainContext context;
+        if (again.ok()) {
+            context.lines = again.value();
+        }
+        context.line = translation.offendingLine;
+        out() << escapedControls(explain(translation.diagnostic, context)) << "
+";
     }
     return kExitFailed;
 }

@@ -1,7 +1,9 @@
 #include "exec/explanations.h"
 
+#include "exec/block_advice.h"
 #include "exec/line_advice.h"
 #include "exec/messages.h"
+#include "exec/program_advice.h"
 #include "lang/diagnostics.h"
 
 #include <array>
@@ -212,8 +214,25 @@ std::string explain(std::string_view message, std::string_view line) {
     if (entry == nullptr) {
         return {};
     }
-    std::string advice = lineAdvice(message, line);
+    std::string advice =
+        isBlockedMove(*entry) ? blockedMoveAdvice(message, nullptr) : lineAdvice(message, line);
     return advice.empty() ? std::string(entry->text) : advice;
+}
+
+std::string explain(std::string_view message, const ExplainContext& context) {
+    const Explanation* entry = findExplanation(message);
+    if (entry == nullptr) {
+        return {};
+    }
+    if (isBlockedMove(*entry)) {
+        return blockedMoveAdvice(message, context.block);
+    }
+    if (std::string advice = programAdvice(message, {context.lines, context.line}); !advice.empty()) {
+        return advice;
+    }
+    const bool known = context.line >= 0 && static_cast<size_t>(context.line) < context.lines.size();
+    return explain(message, known ? std::string_view(context.lines[static_cast<size_t>(context.line)])
+                                  : std::string_view());
 }
 
 } // namespace kuzbrik

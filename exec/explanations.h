@@ -2,6 +2,8 @@
 // form, in a sentence or two. The window and kuzbrik-cli show the same words from this one table.
 #pragma once
 
+#include "exec/move_block.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +28,18 @@ const Explanation* findExplanation(std::string_view message);
 // the line itself where it shows the cause ("Вверх 7": commands are written in small letters, «вверх 7»),
 // the entry's text otherwise. Empty for a message without an entry.
 std::string explain(std::string_view message, std::string_view line);
+
+// What the window and kuzbrik-cli know beyond the line: the whole program, for advice that depends on
+// the blocks open above the line or the procedures described; and what stopped a blocked move.
+struct ExplainContext {
+    std::span<const std::string> lines; // the program as the pupil typed it; empty when not known
+    int line = -1;                      // the index of the message's line in `lines`
+    const MoveBlock* block = nullptr;   // as the run recorded it, for a blocked move's message
+};
+
+// The explanation with all that is known: advice from the program first, then from the line, then the
+// entry's text.
+std::string explain(std::string_view message, const ExplainContext& context);
 
 // The field the run messages' examples run on, rows from the top, as cell codes ('A' the executor):
 // the executor at b1, a blue cube at a2 and a red one at c2.

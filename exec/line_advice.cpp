@@ -1,5 +1,8 @@
 #include "exec/line_advice.h"
 
+#include "exec/advice_words.h"
+#include "exec/count_advice.h"
+
 #include "exec/messages.h"
 #include "lang/diagnostics.h"
 #include "lang/language_words.h"
@@ -14,214 +17,7 @@
 namespace kuzbrik {
 namespace {
 
-using Words = std::vector<std::string>;
-
-std::string quoted(std::string_view text) {
-    return "«" + std::string(text) + "»";
-}
-
-std::string joined(const Words& words, size_t from = 0, std::string_view separator = " ") {
-    std::string text;
-    for (size_t i = from; i < words.size(); ++i) {
-        text += (i > from ? std::string(separator) : std::string()) + words[i];
-    }
-    return text;
-}
-
-// The line's words as the translator reads them, tabs taken for blanks.
-Words wordsOf(std::string_view line) {
-    std::string text(line);
-    std::replace(text.begin(), text.end(), '\t', ' ');
-    bool inComment = false;
-    const std::string clean = normalizeLine(text, inComment);
-    Words words;
-    for (size_t start = 0; start < clean.size();) {
-        const size_t end = std::min(clean.find(' ', start), clean.size());
-        words.push_back(clean.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
-std::u32string decode(std::string_view utf8) {
-    std::u32string text;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? c : c & (0x3F >> (length - 1));
-        for (int k = 1; k < length && i + k < utf8.size(); ++k) {
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        text += code;
-        i += length;
-    }
-    return text;
-}
-
-std::string encode(std::u32string_view text) {
-    std::string utf8;
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            utf8 += static_cast<char>(c);
-        } else if (c < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | (c >> 12));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | (c >> 18));
-            utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return utf8;
-}
-
-// Small letters, and "е" for "ё", as the language's words are written.
-std::string lowered(std::string_view word) {
-    std::u32string text = decode(foldCase(word));
-    std::replace(text.begin(), text.end(), U'ё', U'е');
-    return encode(text);
-}
-
-// Latin letters that look like Russian ones, typed with the keyboard in the other language.
-std::string russianLookalikes(std::string_view word) {
-    static constexpr std::array<std::pair<char32_t, char32_t>, 12> kLookalikes{{{U'a', U'а'},
-                                                                                {U'b', U'в'},
-                                                                                {U'c', U'с'},
-                                                                                {U'e', U'е'},
-                                                                                {U'h', U'н'},
-                                                                                {U'k', U'к'},
-                                                                                {U'm', U'м'},
-                                                                                {U'o', U'о'},
-                                                                                {U'p', U'р'},
-                                                                                {U't', U'т'},
-                                                                                {U'x', U'х'},
-                                                                                {U'y', U'у'}}};
-    std::u32string text = decode(word);
-    for (char32_t& c : text) {
-        for (const auto& [latin, russian] : kLookalikes) {
-            c = c == latin ? russian : c;
-        }
-    }
-    return encode(text);
-}
-
-bool beginsLine(std::string_view word) {
-    const LanguageWord* entry = findLanguageWord(word);
-    return entry != nullptr && entry->role != WordRole::Part && word != "процедуры";
-}
-
-int editDistance(const std::u32string& a, const std::u32string& b) {
-    std::vector<int> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) {
-        row[j] = static_cast<int>(j);
-    }
-    for (size_t i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = static_cast<int>(i);
-        for (size_t j = 1; j <= b.size(); ++j) {
-            const int above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
-// The word of the language that begins a line and is nearest to `word`: one letter off for short
-// words, two for longer ones. Empty when none is that near.
-std::string nearestLineStart(std::string_view word) {
-    const std::u32string typed = decode(word);
-    const int allowed = typed.size() >= 5 ? 2 : 1;
-    std::string best;
-    int bestDistance = allowed + 1;
-    for (const LanguageWord& entry : languageWords()) {
-        const int distance = editDistance(typed, decode(entry.text));
-        if (beginsLine(entry.text) && distance > 0 && distance < bestDistance) {
-            best = entry.text;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
-// Every word that is one of the language's words once written small and with "е".
-Words withLanguageSpelling(const Words& words) {
-    Words result = words;
-    for (std::string& word : result) {
-        const std::string small = lowered(word);
-        if (findLanguageWord(small) != nullptr) {
-            word = small;
-        }
-    }
-    return result;
-}
-
-bool isSign(char c) {
-    return c == '+' || c == '-';
-}
-
-bool hasSign(std::string_view word) {
-    return std::any_of(word.begin(), word.end(), isSign);
-}
-
-std::string numberInDigits(std::string_view word) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kNumbers{
-        {{"один", "1"},
-         {"одну", "1"},
-         {"два", "2"},
-         {"две", "2"},
-         {"три", "3"},
-         {"четыре", "4"},
-         {"пять", "5"},
-         {"шесть", "6"},
-         {"семь", "7"},
-         {"восемь", "8"},
-         {"девять", "9"},
-         {"десять", "10"}}};
-    for (const auto& [name, digits] : kNumbers) {
-        if (lowered(word) == name) {
-            return std::string(digits);
-        }
-    }
-    return {};
-}
-
-// The first term of an expression word that is neither a number nor empty: a name.
-std::string firstName(std::string_view word) {
-    std::string term;
-    for (size_t i = 0; i <= word.size(); ++i) {
-        if (i == word.size() || isSign(word[i])) {
-            if (!term.empty() &&
-                !std::all_of(term.begin(), term.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-                return term;
-            }
-            term.clear();
-        } else {
-            term += word[i];
-        }
-    }
-    return {};
-}
-
-// Signs doubled or standing at the end removed: "2++3" -> "2+3", "2+" -> "2".
-std::string withSignsBetweenTerms(std::string_view word) {
-    std::string result;
-    for (char c : word) {
-        if (isSign(c) && !result.empty() && isSign(result.back())) {
-            continue;
-        }
-        result += c;
-    }
-    while (!result.empty() && isSign(result.back())) {
-        result.pop_back();
-    }
-    return result;
-}
+using namespace advice;
 
 std::string tabAdvice(std::string_view line) {
     const Words words = wordsOf(line);
@@ -235,6 +31,20 @@ std::string tabAdvice(std::string_view line) {
            quoted(joined(words)) + ".";
 }
 
+Words completed(Words words); // below, with the forms of the statements
+
+// "вправо2" -> "вправо", "2": a word of the language with a number glued to it.
+Words unglued(const Words& words) {
+    const std::string& first = words.front();
+    const size_t digit = first.find_first_of("0123456789+-");
+    if (digit == 0 || digit == std::string::npos || !beginsLine(lowered(first.substr(0, digit)))) {
+        return {};
+    }
+    Words result{lowered(first.substr(0, digit)), first.substr(digit)};
+    result.insert(result.end(), words.begin() + 1, words.end());
+    return result;
+}
+
 std::string unknownCommandAdvice(std::string_view line) {
     Words words = wordsOf(line);
     if (words.empty()) {
@@ -245,8 +55,11 @@ std::string unknownCommandAdvice(std::string_view line) {
     if (findLanguageWord(first) != nullptr) {
         return {}; // a word of the language, only not one that begins a line
     }
+    if (const Words apart = unglued(words); !apart.empty()) {
+        return "Между словом и числом нужен пробел: " + quoted(joined(completed(apart))) + ".";
+    }
     if (small != first && beginsLine(small)) {
-        const std::string fixed = joined(withLanguageSpelling(words));
+        const std::string fixed = joined(completed(withLanguageSpelling(words)));
         return foldCase(first) != first ? "Команды пишутся маленькими буквами: " + quoted(fixed) + "."
                                         : "В словах языка пишется «е», а не «ё»: " + quoted(fixed) + ".";
     }
@@ -254,11 +67,28 @@ std::string unknownCommandAdvice(std::string_view line) {
         words.front() = russian;
         return "В слове " + quoted(first) +
                " есть латинские буквы. Переключите клавиатуру на русский язык и наберите его заново: " +
-               quoted(joined(words)) + ".";
+               quoted(joined(completed(withLanguageSpelling(words)))) + ".";
     }
     if (const std::string nearest = nearestLineStart(small); !nearest.empty()) {
         words.front() = nearest;
-        return "Такого слова в языке нет. Может быть, вы хотели написать " + quoted(joined(words)) + "?";
+        return "Такого слова в языке нет. Может быть, вы хотели написать " +
+               quoted(joined(completed(withLanguageSpelling(words)))) + "?";
+    }
+    return {};
+}
+
+// A line that begins the block of a program and cannot be moved into it: a closing word or a branch
+// above "начало" or below "конец" belongs to nothing, and deleting it is the fix.
+std::string outsideProgramAdvice(std::string_view line) {
+    const Words words = wordsOf(line);
+    if (words.empty()) {
+        return {};
+    }
+    const std::string& first = words.front();
+    if (first == "кц" || first == "все" || first == "иначе" || first == "когда") {
+        return "Лишнее " + quoted(first) +
+               ": вне программы ему нечего закрывать или продолжать. Сотрите эту "
+               "строку.";
     }
     return {};
 }
@@ -271,22 +101,17 @@ std::string moveAdvice(const Words& words) {
     }
     if (words.size() > 2) {
         if (std::any_of(words.begin() + 1, words.end(), [](const std::string& w) { return hasSign(w); })) {
-            return "Выражение пишется без пробелов: " + quoted(direction + " " + joined(words, 1, "")) + ".";
+            const std::string together = joined(words, 1, "");
+            const CountFix fix = fixCount(together);
+            return "Выражение пишется без пробелов: " +
+                   quoted(direction + " " + (fix.reason.empty() ? together : fix.count)) + ".";
         }
+        const CountFix fix = fixCount(words[1]);
         return "В команде движения два слова: куда идти и на сколько клеток, например " +
-               quoted(direction + " " + words[1]) + ".";
+               quoted(direction + " " + (fix.reason.empty() ? words[1] : fix.count)) + ".";
     }
-    const std::string& count = words[1];
-    if (const std::string digits = numberInDigits(count); !digits.empty()) {
-        return "Число пишется цифрами: " + quoted(direction + " " + digits) + ".";
-    }
-    if (const std::string fixed = withSignsBetweenTerms(count); fixed != count && !fixed.empty()) {
-        return "Знак «+» или «-» ставится между двумя числами: " + quoted(direction + " " + fixed) + ".";
-    }
-    if (const std::string name = firstName(count); !name.empty()) {
-        return "Слово " + quoted(name) + " можно писать вместо числа только внутри цикла " +
-               quoted("для " + name + " от 1 до 3 шаг 1 делать") +
-               ". Здесь напишите число: " + quoted(direction + " 1") + ".";
+    if (const CountFix fix = fixCount(words[1]); !fix.reason.empty()) {
+        return fix.reason + quoted(direction + " " + fix.count) + ".";
     }
     return {};
 }
@@ -299,8 +124,8 @@ std::string repeatAdvice(const Words& words) {
     if ((count == "раз" || count == "раза") && words.size() == 3) {
         return "Сначала число, потом «раз»: " + quoted("повторить " + words[2] + " раз") + ".";
     }
-    if (const std::string digits = numberInDigits(count); !digits.empty()) {
-        return "Число пишется цифрами: " + quoted("повторить " + digits + " раз") + ".";
+    if (const CountFix fix = fixCount(count); !fix.reason.empty()) {
+        return fix.reason + quoted("повторить " + fix.count + " раз") + ".";
     }
     if (words.size() == 2) {
         return "После числа напишите слово «раз»: " + quoted("повторить " + count + " раз") + ".";
@@ -428,6 +253,28 @@ std::string aloneAdvice(const Words& words) {
     return "Слово " + quoted(word) + " стоит в строке одно. Сотрите остальное: " + quoted(word) + ".";
 }
 
+// The line in the form its first word asks for, with what is missing added: a move's count, a
+// repeat's "раз", a condition's last word.
+Words completed(Words words) {
+    const std::string first = words.front();
+    if (isDirection(first)) {
+        const CountFix fix = words.size() > 1 ? fixCount(words[1]) : CountFix{"", "1"};
+        return {first, fix.count.empty() ? words[1] : fix.count};
+    }
+    if (first == "повторить") {
+        const CountFix fix = words.size() > 1 ? fixCount(words[1]) : CountFix{"", "1"};
+        return {first, fix.count.empty() ? words[1] : fix.count, "раз"};
+    }
+    if ((first == "если" || first == "пока") && words.size() > 1) {
+        const std::string ending = first == "если" ? "то" : "повторять";
+        if (words.back() == "то" || words.back() == "повторять" || words.back() == "делать") {
+            words.pop_back();
+        }
+        words.push_back(ending);
+    }
+    return words;
+}
+
 std::string badFormatAdvice(std::string_view line) {
     const Words typed = wordsOf(line);
     if (typed.empty()) {
@@ -509,48 +356,19 @@ std::string choiceWithoutWhenAdvice(std::string_view line) {
     return {};
 }
 
-// "1 клетку", "3 клетки", "9 клеток".
-std::string cells(const std::string& count) {
-    const int last = count.empty() ? 0 : count.back() - '0';
-    const bool teen = count.size() > 1 && count[count.size() - 2] == '1';
-    const char* word = teen || last == 0 || last > 4 ? "клеток" : last == 1 ? "клетку" : "клетки";
-    return count + " " + word;
-}
-
-std::string blockedMoveAdvice(std::string_view message) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kDirections{
-        {{kBlockedUpPrefix, "вверх"},
-         {kBlockedDownPrefix, "вниз"},
-         {kBlockedLeftPrefix, "влево"},
-         {kBlockedRightPrefix, "вправо"}}};
-    for (const auto& [prefix, direction] : kDirections) {
-        if (!message.starts_with(prefix)) {
-            continue;
-        }
-        std::string count(message.substr(prefix.size()));
-        std::erase(count, '"');
-        const std::string way(direction);
-        return "Кузябрик не смог пройти " + way + " на " + cells(count) +
-               ": впереди стена, край поля или кубик, который некуда толкнуть. Он прошёл, сколько смог. "
-               "Поставьте число меньше или проверяйте путь: " +
-               quoted("пока " + way + " можно повторять") + ".";
-    }
-    return {};
-}
-
 } // namespace
 
 std::string lineAdvice(std::string_view message, std::string_view line) {
     using namespace diagnostics;
-    if (message.starts_with("Не могу выполнить команду")) {
-        return blockedMoveAdvice(message);
-    }
     const bool tabbed = line.find('\t') != std::string_view::npos;
     if (message == kUnknownCommand) {
         return tabbed ? tabAdvice(line) : unknownCommandAdvice(line);
     }
     if (message == kBadFormat) {
         return tabbed ? tabAdvice(line) : badFormatAdvice(line);
+    }
+    if (message == kOutsideProgram || message == kOutsideProgramBlock) {
+        return outsideProgramAdvice(line);
     }
     if (message == kChoiceWithoutWhen) {
         return choiceWithoutWhenAdvice(line);

@@ -1,6 +1,7 @@
 #include "exec/moves.h"
 
 #include "exec/messages.h"
+#include "exec/move_block.h"
 
 #include <string>
 
@@ -132,6 +133,9 @@ void executeMove(RunContext& run, char direction, int n) {
     if (!run.state.runActive) {
         return;
     }
+    run.state.lastBlock = whatBlocks(run.board, direction);
+    run.state.lastBlock.asked = n;
+    run.state.lastBlock.made = possible;
     endRunWithMessage(run, std::string(blockedPrefix(direction)) + std::to_string(n) + "\"");
 }
 

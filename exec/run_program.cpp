@@ -37,6 +37,7 @@ void showTranslationFailure(RunHost& host, const Translation& translation) {
 void execute(Board& board, Program& program, RunState& state, RunHost& host, RunMode mode) {
     host.setStatus(startMessage(state, mode), StatusColour::Teal);
     host.processPendingMessages();
+    state.lastBlock = {};
     RunContext run(board, program, state, host);
     runRange(run, program.programStartLine, program.programEndLine);
 }

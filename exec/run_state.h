@@ -2,6 +2,8 @@
 // control buttons share.
 #pragma once
 
+#include "exec/move_block.h"
+
 namespace kuzbrik {
 
 inline constexpr int kDefaultMoveSpeed = 4;       // "Нормально": 4 pixels per frame
@@ -23,6 +25,8 @@ struct RunState {
     bool runEntryBusy = false;
     int moveSpeed = kDefaultMoveSpeed;
     int execSpeed = kDefaultExecSpeed;
+    // What stopped the last move that could not be made in full; cleared when a run starts.
+    MoveBlock lastBlock;
 };
 
 // What the "Стоп" button does: the run ends at the executor's next check point.

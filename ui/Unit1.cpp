@@ -177,6 +177,7 @@ void TForm1::applyViewSettings(const UserSettings& settings) {
 void TForm1::setStatus(const QString& text, const QColor& colour) {
     setTextColour(Label1, colour);
     Label1->setText(text);
+    Label1->setToolTip(QString()); // a goal verdict sets its condition as tooltip after this
     fitStatusLine();
 }
 

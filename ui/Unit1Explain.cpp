@@ -26,6 +26,7 @@ QLabel* makeQuietLabel(QWidget* parent, const char* name) {
 void TForm1::createExplanationControls(QWidget* client) {
     statusExplanation = makeQuietLabel(client, "statusExplanation");
     statusExplanation->setWordWrap(true);
+    statusExplanation->setTextFormat(Qt::PlainText); // it quotes the pupil's own line
     statusExplanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     programViewNote = makeQuietLabel(client, "programViewNote");
     programViewNote->setText(QStringLiteral("Щёлкните по программе, чтобы снова её править"));

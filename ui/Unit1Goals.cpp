@@ -3,6 +3,7 @@
 #include "field/variants.h"
 #include "ui/Unit1.h"
 #include "ui/Unit13.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/task_editor.h"
 #include "ui/windows.h"
@@ -50,12 +51,14 @@ void TForm1::showGoalResult(const RunOutcome& outcome) {
     if (session_.runState.currentLine != session_.program.programEndLine + 1) {
         return; // stopped before its end: nothing to judge
     }
-    const std::string failure = goalFailure(*goalFile_.goal, session_.board, outcome.start);
-    if (failure.empty()) {
+    // The line says what is wrong on the board now; the condition as the teacher wrote it is its tooltip.
+    const GoalVerdict verdict = goalVerdict(*goalFile_.goal, session_.board, outcome.start);
+    if (verdict.solved()) {
         setStatus(QString::fromUtf8(kSolvedMessage.data(), static_cast<int>(kSolvedMessage.size())),
                   kTealStatus);
     } else {
-        setStatus(QString::fromStdString(failure), kRedStatus);
+        setStatus(QString::fromStdString(verdict.problem), kRedStatus);
+        Label1->setToolTip(plainToolTip(QString::fromStdString(verdict.condition)));
     }
 }
 

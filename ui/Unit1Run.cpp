@@ -77,18 +77,21 @@ void TForm1::startRun(RunMode mode, Chooser& chooser) {
 // status line, which keeps the message itself.
 void TForm1::markFailedLine(const RunOutcome& outcome) {
     std::string message;
-    int line = -1;
+    ExplainContext context;
     if (outcome.end == RunEnd::TranslationFailed) {
         message = outcome.translation.diagnostic;
-        line = outcome.translation.offendingLine;
+        context.line = outcome.translation.offendingLine;
     } else if (outcome.end == RunEnd::Finished && !host_->statusText().empty()) { // a failure's message
         message = host_->statusText();
-        line = session_.runState.currentLine;
+        context.line = session_.runState.currentLine;
+        context.block = &session_.runState.lastBlock;
     } else {
         return;
     }
-    const QString explanation =
-        QString::fromStdString(explain(message, editorLine(*Memo1, line).toStdString()));
+    const int line = context.line;
+    const std::vector<std::string> lines = editorLines();
+    context.lines = lines;
+    const QString explanation = QString::fromStdString(explain(message, context));
     const QString text = QString::fromStdString(message);
     editor_->markLine(line, explanation.isEmpty() ? text : text + QLatin1Char('\n') + explanation);
     showExplanation(explanation);

@@ -31,6 +31,10 @@ template <typename W> W* makeControl(QWidget* parent, const char* name, QRect pl
     return control;
 }
 
+// A tooltip that shows the text as it is, whatever markup a pupil typed into it: tooltips take text
+// that looks like HTML for HTML.
+QString plainToolTip(const QString& text);
+
 // A push button with its caption; the font is the window's own unless given.
 QPushButton* makeButton(QWidget* parent, const char* name, QRect place, const QString& caption);
 QPushButton* makeButton(QWidget* parent, const char* name, QRect place, const QString& caption,

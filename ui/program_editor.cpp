@@ -1,5 +1,6 @@
 #include "ui/program_editor.h"
 
+#include "ui/controls.h"
 #include "ui/program_colours.h"
 #include "ui/program_highlighter.h"
 #include "ui/tab_marks.h"
@@ -148,7 +149,7 @@ bool ProgramEditor::event(QEvent* event) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QPoint inViewport = viewport()->mapFrom(this, help->pos());
         if (cursorForPosition(inViewport).block() == markedBlock_) {
-            QToolTip::showText(help->globalPos(), markMessage_, this);
+            QToolTip::showText(help->globalPos(), plainToolTip(markMessage_), this);
             return true;
         }
     }

@@ -36,24 +36,8 @@ std::string countedKindsText(const std::vector<CellKind>& kinds, int count) {
     return text;
 }
 
-// Where the cells are counted: "В ряду 3", "В столбце h", "На поле", "На клетках от b1 до h8".
-std::string areaText(const Area& area) {
-    switch (area.shape) {
-    case AreaShape::Row:
-        return "В ряду " + std::to_string(rowLabel(area.from.y));
-    case AreaShape::Column:
-        return "В столбце " + columnName(area.from.x);
-    case AreaShape::Rectangle:
-        return "На клетках от " + placeName({area.from.x, area.to.y}) + " до " +
-               placeName({area.to.x, area.from.y});
-    case AreaShape::Board:
-        break;
-    }
-    return "На поле";
-}
-
 std::string countText(const Condition& condition) {
-    const std::string where = areaText(condition.area);
+    const std::string where = areaName(condition.area);
     if (condition.count == 0) {
         return where + " не должно быть " + countedKindsText(condition.kinds, 5);
     }
@@ -74,6 +58,22 @@ std::string wordText(const Condition& condition) {
 }
 
 } // namespace
+
+// Where the cells are counted: "В ряду 3", "В столбце h", "На поле", "На клетках от b1 до h8".
+std::string areaName(const Area& area) {
+    switch (area.shape) {
+    case AreaShape::Row:
+        return "В ряду " + std::to_string(rowLabel(area.from.y));
+    case AreaShape::Column:
+        return "В столбце " + columnName(area.from.x);
+    case AreaShape::Rectangle:
+        return "На клетках от " + placeName({area.from.x, area.to.y}) + " до " +
+               placeName({area.to.x, area.from.y});
+    case AreaShape::Board:
+        break;
+    }
+    return "На поле";
+}
 
 std::string conditionText(const Condition& condition) {
     switch (condition.type) {

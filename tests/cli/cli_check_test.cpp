@@ -60,15 +60,14 @@ TEST_F(CliCheck, ExitCodesForGoodEmptyAndDebugPrograms) {
     EXPECT_EQ(debug.exitCode, 0);
 }
 
-// The explanation is the window's, made from the line as it stands in the file, whatever its encoding.
+// The explanation is the window's, made from the program as it stands in the file, whatever its encoding.
 TEST_F(CliCheck, ExplainPrintsTheExplanationUnderTheDiagnostic) {
     for (const auto& c : kEveryDiagnostic) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> lines = splitLines(c.program);
         const std::string diagnostic = c.expected.substr(c.expected.find(": ") + 2);
-        const size_t line = std::stoul(c.expected) - 1;
-        const std::string expected =
-            c.expected + "\n" + explain(diagnostic, line < lines.size() ? lines[line] : "") + "\n";
+        const int line = std::stoi(c.expected) - 1;
+        const std::string expected = c.expected + "\n" + explain(diagnostic, {lines, line, nullptr}) + "\n";
         const CliResult r = check(encodeFileText(withCrLf(c.program)), {"--explain"});
         EXPECT_EQ(r.out, expected);
         EXPECT_EQ(r.exitCode, 1);

@@ -5,6 +5,7 @@
 #include "exec/explanations.h"
 #include "lang/language_words.h"
 #include "ui/Unit5.h"
+#include "ui/controls.h"
 #include "ui/language_reference.h"
 #include "ui/program_editor.h"
 #include "ui/reference_window.h"
@@ -62,13 +63,40 @@ TEST_F(Explained, AFaultyLineIsExplainedUnderTheStatusLine) {
     EXPECT_EQ(controls().Memo1->y(), editorTop);
 }
 
+// Markup a pupil typed is shown as typed, in the line under the status and in the line's tooltip.
+TEST_F(Explained, APupilsMarkupIsShownAsText) {
+    setProgram("начало\nисполнить <h1>шаг</h1>\nконец"); // the advice quotes the name
+    run();
+    EXPECT_EQ(explanation().textFormat(), Qt::PlainText);
+    EXPECT_TRUE(explanation().text().contains(QStringLiteral("<h1>"))) << explanation().text().toStdString();
+    EXPECT_EQ(controls().Label1->textFormat(), Qt::PlainText);
+    const QString tip = plainToolTip(controls().Memo1->markMessage());
+    EXPECT_TRUE(tip.contains(QStringLiteral("&lt;h1&gt;"))) << tip.toStdString();
+    EXPECT_FALSE(tip.contains(QStringLiteral("<h1>")));
+}
+
+// The window gives the explanation the whole program: advice that reads the lines around the faulty one.
+TEST_F(Explained, TheWholeProgramReachesTheExplanation) {
+    setProgram("процедура шаг\n  вверх 1\nконец процедуры\nначало\n  исполнить два шага\nконец");
+    run();
+    EXPECT_TRUE(explanation().text().contains(QStringLiteral("«исполнить шаг»")))
+        << explanation().text().toStdString();
+    backToTheEditor();
+    setProgram("кц\nначало\n  вверх 1\nконец");
+    run();
+    EXPECT_TRUE(explanation().text().contains(QStringLiteral("Сотрите эту строку")))
+        << explanation().text().toStdString();
+}
+
 TEST_F(Explained, AFailedRunIsExplainedAndAGoodOneLeavesNothing) {
     setProgram("начало\n  вправо 1\n  вверх 1\nконец"); // the start cell is in the top row
     run();
     EXPECT_TRUE(
         controls().Label1->text().startsWith(QStringLiteral("Не могу выполнить команду \"ВВЕРХ 1\"")));
-    EXPECT_TRUE(explanation().text().contains(QStringLiteral("пройти вверх на 1 клетку")))
+    EXPECT_TRUE(explanation().text().contains(QStringLiteral("пройти вверх на 1 клетку: впереди край поля")))
         << explanation().text().toStdString();
+    EXPECT_FALSE(explanation().text().contains(QStringLiteral("стена, край поля или кубик")))
+        << "the one cause, not every possible one";
     EXPECT_TRUE(controls().Memo1->markMessage().endsWith(explanation().text()));
 
     backToTheEditor();

@@ -64,8 +64,18 @@ TEST_F(Goals, AnUnsolvedTaskNamesTheFirstUnmetCondition) {
     loadTask("Дорожка");
     setProgram("начало\n  вверх 7\nконец");
     run();
-    EXPECT_EQ(controls().Label1->text(), QStringLiteral("Кузябрик должен стоять на клетке h8"));
+    // The line tells what is wrong on the board; the teacher's condition is its tooltip.
+    const QString text = controls().Label1->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Кузябрик остановился на клетке ")) &&
+                text.endsWith(QStringLiteral(", а не на h8")))
+        << text.toStdString();
+    EXPECT_TRUE(controls().Label1->toolTip().contains(QStringLiteral("Кузябрик должен стоять на клетке h8")))
+        << controls().Label1->toolTip().toStdString();
     EXPECT_EQ(statusColour(), kRed);
+
+    setProgram(kRoadSolution);
+    run();
+    EXPECT_EQ(controls().Label1->toolTip(), QString()) << "a solved task keeps no old condition";
 }
 
 // The run's own message stays; the line under it says the task is not solved.

@@ -114,6 +114,19 @@ TEST_F(Screenshots, FaultyLineSolvedTaskAndDebugRun) {
     QTest::mouseClick(controls().BitBtn5, Qt::LeftButton);
 }
 
+// A blocked move's one cause under the status line, and a goal the board does not meet.
+TEST_F(Screenshots, BlockedMoveAndUnmetGoal) {
+    loadTask("Дорожка");
+    setProgram("программа Дорожка\nначало\n  вверх 9\nконец");
+    QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
+    save(&form1(), QStringLiteral("main-blocked-move"));
+    QTest::mousePress(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    setProgram("программа Дорожка\nначало\n  вверх 7\n  вправо 4\nконец");
+    QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
+    save(&form1(), QStringLiteral("main-goal-unmet"));
+}
+
 // Colour marks on the cubes, on a task with cubes of every colour.
 TEST_F(Screenshots, ColourMarks) {
     UserSettings settings;

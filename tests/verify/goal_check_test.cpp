@@ -112,5 +112,35 @@ TEST(GoalCheck, TheStartIsWhereTheRunBegan) {
     EXPECT_NE(goalFailure(goal, board, {5, 7}), "");
 }
 
+// What the pupil reads beside the board: the board as it is now, not the teacher's condition.
+TEST(GoalCheck, TheVerdictSaysWhatIsWrongOnTheBoardNow) {
+    const struct {
+        const char* goal;
+        const char* problem;
+    } cases[] = {
+        {"исполнитель h8", "Кузябрик остановился на клетке e1, а не на h8"},
+        {"исполнитель на старте", "Кузябрик остановился на клетке e1, а начал на a1"},
+        {"клетка d4: цветной кубик", "Сейчас на клетке d4 серый кубик"},
+        {"клетка b8: серый кубик", "Клетка b8 пуста"},
+        {"клетка a5: стена", "Сейчас на клетке a5 зелёный кубик"},
+        {"клетки a3-h5: нет кубиков", "Жёлтый кубик остался на клетке a3, а всего таких клеток 5"},
+        {"клетки a5-h5: нет синих кубиков", "Синий кубик остался на клетке h5"},
+        {"столбец a: ровно 3 стены", "В столбце a сейчас 2 стены, а нужно ровно 3"},
+        {"ряд 1: ровно 5 пустых клеток", "В ряду 1 сейчас 8 пустых клеток, а нужно ровно 5"},
+        {"слово b7: КОТ", "Клетка b7 пуста, а для слова там нужен кубик с буквой К"},
+        {"слово c7: КИТ", "Сейчас на клетке d7 кубик с буквой О, а для слова там нужен кубик с буквой И"},
+    };
+    const Board board = sampleBoard();
+    for (const auto& c : cases) {
+        const Goal goal = goalOf(c.goal);
+        const GoalVerdict verdict = goalVerdict(goal, board, {1, 8});
+        EXPECT_FALSE(verdict.solved()) << c.goal;
+        EXPECT_EQ(verdict.problem, c.problem) << c.goal;
+        EXPECT_EQ(verdict.condition, conditionText(goal.conditions.front())) << c.goal;
+    }
+    EXPECT_TRUE(goalVerdict(goalOf("исполнитель e1"), board, {1, 8}).solved());
+    EXPECT_EQ(goalVerdict(goalOf("исполнитель e1"), board, {1, 8}).problem, "");
+}
+
 } // namespace
 } // namespace kuzbrik

@@ -1,0 +1,158 @@
+#include "exec/advice_words.h"
+
+#include "lang/language_words.h"
+#include "lang/normalize.h"
+#include "text/case_fold.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace kuzbrik::advice {
+
+std::string quoted(std::string_view text) {
+    return "«" + std::string(text) + "»";
+}
+
+std::string joined(const Words& words, size_t from, std::string_view separator) {
+    std::string text;
+    for (size_t i = from; i < words.size(); ++i) {
+        text += (i > from ? std::string(separator) : std::string()) + words[i];
+    }
+    return text;
+}
+
+// The line's words as the translator reads them, tabs taken for blanks.
+Words wordsOf(std::string_view line) {
+    std::string text(line);
+    std::replace(text.begin(), text.end(), '\t', ' ');
+    bool inComment = false;
+    const std::string clean = normalizeLine(text, inComment);
+    Words words;
+    for (size_t start = 0; start < clean.size();) {
+        const size_t end = std::min(clean.find(' ', start), clean.size());
+        words.push_back(clean.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+std::u32string decode(std::string_view utf8) {
+    std::u32string text;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? c : c & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + k < utf8.size(); ++k) {
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        text += code;
+        i += length;
+    }
+    return text;
+}
+
+std::string encode(std::u32string_view text) {
+    std::string utf8;
+    for (char32_t c : text) {
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else if (c < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            utf8 += static_cast<char>(0xE0 | (c >> 12));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xF0 | (c >> 18));
+            utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+// Small letters, and "е" for "ё", as the language's words are written.
+std::string lowered(std::string_view word) {
+    std::u32string text = decode(foldCase(word));
+    std::replace(text.begin(), text.end(), U'ё', U'е');
+    return encode(text);
+}
+
+// Latin letters that look like Russian ones, typed with the keyboard in the other language.
+std::string russianLookalikes(std::string_view word) {
+    static constexpr std::array<std::pair<char32_t, char32_t>, 12> kLookalikes{{{U'a', U'а'},
+                                                                                {U'b', U'в'},
+                                                                                {U'c', U'с'},
+                                                                                {U'e', U'е'},
+                                                                                {U'h', U'н'},
+                                                                                {U'k', U'к'},
+                                                                                {U'm', U'м'},
+                                                                                {U'o', U'о'},
+                                                                                {U'p', U'р'},
+                                                                                {U't', U'т'},
+                                                                                {U'x', U'х'},
+                                                                                {U'y', U'у'}}};
+    std::u32string text = decode(word);
+    for (char32_t& c : text) {
+        for (const auto& [latin, russian] : kLookalikes) {
+            c = c == latin ? russian : c;
+        }
+    }
+    return encode(text);
+}
+
+bool beginsLine(std::string_view word) {
+    const LanguageWord* entry = findLanguageWord(word);
+    return entry != nullptr && entry->role != WordRole::Part && word != "процедуры";
+}
+
+int editDistance(const std::u32string& a, const std::u32string& b) {
+    std::vector<int> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) {
+        row[j] = static_cast<int>(j);
+    }
+    for (size_t i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = static_cast<int>(i);
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const int above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The word of the language that begins a line and is nearest to `word`: one letter off for short
+// words, two for longer ones. Empty when none is that near.
+std::string nearestLineStart(std::string_view word) {
+    const std::u32string typed = decode(word);
+    const int allowed = typed.size() >= 5 ? 2 : 1;
+    std::string best;
+    int bestDistance = allowed + 1;
+    for (const LanguageWord& entry : languageWords()) {
+        const int distance = editDistance(typed, decode(entry.text));
+        if (beginsLine(entry.text) && distance > 0 && distance < bestDistance) {
+            best = entry.text;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// Every word that is one of the language's words once written small and with "е".
+Words withLanguageSpelling(const Words& words) {
+    Words result = words;
+    for (std::string& word : result) {
+        const std::string small = lowered(word);
+        if (findLanguageWord(small) != nullptr) {
+            word = small;
+        }
+    }
+    return result;
+}
+
+} // namespace kuzbrik::advice

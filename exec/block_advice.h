@@ -1,0 +1,16 @@
+// The explanation of a blocked move: which way, how far, and what stood in the way.
+#pragma once
+
+#include "exec/move_block.h"
+
+#include <string>
+#include <string_view>
+
+namespace kuzbrik {
+
+// The advice for a blocked move's message. With the block the run recorded it names the one cause
+// and where the executor stopped; without it (a message read back later) it lists what may block a
+// move. Empty for any other message.
+std::string blockedMoveAdvice(std::string_view message, const MoveBlock* block);
+
+} // namespace kuzbrik

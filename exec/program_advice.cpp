@@ -1,0 +1,239 @@
+#include "exec/program_advice.h"
+
+#include "exec/advice_words.h"
+#include "lang/diagnostics.h"
+#include "lang/normalize.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace kuzbrik {
+namespace {
+
+using namespace advice;
+
+// The words of every line up to `end` (not included), comments that span lines left out.
+std::vector<Words> wordsOfLines(std::span<const std::string> lines, size_t end) {
+    std::vector<Words> result;
+    bool inComment = false;
+    for (size_t i = 0; i < std::min(end, lines.size()); ++i) {
+        std::string text = lines[i];
+        std::replace(text.begin(), text.end(), '\t', ' ');
+        const std::string clean = normalizeLine(text, inComment);
+        Words words;
+        for (size_t start = 0; start < clean.size();) {
+            const size_t stop = std::min(clean.find(' ', start), clean.size());
+            words.push_back(clean.substr(start, stop - start));
+            start = stop + 1;
+        }
+        result.push_back(std::move(words));
+    }
+    return result;
+}
+
+struct OpenBlock {
+    std::string word; // the word that opened it: "повторить", "пока", "для", "если", "выбор"
+    int line = 0;       // its index
+    std::string second; // "цвета" or "направления" after "выбор"
+};
+
+bool opensLoop(std::string_view word) {
+    return word == "повторить" || word == "пока" || word == "для";
+}
+
+// The blocks still open at line `at`, outermost first, as the translator nests them.
+std::vector<OpenBlock> openBlocksAt(std::span<const std::string> lines, int at) {
+    std::vector<OpenBlock> open;
+    const std::vector<Words> words = wordsOfLines(lines, static_cast<size_t>(std::max(at, 0)));
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string first = words[i].empty() ? std::string() : words[i].front();
+        if (opensLoop(first) || first == "если" || first == "выбор") {
+            open.push_back({first, static_cast<int>(i), words[i].size() > 1 ? words[i][1] : std::string()});
+        } else if ((first == "кц" || first == "все") && !open.empty() &&
+                   opensLoop(open.back().word) == (first == "кц")) {
+            open.pop_back();
+        } else if (first == "начало" || first == "процедура" || first == "конец") {
+            open.clear();
+        }
+    }
+    return open;
+}
+
+std::string lineNumber(int index) {
+    return std::to_string(index + 1);
+}
+
+// "кц" where a branching is open, or "все" where a loop is: when the block the pupil meant to close
+// lies further out, the closing word of the inner one is missing above this line.
+std::string closingAdvice(const ProgramPlace& place, bool closesLoop) {
+    const std::vector<OpenBlock> open = openBlocksAt(place.lines, place.line);
+    if (open.empty()) {
+        return {};
+    }
+    const auto meant = std::find_if(open.rbegin(), open.rend(), [closesLoop](const OpenBlock& block) {
+        return opensLoop(block.word) == closesLoop;
+    });
+    if (meant == open.rend()) {
+        return {};
+    }
+    const OpenBlock& inner = open.back();
+    const std::string written = closesLoop ? "кц" : "все";
+    const std::string missing = closesLoop ? "все" : "кц";
+    return quoted(inner.word) + " в строке " + lineNumber(inner.line) +
+           " не закрыто. Допишите перед этой строкой " + quoted(missing) + ": оно закроет " +
+           quoted(inner.word) + ", а " + quoted(written) + " закроет " + quoted(meant->word) + " из строки " +
+           lineNumber(meant->line) + ".";
+}
+
+std::string secondElseAdvice(const ProgramPlace& place) {
+    const std::vector<OpenBlock> open = openBlocksAt(place.lines, place.line);
+    if (open.empty() || open.back().word != "выбор") {
+        return {};
+    }
+    return "У «выбор» только одно «иначе», и оно стоит последним, после всех «когда». Для другого случая "
+           "напишите выше «иначе» ещё одну строку «когда …:», а лишнее «иначе» сотрите.";
+}
+
+struct Described {
+    std::string name;
+    int line = 0;
+};
+
+// The procedures the program describes, in their order.
+std::vector<Described> proceduresOf(std::span<const std::string> lines) {
+    std::vector<Described> found;
+    const std::vector<Words> words = wordsOfLines(lines, lines.size());
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i].size() == 2 && words[i][0] == "процедура") {
+            found.push_back({words[i][1], static_cast<int>(i)});
+        }
+    }
+    return found;
+}
+
+// How near a typed name is to a described one: 0 for the same letters in another case, growing with
+// the letters changed; the typed words are tried together and one by one ("два шага" is near "шаг").
+int nameDistance(const Words& typed, const std::string& name) {
+    const std::u32string wanted = decode(lowered(name));
+    int best = editDistance(decode(lowered(joined(typed, 0, "_"))), wanted);
+    for (const std::string& word : typed) {
+        best = std::min(best, editDistance(decode(lowered(word)), wanted) + (typed.size() > 1 ? 1 : 0));
+    }
+    return best;
+}
+
+std::string callAdvice(const ProgramPlace& place) {
+    const Words words = wordsOf(place.lines[static_cast<size_t>(place.line)]);
+    if (words.size() < 2 || words[0] != "исполнить") {
+        return {};
+    }
+    const Words typed(words.begin() + 1, words.end());
+    const std::vector<Described> all = proceduresOf(place.lines);
+    const Described* nearest = nullptr;
+    int nearestDistance = 3; // further than two letters off is another name
+    for (const Described& procedure : all) {
+        const int distance = nameDistance(typed, procedure.name);
+        if (distance < nearestDistance) {
+            nearest = &procedure;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest == nullptr) {
+        if (all.empty()) {
+            return "В программе нет ни одной процедуры. Опишите процедуру " + quoted(joined(typed, 0, "_")) +
+                   " выше строки «начало»: сначала строка «процедура» с её именем, потом её команды и "
+                   "«конец процедуры».";
+        }
+        std::string names;
+        for (const Described& procedure : all) {
+            names += (names.empty() ? "" : ", ") + quoted(procedure.name);
+        }
+        return "Процедуры с таким именем нет. В программе описаны: " + names +
+               ". Вызовите одну из них или опишите новую выше строки «начало».";
+    }
+    const std::string call = quoted("исполнить " + nearest->name);
+    if (nearest->line > place.line) {
+        return "Процедура " + quoted(nearest->name) + " описана ниже, в строке " + lineNumber(nearest->line) +
+               ", а вызывать можно только процедуры, описанные выше. Перенесите её описание выше этой "
+               "строки.";
+    }
+    return "Такой процедуры нет, есть " + quoted(nearest->name) + ": " + call +
+           ". Имя пишется одним словом, большие и маленькие буквы различаются.";
+}
+
+// The line of the word hidden inside braces, or -1: the comment state carried over the lines shows
+// which words Кузябрик reads.
+int hiddenInBraces(std::span<const std::string> lines, std::string_view word) {
+    const std::vector<Words> read = wordsOfLines(lines, lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string raw = lines[i];
+        std::replace_if(
+            raw.begin(), raw.end(), [](char c) { return c == '{' || c == '}' || c == '\t'; }, ' ');
+        bool noComment = false;
+        const Words typed = wordsOf(normalizeLine(raw, noComment));
+        const bool typedHere = std::find(typed.begin(), typed.end(), word) != typed.end();
+        const bool readHere = std::find(read[i].begin(), read[i].end(), word) != read[i].end();
+        if (typedHere && !readHere) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+std::string bracesAdvice(const ProgramPlace& place, std::string_view word) {
+    const int line = hiddenInBraces(place.lines, word);
+    if (line < 0) {
+        return {};
+    }
+    return "Строка " + lineNumber(line) + " со словом " + quoted(word) +
+           " стоит внутри фигурных скобок. Всё от «{» до «}» — пояснение, и Кузябрик его не читает. Уберите "
+           "скобки вокруг программы, а пояснения оставьте в скобках каждое в своей строке.";
+}
+
+// A "когда" line whose condition does not fit: the open "выбор" says which kind of condition it takes.
+std::string whenAdvice(const ProgramPlace& place) {
+    const Words words = wordsOf(place.lines[static_cast<size_t>(place.line)]);
+    if (words.empty() || words[0] != "когда" || !words.back().ends_with(":") || words.back() == ":") {
+        return {};
+    }
+    const std::vector<OpenBlock> open = openBlocksAt(place.lines, place.line);
+    if (open.empty() || open.back().word != "выбор") {
+        return {};
+    }
+    if (open.back().second == "цвета") {
+        return "Этот «выбор» — о цвете кубика: после «когда» пишут условие о кубике, одно, без «и» и «или»: "
+               "«когда кубик "
+               "красный:» или «когда кубик не синий:».";
+    }
+    return "Этот «выбор» — о направлениях: после «когда» пишут направление, одно, без «и» и «или»: «когда "
+           "вверх "
+           "можно:» или «когда влево нельзя:».";
+}
+
+} // namespace
+
+std::string programAdvice(std::string_view message, const ProgramPlace& place) {
+    using namespace diagnostics;
+    if (place.line < 0 || static_cast<size_t>(place.line) > place.lines.size()) {
+        return {};
+    }
+    if (message == kBranchingEndsWithVse || message == kLoopEndsWithKc) {
+        return closingAdvice(place, message == kBranchingEndsWithVse);
+    }
+    if (message == kSecondElse) {
+        return secondElseAdvice(place);
+    }
+    if (message == kMissingStart || message == kMissingEnd) {
+        return bracesAdvice(place, message == kMissingStart ? "начало" : "конец");
+    }
+    const bool onALine = static_cast<size_t>(place.line) < place.lines.size();
+    if (message == kNoSuchProcedure && onALine) {
+        return callAdvice(place);
+    }
+    if (message == kBadFormat && onALine) {
+        return whenAdvice(place);
+    }
+    return {};
+}
+
+} // namespace kuzbrik
