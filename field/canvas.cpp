@@ -34,10 +34,13 @@ template <typename Plot> void walkLine(int x1, int y1, int x2, int y2, Plot plot
 
 constexpr QRgb kTransparentWhite = qRgb(255, 255, 255);
 
-QImage& asRgb32(QImage& image) {
+// A painter on an image with a device pixel ratio works in units that many pixels large, and font
+// metrics follow it; the canvas places everything in pixels, so it draws with a ratio of 1.
+QImage& inPicturePixels(QImage& image) {
     if (image.format() != QImage::Format_RGB32) {
         image = image.convertToFormat(QImage::Format_RGB32);
     }
+    image.setDevicePixelRatio(1.0);
     return image;
 }
 
@@ -89,9 +92,14 @@ void registerFontSubstitutions() {
 }
 
 Canvas::Canvas(QImage& target, double scale)
-    : target_(asRgb32(target)), scale_(usableScale(scale)), metrics_(font_, &target_) {}
+    : targetRatio_(target.devicePixelRatio()), target_(inPicturePixels(target)), scale_(usableScale(scale)),
+      metrics_(font_, &target_) {}
 
-Canvas::~Canvas() = default;
+// The painter ends first: the ratio may not change under an open painter.
+Canvas::~Canvas() {
+    painter_.reset();
+    target_.setDevicePixelRatio(targetRatio_);
+}
 
 void Canvas::setFont(const QFont& font, QRgb colour) {
     font_ = scaledFont(font, scale_);

@@ -6,6 +6,10 @@
 // the same picture larger: logical pixel x covers the picture's pixels round(x * scale) up to
 // round((x + 1) * scale) - 1, so rectangles, level and upright lines and pen widths grow with it,
 // while text is set in a font that much larger and stays sharp.
+//
+// Everything is drawn in the picture's own pixels whatever device pixel ratio the picture carries
+// (a window on a scaled screen gives its pictures one); the ratio is back on the picture when the
+// canvas is gone.
 #pragma once
 
 #include <QFont>
@@ -81,6 +85,9 @@ private:
     void textAt(int x, int y, const QString& text);
     const QImage& scaledSprite(const QImage& sprite);
 
+    // The target's device pixel ratio, put back when the canvas is done; until then it is 1, so the
+    // painter and the font metrics work in the picture's pixels like the rest of the canvas.
+    double targetRatio_ = 1.0;
     QImage& target_;
     double scale_ = 1.0;
     QRgb penColour_ = qRgb(0, 0, 0);

@@ -87,4 +87,33 @@ void drawColourMark(QPainter& painter, const QRectF& area, int digit, double sha
     painter.restore();
 }
 
+std::optional<QRgb> cubeColour(int digit) {
+    switch (digit) {
+    case 1:
+        return qRgb(0, 128, 0);
+    case 2:
+        return qRgb(0, 0, 255);
+    case 3:
+        return qRgb(255, 0, 0);
+    case 4:
+        return qRgb(255, 255, 0);
+    case 5:
+    case 6:
+        return qRgb(128, 128, 128);
+    default:
+        return std::nullopt;
+    }
+}
+
+// Outlined in black like a cube, the mark as large as on a cube's inner square.
+QImage colourMarkSample(int digit, int size) {
+    QImage sample(size, size, QImage::Format_RGB32);
+    sample.fill(cubeColour(digit).value_or(qRgb(0, 0, 0)));
+    QPainter painter(&sample);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, size - 1, size - 1);
+    drawColourMark(painter, QRectF(0, 0, size, size), digit, 0.75);
+    return sample;
+}
+
 } // namespace kuzbrik

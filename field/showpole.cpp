@@ -18,25 +18,6 @@ constexpr QRgb kRed = qRgb(255, 0, 0);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
-// The colour of a cube digit; 5 and 6 are both gray. Other digits have no colour.
-std::optional<QRgb> digitColour(int digit) {
-    switch (digit) {
-    case 1:
-        return qRgb(0, 128, 0);
-    case 2:
-        return qRgb(0, 0, 255);
-    case 3:
-        return qRgb(255, 0, 0);
-    case 4:
-        return qRgb(255, 255, 0);
-    case 5:
-    case 6:
-        return qRgb(128, 128, 128);
-    default:
-        return std::nullopt;
-    }
-}
-
 int spriteForHeading(char heading) {
     switch (heading) {
     case 'r':
@@ -50,9 +31,11 @@ int spriteForHeading(char heading) {
     }
 }
 
-// How much of the inner square of a cube, and of a quarter, a colour mark takes.
+// How much of the inner square of a cube, and of a quarter, a colour mark takes. A quarter's mark is
+// kept small, so the four of a cube of unknown colour stand apart, each in the middle of its quarter,
+// clear of the "?" in the middle of the cube.
 constexpr double kCubeMarkShare = 0.62;
-constexpr double kQuarterMarkShare = 0.5;
+constexpr double kQuarterMarkShare = 0.36;
 
 // Where one cell is drawn: X and Y are its right and bottom grid lines, (dx, dy) its offsets.
 struct CellPlace {
@@ -112,7 +95,7 @@ void drawCube(Canvas& canvas, int digit, const CellPlace& at, bool mark) {
     const int top = at.Y - 34 + at.dy;
     const int right = at.X + at.dx;
     const int bottom = at.Y + at.dy;
-    canvas.setBrushColour(*digitColour(digit));
+    canvas.setBrushColour(*cubeColour(digit));
     canvas.rectangle(left, top, right, bottom);
     canvas.line(left, top, right, bottom);
     canvas.line(left, bottom, right, top);
@@ -143,7 +126,7 @@ void drawBlock(Canvas& canvas, const CellPlace& at, bool question) {
 // A quarter whose digit has no colour is left black, so a bad digit shows instead of stopping the
 // whole drawing.
 void drawQuarter(Canvas& canvas, int digit, int x1, int y1, int x2, int y2, bool mark) {
-    canvas.setBrushColour(digitColour(digit).value_or(kBlack));
+    canvas.setBrushColour(cubeColour(digit).value_or(kBlack));
     canvas.rectangle(x1, y1, x2, y2);
     if (mark) {
         drawColourMark(canvas.painter(), canvas.pictureArea(x1, y1, x2, y2), digit, kQuarterMarkShare);

@@ -1,11 +1,14 @@
 // The main window's words beside the status line: what a message means and what to change, and the
 // note on the program view that a click brings the editor back.
 #include "ui/Unit1.h"
+
 #include "ui/controls.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+
+#include <algorithm>
 
 namespace kuzbrik {
 namespace {
@@ -30,7 +33,7 @@ void TForm1::createExplanationControls(QWidget* client) {
     statusExplanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     programViewNote = makeQuietLabel(client, "programViewNote");
     programViewNote->setText(QStringLiteral("Щёлкните по программе, чтобы снова её править"));
-    programViewNote->adjustSize();
+    programViewNote->setWordWrap(true);
 }
 
 void TForm1::showExplanation(const QString& text) {
@@ -44,10 +47,15 @@ void TForm1::showProgramViewNote(bool shown) {
     placeProgramViewNote();
 }
 
-// Just below the program view, where the editor's bottom edge is.
+// Just below the program view, where the editor's bottom edge is, and left of the clock: where the
+// screen leaves too little room beside the clock (a large scale) the note wraps onto more lines.
 void TForm1::placeProgramViewNote() {
     const QRect view = ListBox1->geometry();
-    programViewNote->move(view.left(), view.bottom() + 4);
+    const int oneLine = programViewNote->fontMetrics().horizontalAdvance(programViewNote->text()) + 2;
+    const int room = Label4->x() - 8 - view.left();
+    const int width = std::max(40, std::min(oneLine, room));
+    programViewNote->setGeometry(view.left(), view.bottom() + 4, width,
+                                 programViewNote->heightForWidth(width));
     programViewNote->raise();
 }
 

@@ -1,8 +1,10 @@
 #include "ui/Unit3.h"
 
+#include "field/colour_marks.h"
 #include "files/options_file.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "ui/scale.h"
 #include "ui/user_settings.h"
 #include "ui/windows.h"
 
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -19,6 +22,16 @@ namespace {
 
 constexpr int kNormal = 2;
 constexpr int kViewLeft = 262; // the view settings stand right of the designed 260 x 220 window
+constexpr int kViewHeight = 300;
+constexpr int kLegendIcon = 18;
+
+// The legend of the colour marks, two to a line: what each shape on a cube means.
+const std::array<std::pair<int, const char*>, 4> kMarkNames{{
+    {1, "зелёный"},
+    {2, "синий"},
+    {3, "красный"},
+    {4, "жёлтый"},
+}};
 
 // "Масштаб": what the list shows and what the settings file keeps.
 const std::array<std::pair<const char*, const char*>, 5> kScales{{
@@ -56,7 +69,7 @@ void pressMatching(const std::array<QRadioButton*, 5>& buttons, const std::array
 
 TForm3::TForm3(Windows& windows) : DialogWindow(QStringLiteral("Настройки")), windows_(windows) {
     setObjectName(QStringLiteral("Form3"));
-    setFixedSize(kViewLeft + 238, 220);
+    setFixedSize(kViewLeft + 238, kViewHeight + 20);
     auto* label = new QLabel(QStringLiteral("Скорость движения Кузябрика"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->move(16, 10);
@@ -84,23 +97,43 @@ TForm3::TForm3(Windows& windows) : DialogWindow(QStringLiteral("Настройк
 void TForm3::createViewGroup() {
     viewGroup = new QGroupBox(QStringLiteral("Вид"), this);
     viewGroup->setObjectName(QStringLiteral("viewGroup"));
-    viewGroup->setGeometry(kViewLeft, 10, 226, 190);
+    viewGroup->setGeometry(kViewLeft, 10, 226, kViewHeight);
     highlightingBox = new QCheckBox(QStringLiteral("Подсветка слов"), viewGroup);
     highlightingBox->setObjectName(QStringLiteral("highlightingBox"));
     highlightingBox->setGeometry(12, 26, 210, 24);
     colourMarksBox = new QCheckBox(QStringLiteral("Метки цвета на кубиках"), viewGroup);
     colourMarksBox->setObjectName(QStringLiteral("colourMarksBox"));
     colourMarksBox->setGeometry(12, 56, 210, 24);
+    createMarkLegend(84);
     auto* scaleLabel = new QLabel(QStringLiteral("Масштаб:"), viewGroup);
-    scaleLabel->setGeometry(12, 92, 80, 24);
+    scaleLabel->setGeometry(12, 146, 80, 24);
     scaleBox = new QComboBox(viewGroup);
     scaleBox->setObjectName(QStringLiteral("scaleBox"));
-    scaleBox->setGeometry(92, 92, 120, 26);
+    scaleBox->setGeometry(92, 146, 120, 26);
     for (const auto& [caption, value] : kScales) {
         scaleBox->addItem(QString::fromUtf8(caption), QString::fromLatin1(value));
     }
     auto* restartNote = new QLabel(QStringLiteral("Масштаб меняется при\nследующем запуске."), viewGroup);
-    restartNote->setGeometry(12, 124, 210, 40);
+    restartNote->setGeometry(12, 178, 210, 40);
+    scaleFitNote = new QLabel(viewGroup);
+    scaleFitNote->setObjectName(QStringLiteral("scaleFitNote"));
+    scaleFitNote->setWordWrap(true);
+    scaleFitNote->setGeometry(12, 222, 210, 64);
+}
+
+// Each shape beside its colour's name, on a square of that colour as on a cube.
+void TForm3::createMarkLegend(int top) {
+    for (std::size_t i = 0; i < kMarkNames.size(); ++i) {
+        const auto& [digit, name] = kMarkNames[i];
+        const int left = 30 + int(i % 2) * 96;
+        const int y = top + int(i / 2) * 26;
+        auto* icon = new QLabel(viewGroup);
+        icon->setObjectName(QStringLiteral("markLegend%1").arg(digit));
+        icon->setPixmap(QPixmap::fromImage(colourMarkSample(digit, kLegendIcon)));
+        icon->setGeometry(left, y + 2, kLegendIcon, kLegendIcon);
+        auto* caption = new QLabel(QString::fromUtf8(name), viewGroup);
+        caption->setGeometry(left + kLegendIcon + 6, y, 70, 22);
+    }
 }
 
 // The view settings take effect at once, except the scale, which needs a new start.
@@ -132,6 +165,7 @@ void TForm3::FormActivate() {
     colourMarksBox->setChecked(settings.colourMarks);
     const int scale = scaleBox->findData(settings.scale);
     scaleBox->setCurrentIndex(scale >= 0 ? scale : 0);
+    scaleFitNote->setText(kuzbrik::scaleFitNote(startedScale()));
 }
 
 void TForm3::leave() {

@@ -9,6 +9,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -35,6 +36,8 @@ public:
     QCheckBox* highlightingBox = nullptr; // "Подсветка слов"
     QCheckBox* colourMarksBox = nullptr;  // "Метки цвета на кубиках"
     QComboBox* scaleBox = nullptr;        // "Масштаб"
+    // Says when the factor asked for does not fit on the screen and which one is used instead.
+    QLabel* scaleFitNote = nullptr;
 
 protected:
     void closeRequested() override { BitBtn2Click(); }
@@ -43,6 +46,7 @@ protected:
 private:
     void leave();
     void createViewGroup();
+    void createMarkLegend(int top);
     void saveViewSettings();
 
     Windows& windows_;

@@ -23,16 +23,25 @@ std::optional<QString> scaleArgument(int argc, char** argv) {
     return std::nullopt;
 }
 
-// The primary screen's size, read by a short-lived application object: Qt takes its scale factor
-// only when the real one is made.
-QSize primaryScreenSize(int argc, char** argv) {
+ScaleChoice& settledScale() {
+    static ScaleChoice choice;
+    return choice;
+}
+
+int percentOf(double factor) {
+    return int(std::lround(factor * 100));
+}
+
+// The primary screen's area for windows (the screen less its panels), read by a short-lived
+// application object: Qt takes its scale factor only when the real one is made.
+QSize primaryScreenArea(int argc, char** argv) {
     // The probe takes Qt's own options out of the list it is given; the real application needs them.
     std::vector<char*> arguments(argv, argv + argc);
     arguments.push_back(nullptr);
     int count = argc;
     const QGuiApplication probe(count, arguments.data());
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->size() : QSize(kDesignedWidth, kDesignedHeight);
+    return screen != nullptr ? screen->availableSize() : QSize(kDesignedWidth, kDesignedHeight);
 }
 
 } // namespace
@@ -52,7 +61,7 @@ std::optional<double> parseScale(const QString& text) {
     }
     bool ok = false;
     double factor = value.toDouble(&ok);
-    if (!ok) {
+    if (!ok || !std::isfinite(factor)) {
         return std::nullopt;
     }
     if (percent || factor >= 10.0) {
@@ -64,9 +73,17 @@ std::optional<double> parseScale(const QString& text) {
     return factor;
 }
 
-double applyScaleBeforeStart(int& argc, char** argv) {
+double fittingScale(double wanted, int availableWidth, int availableHeight) {
+    return std::min(wanted, autoScaleFactor(availableWidth, availableHeight));
+}
+
+// A factor already in QT_SCALE_FACTOR (set by whoever started the program) is taken as it is.
+ScaleChoice applyScaleBeforeStart(int& argc, char** argv) {
+    ScaleChoice& choice = settledScale();
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
-        return parseScale(QString::fromLocal8Bit(qgetenv("QT_SCALE_FACTOR"))).value_or(1.0);
+        choice.wanted = choice.used =
+            parseScale(QString::fromLocal8Bit(qgetenv("QT_SCALE_FACTOR"))).value_or(1.0);
+        return choice;
     }
     std::optional<double> factor;
     if (const std::optional<QString> argument = scaleArgument(argc, argv)) {
@@ -74,14 +91,34 @@ double applyScaleBeforeStart(int& argc, char** argv) {
     } else {
         factor = parseScale(loadUserSettings().scale);
     }
-    if (!factor) {
-        const QSize screen = primaryScreenSize(argc, argv);
-        factor = autoScaleFactor(screen.width(), screen.height());
+    if (factor == 1.0) {
+        choice.wanted = choice.used = 1.0; // fits whatever the screen: nothing to ask it
+        return choice;
     }
-    if (*factor != 1.0) {
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(*factor));
+    const QSize area = primaryScreenArea(argc, argv);
+    choice.wanted = factor.value_or(autoScaleFactor(area.width(), area.height()));
+    choice.used = fittingScale(choice.wanted, area.width(), area.height());
+    if (choice.used != 1.0) {
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(choice.used));
     }
-    return *factor;
+    return choice;
+}
+
+ScaleChoice startedScale() {
+    return settledScale();
+}
+
+void recordStartedScale(const ScaleChoice& choice) {
+    settledScale() = choice;
+}
+
+QString scaleFitNote(const ScaleChoice& choice) {
+    if (percentOf(choice.used) >= percentOf(choice.wanted)) {
+        return {};
+    }
+    return QStringLiteral("Масштаб %1 % не помещается на экране, используется %2 %.")
+        .arg(percentOf(choice.wanted))
+        .arg(percentOf(choice.used));
 }
 
 } // namespace kuzbrik

@@ -18,12 +18,32 @@ inline constexpr double kMaxScale = 4.0;
 double autoScaleFactor(int screenWidth, int screenHeight);
 
 // A factor as the command line or the settings give it: "1.5", "150", "150%"; nothing for "auto",
-// for text that is no number, and for factors outside 1.0 .. 4.0.
+// for text that is no number (also "nan" and "inf"), and for factors outside 1.0 .. 4.0.
 std::optional<double> parseScale(const QString& text);
 
+// `wanted`, or the largest factor in steps of 0.05 at which the designed layout fits in `available`
+// (the screen's area for windows) when `wanted` does not fit; never below 1.0.
+double fittingScale(double wanted, int availableWidth, int availableHeight);
+
+// The factor asked for (by `--scale`, the setting or "Авто") and the one the windows are drawn at.
+struct ScaleChoice {
+    double wanted = 1.0;
+    double used = 1.0;
+};
+
 // Settles the factor before the application object exists: `--scale F` wins, then the "Масштаб"
-// setting, then "Авто" from the primary screen. Sets QT_SCALE_FACTOR unless the factor is 1.
-// Returns the factor chosen.
-double applyScaleBeforeStart(int& argc, char** argv);
+// setting, then "Авто" from the primary screen; a factor at which the main window would not fit in
+// the screen's available area gives way to the largest that fits. Sets QT_SCALE_FACTOR unless the
+// factor is 1. Returns the factor asked for and the one chosen.
+ScaleChoice applyScaleBeforeStart(int& argc, char** argv);
+
+// What applyScaleBeforeStart() settled in this program; both 1 when it was not called.
+ScaleChoice startedScale();
+// Records the choice startedScale() gives (applyScaleBeforeStart() does; the window tests give theirs).
+void recordStartedScale(const ScaleChoice& choice);
+
+// The settings window's words for a factor that gave way: "Масштаб 200 % не помещается на экране,
+// используется 140 %."; empty when the factor used is the one asked for.
+QString scaleFitNote(const ScaleChoice& choice);
 
 } // namespace kuzbrik

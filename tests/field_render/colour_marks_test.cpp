@@ -84,8 +84,9 @@ TEST(ColourMarks, OnlyColouredCubesAndQuartersGetAMarkInTheirMiddle) {
             {"green quarter", quarter(3, 7, 0, 0, scale)},
             {"red quarter", quarter(3, 7, 1, 0, scale)}};
         QRegion allowed;
+        // A quarter's mark is small (see the test below), so a twentieth of the area is asked of it.
         for (const auto& [name, where] : markedAreas) {
-            EXPECT_GT(differences(plain, marked, where), where.width() * where.height() / 10)
+            EXPECT_GT(differences(plain, marked, where), where.width() * where.height() / 20)
                 << name << ", scale " << scale;
             // The mark stays inside: the rim of the area is untouched.
             EXPECT_EQ(differences(plain, marked, where.adjusted(0, 0, 0, 1 - where.height())), 0)
@@ -99,6 +100,43 @@ TEST(ColourMarks, OnlyColouredCubesAndQuartersGetAMarkInTheirMiddle) {
             }
         }
         EXPECT_EQ(outside, 0) << "gray cubes, letters, walls and the rest of the board stay, scale " << scale;
+    }
+}
+
+// On a cube of unknown colour each quarter's mark stands small in the middle of its own quarter, so
+// the four stand apart rather than crowd around the "?".
+TEST(ColourMarks, EachQuarterOfACubeOfUnknownColourHasASmallMarkInItsMiddle) {
+    Board board = markedBoard();
+    board.pole[3][7].colors = {0, 1, 2, 3, 4};
+    for (double scale : {1.0, 1.4, 2.0}) {
+        const QImage plain = drawn(board, scale, false);
+        const QImage marked = drawn(board, scale, true);
+        for (int column = 0; column < 2; ++column) {
+            for (int row = 0; row < 2; ++row) {
+                const QRect where = quarter(3, 7, column, row, scale);
+                QRect changed;
+                QPointF sum;
+                int count = 0;
+                for (int y = where.top(); y <= where.bottom(); ++y) {
+                    for (int x = where.left(); x <= where.right(); ++x) {
+                        if (plain.pixel(x, y) != marked.pixel(x, y)) {
+                            changed |= QRect(x, y, 1, 1);
+                            sum += QPointF(x + 0.5, y + 0.5);
+                            ++count;
+                        }
+                    }
+                }
+                ASSERT_GT(count, 4) << "quarter " << column << "," << row << ", scale " << scale;
+                const QPointF centre = sum / count;
+                const QPointF middle = QRectF(where).center();
+                EXPECT_LT((centre - middle).manhattanLength(), 1.5 * scale)
+                    << "quarter " << column << "," << row << ", scale " << scale;
+                EXPECT_LE(changed.width(), 0.6 * where.width())
+                    << "quarter " << column << "," << row << ", scale " << scale;
+                EXPECT_LE(changed.height(), 0.6 * where.height())
+                    << "quarter " << column << "," << row << ", scale " << scale;
+            }
+        }
     }
 }
 

@@ -120,6 +120,26 @@ TEST_F(Explained, AfterARunTheProgramViewSaysAClickBringsTheEditorBack) {
     EXPECT_TRUE(note().isHidden());
 }
 
+// A large scale leaves a narrow screen in the window's own units (1920 x 1080 at 200 % is 960 x 540):
+// the note keeps clear of the clock, on more lines when it must, and stays on the screen.
+TEST_F(Explained, TheProgramViewNoteKeepsClearOfTheClock) {
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    setProgram("начало\n  вправо 1\nконец");
+    run();
+    for (const QSize size : {QSize(960, 540), QSize(1024, 768), QSize(1280, 800)}) {
+        form1().placeForScreen(size.width(), size.height());
+        const QRect noteArea = note().geometry();
+        const QRect clock = controls().Label4->geometry();
+        EXPECT_FALSE(noteArea.intersects(clock)) << size.width() << "x" << size.height();
+        EXPECT_LT(noteArea.right(), clock.left()) << size.width() << "x" << size.height();
+        EXPECT_LE(noteArea.bottom(), size.height()) << size.width() << "x" << size.height();
+        EXPECT_GE(noteArea.height(), note().fontMetrics().height()) << size.width() << "x" << size.height();
+        EXPECT_GE(noteArea.height(), note().heightForWidth(noteArea.width())) << "the whole text shows";
+    }
+    form1().placeForScreen(screen.width(), screen.height());
+    backToTheEditor();
+}
+
 TEST_F(Explained, TheEditorsMenuKeepsItsItemsAndAddsTheUsualEditingCommands) {
     QStringList names;
     for (QAction* action : controls().PopupMenu1->actions()) {

@@ -2,6 +2,7 @@
 // config folder; the scale factor chosen for a screen; windows drawn at the factor Qt was started with.
 #include "ui_fixture.h"
 
+#include "field/colour_marks.h"
 #include "text/file_limits.h"
 #include "text/textfile.h"
 #include "ui/Unit3.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -79,9 +81,70 @@ TEST(ScaleFactor, CommandLineAndSettingValues) {
     EXPECT_EQ(parseScale(QStringLiteral("150%")), 1.5);
     EXPECT_EQ(parseScale(QStringLiteral("100")), 1.0);
     EXPECT_EQ(parseScale(QStringLiteral("2")), 2.0);
-    for (const char* bad : {"auto", "", "abc", "0.5", "9", "500%", "-1"}) {
+    for (const char* bad : {"auto", "", "abc", "0.5", "9", "500%", "-1", "nan", "NaN", "nan%", "-nan", "inf",
+                            "infinity", "1e999"}) {
         EXPECT_FALSE(parseScale(QString::fromUtf8(bad)).has_value()) << bad;
     }
+}
+
+// The main window is laid out for 1024 x 768 and drawn that many times larger: a factor at which it
+// would not fit in the screen's area for windows gives way to the largest that fits.
+TEST(ScaleFactor, NeverMakesTheWindowLargerThanTheScreensArea) {
+    struct Case {
+        double wanted;
+        int width;
+        int height;
+        double used;
+    };
+    for (const Case& c : {Case{2.0, 1920, 1080, 1.4}, Case{2.0, 1920, 1040, 1.35}, Case{1.5, 1920, 1080, 1.4},
+                          Case{1.25, 1920, 1080, 1.25}, Case{2.0, 2560, 1600, 2.0},
+                          Case{4.0, 3840, 2160, 2.8}, Case{1.5, 1024, 768, 1.0}, Case{1.0, 800, 600, 1.0}}) {
+        EXPECT_DOUBLE_EQ(fittingScale(c.wanted, c.width, c.height), c.used)
+            << c.wanted << " on " << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(ViewSettings, TheSettingsSayWhenTheScaleAskedForDidNotFit) {
+    const ScaleChoice started = startedScale();
+    TForm3& settings = *windows().form3;
+    const auto shownNote = [&](ScaleChoice choice) {
+        recordStartedScale(choice);
+        QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
+        const QString note = settings.scaleFitNote->text();
+        EXPECT_EQ(settings.scaleFitNote->isVisible(), true);
+        QTest::mouseClick(settings.BitBtn2, Qt::LeftButton);
+        return note;
+    };
+    EXPECT_EQ(shownNote({2.0, 1.4}),
+              QStringLiteral("Масштаб 200 % не помещается на экране, используется 140 %."));
+    EXPECT_EQ(shownNote({1.5, 1.5}), QString());
+    EXPECT_EQ(shownNote({1.4, 1.4}), QString());
+    recordStartedScale(started);
+}
+
+// Which shape means which colour, under the box that turns the marks on.
+TEST_F(ViewSettings, TheColourMarksHaveALegend) {
+    TForm3& settings = *windows().form3;
+    QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
+    const QRect box = settings.colourMarksBox->geometry();
+    std::vector<QImage> icons;
+    for (int digit = 1; digit <= 4; ++digit) {
+        auto* icon =
+            child<QLabel>(&settings, QStringLiteral("markLegend%1").arg(digit).toLatin1().constData());
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_GT(icon->y(), box.y()) << "under the box, digit " << digit;
+        icons.push_back(icon->pixmap().toImage());
+        ASSERT_FALSE(icons.back().isNull());
+        EXPECT_EQ(icons.back().pixel(1, 1), *cubeColour(digit))
+            << "on the colour it stands for, digit " << digit;
+    }
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        for (std::size_t j = i + 1; j < icons.size(); ++j) {
+            EXPECT_NE(icons[i], icons[j]);
+        }
+    }
+    QTest::mouseClick(settings.BitBtn2, Qt::LeftButton);
 }
 
 // Run once more by CTest with QT_SCALE_FACTOR=1.5 and KUZBRIK_EXPECT_SCALE=1.5: every window keeps
