@@ -53,6 +53,7 @@ void finish(RunState& state, RunHost& host) {
     }
     state.hintDemo = false;
     state.debugStep = kNoDebug;
+    host.runEnded();
 }
 
 } // namespace
