@@ -5,6 +5,7 @@
 // whole process, as Qt may work on helper threads.
 #include "exec/headless_host.h"
 #include "exec/run_program.h"
+#include "field/canvas.h"
 #include "ratios.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"

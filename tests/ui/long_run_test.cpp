@@ -3,6 +3,7 @@
 #include "ui_fixture.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
