@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace kuzbrik {
 namespace {
@@ -45,19 +44,30 @@ public:
 
 private:
     qreal advance(QChar c) {
-        const auto found = advances_.find(c.unicode());
-        if (found != advances_.end()) {
-            return found->second;
+        qreal& known = advances_[c.unicode()];
+        if (known < 0) {
+            known = metrics_.horizontalAdvance(c);
         }
-        return advances_[c.unicode()] = metrics_.horizontalAdvance(c);
+        return known;
     }
 
     QFontMetricsF metrics_;
     qreal tabStop_;
-    std::unordered_map<char16_t, qreal> advances_;
+    std::vector<qreal> advances_ = std::vector<qreal>(0x10000, -1); // by UTF-16 unit; -1: not yet known
 };
 
 } // namespace
+
+// The highlighting's rule for comments without finding the line's words: "{" opens a comment
+// anywhere outside one, and "}" closes it.
+bool commentOpenAfter(std::string_view line, bool inComment) {
+    for (const char c : line) {
+        if (c == (inComment ? '}' : '{')) {
+            inComment = !inComment;
+        }
+    }
+    return inComment;
+}
 
 ProgramViewDelegate::ProgramViewDelegate(qreal tabStop, QObject* parent)
     : QStyledItemDelegate(parent), tabStop_(tabStop > 0 ? tabStop : 80) {}
@@ -174,7 +184,7 @@ void fillProgramView(QListWidget* view, const std::vector<std::string>& lines) {
         shown.push_back(shownLine(line));
         widest = std::max(widest, measure.width(shown.back()));
         commentOpen.push_back(inComment);
-        highlightLine(line, inComment);
+        inComment = commentOpenAfter(line, inComment);
     }
     if (delegate != nullptr) {
         delegate->setLines(std::move(commentOpen), static_cast<int>(std::ceil(widest)) + 2);

@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QListWidget;
@@ -50,6 +51,10 @@ inline constexpr int kMaxShownLineLength = 2000;
 
 // A line as the view shows it: the line itself, or its first kMaxShownLineLength characters and "…".
 QString shownLine(const std::string& line);
+
+// Whether a "{" comment is open at the end of the line when one is (or is not) open at its start, as
+// highlightLine finds it.
+bool commentOpenAfter(std::string_view line, bool inComment);
 
 // Fills the view with the lines, each with the comment state its highlighting starts in, in one
 // insertion: a million lines take a moment, not minutes. The run listing keeps the lines whole; only

@@ -2,6 +2,9 @@
 // handling its events meanwhile, and the program view and loop trace showing where a run ended.
 #include "ui_fixture.h"
 
+#include "lang/highlight.h"
+#include "ui/program_view_delegate.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -47,10 +50,14 @@ TEST_F(LongRun, StopPressedWhileALongProgramIsPreparedEndsTheRunBeforeItsFirstLi
 }
 
 // During the run the window keeps handling its events; "Стоп" ends the run at the line it is at, and
-// the program view shows that line.
+// the program view shows that line. The loop never ends by itself.
 TEST_F(LongRun, StopDuringALongRunEndsItWhereItIs) {
-    const int notes = 300'000;
-    setProgram(quietProgram(notes));
+    const int notes = 2000;
+    std::string program = "начало\n  пока вправо можно или вправо нельзя повторять\n";
+    for (int i = 0; i < notes; ++i) {
+        program += "    { заметка }\n";
+    }
+    setProgram(program + "  кц\nконец");
     int handled = 0;
     int stoppedAt = -1;
     std::function<void()> stopOnceRunning = [&] {
@@ -58,7 +65,7 @@ TEST_F(LongRun, StopDuringALongRunEndsItWhereItIs) {
         if (!run().runActive) {
             return;
         }
-        if (run().currentLine > kQuietStart + 1000) {
+        if (handled > 3 && run().currentLine > 1000) {
             stoppedAt = run().currentLine;
             press(controls().SpeedButton2);
             return;
@@ -68,11 +75,9 @@ TEST_F(LongRun, StopDuringALongRunEndsItWhereItIs) {
     later(0, stopOnceRunning);
     press(controls().SpeedButton1);
     ASSERT_GT(stoppedAt, 0) << "the run ended before it was stopped";
-    EXPECT_GT(handled, 1) << "events were handled during the run";
     EXPECT_FALSE(run().runActive);
-    EXPECT_GE(run().currentLine, stoppedAt);
-    EXPECT_LT(run().currentLine, stoppedAt + 10) << "the run ended at once";
-    EXPECT_EQ(controls().ListBox1->currentRow(), run().currentLine);
+    EXPECT_EQ(run().currentLine, stoppedAt) << "the run ended at once";
+    EXPECT_EQ(controls().ListBox1->currentRow(), stoppedAt);
     EXPECT_EQ(controls().Label1->text(), QString());
 }
 
@@ -108,6 +113,22 @@ TEST_F(LongRun, TheProgramViewScrollsToTheEndOfItsWidestLine) {
     EXPECT_GE(view->horizontalScrollBar()->maximum() + view->viewport()->width(), textWidth);
     EXPECT_EQ(view->visualRect(view->model()->index(0, 0)).height(),
               view->visualRect(view->model()->index(1, 0)).height());
+}
+
+// The view finds where comments are open without highlighting every line; it must agree with the
+// highlighting line after line.
+TEST_F(LongRun, TheViewsCommentScanAgreesWithTheHighlighting) {
+    const std::vector<std::string> lines = {"начало",  "  { один } вверх 1 {", "  всё ещё }", "}{", "}",
+                                            "a{b}c{d", "  вниз 1 } {",         "{{}}",        "",   "x}"};
+    for (const bool openAtStart : {false, true}) {
+        bool highlighted = openAtStart;
+        bool scanned = openAtStart;
+        for (const std::string& line : lines) {
+            highlightLine(line, highlighted);
+            scanned = commentOpenAfter(line, scanned);
+            EXPECT_EQ(scanned, highlighted) << line;
+        }
+    }
 }
 
 } // namespace
