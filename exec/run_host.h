@@ -38,6 +38,9 @@ public:
     // A host without a picture returns false: a move then commits its steps without frames and
     // shows only its final effect.
     virtual bool drawsFrames() const { return true; }
+    // Called once a run has ended, however it ended: a host that shows the run's progress only now and
+    // then shows where the run ended.
+    virtual void runEnded() {}
 };
 
 } // namespace kuzbrik

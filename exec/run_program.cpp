@@ -54,6 +54,7 @@ void finish(RunState& state, RunHost& host) {
     }
     state.hintDemo = false;
     state.debugStep = kNoDebug;
+    host.runEnded();
 }
 
 } // namespace

@@ -223,7 +223,14 @@ private:
     void placeProgramViewNote();
     void restoreRunButtons();
 
-    void ListBox1MouseDown();
+    // Where a press on the program view points: a line, and pixels from the start of its text.
+    struct ViewPlace {
+        int line = 0;
+        int offset = 0;
+    };
+    void ListBox1MouseDown(const QPoint& at);
+    std::optional<ViewPlace> programViewPlace(const QPoint& at) const;
+    void placeEditorCaret(const ViewPlace& place);
     void ListBox1MouseUp();
     void FormCloseQuery();
 

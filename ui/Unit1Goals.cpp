@@ -37,7 +37,8 @@ void TForm1::loadGoal(const std::string& taskName) {
     }
 }
 
-// After a normal run of the pupil's program to its end: whether the board reached the goal. A run
+// After a run of the pupil's program to its end, normal or step by step: whether the board reached
+// the goal. A run
 // that ended with a message keeps it, and the line below says that the task is not solved.
 void TForm1::showGoalResult(const RunOutcome& outcome) {
     if (!goalFile_.goal || outcome.end != RunEnd::Finished) {
@@ -66,6 +67,11 @@ void TForm1::showGoalResult(const RunOutcome& outcome) {
 // editor nor the board changes. A failing variant can then be watched on the board.
 void TForm1::checkAllVariantsClick() {
     if (session_.runState.runActive || session_.runState.runEntryBusy) {
+        return;
+    }
+    if (session_.assets.name.empty()) {
+        dialogs::message(this, QStringLiteral("Сначала выберите задачу кнопкой «Задача»: без задачи "
+                                              "проверять программу не на чем."));
         return;
     }
     if (!goalFile_.goal) {

@@ -56,7 +56,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     if (event->type() == QEvent::MouseButtonPress) {
-        ListBox1MouseDown();
+        ListBox1MouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
     } else if (event->type() == QEvent::MouseButtonRelease && !inMouseRelease_) {
         inMouseRelease_ = true;
         QCoreApplication::sendEvent(watched, event); // the list's own handling first

@@ -11,7 +11,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QToolButton>
+
+#include <algorithm>
+#include <optional>
 
 namespace kuzbrik {
 namespace {
@@ -66,9 +72,7 @@ void TForm1::startRun(RunMode mode, Chooser& chooser) {
     if (pupilsProgram) {
         showProgramViewNote(Memo1->isHidden());
         markFailedLine(outcome);
-        if (mode == RunMode::Normal) {
-            showGoalResult(outcome);
-        }
+        showGoalResult(outcome);
     }
 }
 
@@ -128,8 +132,49 @@ void TForm1::runHint(const std::vector<std::string>& lines) {
     SpeedButton1Click(BitBtn6);
 }
 
-void TForm1::ListBox1MouseDown() {
+// A press on the program view puts the task back and the editor over the view; the editor takes the
+// keyboard at once, its caret where the press was, so that the first keys typed are not lost.
+void TForm1::ListBox1MouseDown(const QPoint& at) {
+    if (session_.runState.runActive) {
+        return; // the field reset is refused during a run
+    }
+    const std::optional<ViewPlace> pressed = programViewPlace(at);
     resetField();
+    if (pressed) {
+        placeEditorCaret(*pressed);
+    }
+    Memo1->setFocus(Qt::MouseFocusReason);
+}
+
+// The line and the place in it that a press on the program view points at, when the view shows the
+// editor's own lines (a hint demonstration shows other lines). Nothing below the last line.
+std::optional<TForm1::ViewPlace> TForm1::programViewPlace(const QPoint& at) const {
+    const QModelIndex index = ListBox1->indexAt(at);
+    const int row = index.row();
+    if (!index.isValid() || index.data().toString() != shownLine(editorLine(*Memo1, row).toStdString())) {
+        return std::nullopt;
+    }
+    const int margin = ListBox1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListBox1) + 1;
+    const int textLeft = ListBox1->visualRect(index).left() + margin + 2 + editor_->gutterWidth();
+    return ViewPlace{row, std::max(0, at.x() - textLeft)};
+}
+
+// Puts the caret on the line, at the character nearest to the given distance from the line's start.
+void TForm1::placeEditorCaret(const ViewPlace& place) {
+    const QTextBlock block = Memo1->document()->findBlockByNumber(place.line);
+    if (!block.isValid()) {
+        return;
+    }
+    Memo1->setTextCursor(QTextCursor(block));
+    Memo1->ensureCursorVisible();
+    const QRect lineStart = Memo1->cursorRect();
+    QTextCursor caret =
+        Memo1->cursorForPosition(QPoint(lineStart.left() + place.offset, lineStart.center().y()));
+    if (caret.block() != block) {
+        caret = QTextCursor(block);
+    }
+    Memo1->setTextCursor(caret);
+    Memo1->ensureCursorVisible();
 }
 
 // During a run the executor's line is selected again whatever the pupil clicked.

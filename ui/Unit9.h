@@ -9,6 +9,9 @@ namespace kuzbrik {
 
 struct Windows;
 
+// The width of the hint window: enough for its whole title beside a title bar's buttons.
+int hintWindowWidth(const QString& title);
+
 class TForm9 : public DialogWindow {
     Q_OBJECT
 public:

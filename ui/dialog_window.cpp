@@ -23,6 +23,16 @@ void DialogWindow::showCentred() {
     activateWindow();
 }
 
+void showInFrontOfOpener(QWidget* window) {
+    const QWidget* opener = window->parentWidget();
+    if (opener != nullptr && opener->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void DialogWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     closeRequested();

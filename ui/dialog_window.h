@@ -8,6 +8,10 @@
 
 namespace kuzbrik {
 
+// Shows a window opened from another one (its parent) and brings it to the front. When the opener
+// stays on top, so does the new window: otherwise it would open behind its opener and stay there.
+void showInFrontOfOpener(QWidget* window);
+
 class DialogWindow : public QDialog {
     Q_OBJECT
 public:

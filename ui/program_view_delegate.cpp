@@ -9,12 +9,11 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kuzbrik {
 namespace {
-
-constexpr int kCommentOpenRole = Qt::UserRole + 1;
 
 // The colour of each UTF-16 unit of the text; the plain colour where nothing is highlighted.
 std::vector<QColor> unitColours(const QString& text, bool inComment, const QColor& plain) {
@@ -28,7 +27,47 @@ std::vector<QColor> unitColours(const QString& text, bool inComment, const QColo
     return colours;
 }
 
+// The width of a shown line as the delegate draws it: each character's advance, tabs to the next stop.
+// The advances are looked up once per character, so a million lines are measured in a moment; the
+// kerning this leaves out changes a line by a pixel or two.
+class LineMeasure {
+public:
+    LineMeasure(const QFont& font, qreal tabStop) : metrics_(font), tabStop_(tabStop) {}
+
+    qreal width(const QString& text) {
+        qreal x = 0;
+        for (const QChar c : text) {
+            x = c == QLatin1Char('\t') ? (std::floor(x / tabStop_) + 1) * tabStop_ : x + advance(c);
+        }
+        return x;
+    }
+
+private:
+    qreal advance(QChar c) {
+        qreal& known = advances_[c.unicode()];
+        if (known < 0) {
+            known = metrics_.horizontalAdvance(c);
+        }
+        return known;
+    }
+
+    QFontMetricsF metrics_;
+    qreal tabStop_;
+    std::vector<qreal> advances_ = std::vector<qreal>(0x10000, -1); // by UTF-16 unit; -1: not yet known
+};
+
 } // namespace
+
+// The highlighting's rule for comments without finding the line's words: "{" opens a comment
+// anywhere outside one, and "}" closes it.
+bool commentOpenAfter(std::string_view line, bool inComment) {
+    for (const char c : line) {
+        if (c == (inComment ? '}' : '{')) {
+            inComment = !inComment;
+        }
+    }
+    return inComment;
+}
 
 ProgramViewDelegate::ProgramViewDelegate(qreal tabStop, QObject* parent)
     : QStyledItemDelegate(parent), tabStop_(tabStop > 0 ? tabStop : 80) {}
@@ -57,6 +96,22 @@ void ProgramViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->restore();
 }
 
+QSize ProgramViewDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem sample = option;
+    initStyleOption(&sample, index);
+    sample.text = QStringLiteral("Ag");
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    const QSize oneLine = style->sizeFromContents(QStyle::CT_ItemViewItem, &sample, QSize(), widget);
+    const int margins = oneLine.width() - sample.fontMetrics.horizontalAdvance(sample.text);
+    return {gutterWidth_ + widestText_ + margins + 4, oneLine.height()}; // 4: the text's inset
+}
+
+void ProgramViewDelegate::setLines(std::vector<bool> commentOpen, int widestText) {
+    commentOpen_ = std::move(commentOpen);
+    widestText_ = widestText;
+}
+
 void ProgramViewDelegate::paintGutter(QPainter* painter, const QRect& row, int line) const {
     if (gutterWidth_ <= 0) {
         return;
@@ -71,7 +126,8 @@ void ProgramViewDelegate::paintGutter(QPainter* painter, const QRect& row, int l
 // Draws the text piece by piece, a piece being a run of one colour between tabs; returns the end x.
 qreal ProgramViewDelegate::paintText(QPainter* painter, const QRectF& area, const QString& text, qreal x,
                                      const QColor& plain, bool selected, const QModelIndex& index) const {
-    const bool inComment = index.data(kCommentOpenRole).toBool();
+    const auto row = static_cast<std::size_t>(index.row());
+    const bool inComment = row < commentOpen_.size() && commentOpen_[row];
     const std::vector<QColor> colours = highlighting_ && !selected ? unitColours(text, inComment, plain)
                                                                    : std::vector<QColor>(text.size(), plain);
     const QFontMetricsF metrics(painter->font());
@@ -115,12 +171,25 @@ QString shownLine(const std::string& line) {
 
 void fillProgramView(QListWidget* view, const std::vector<std::string>& lines) {
     view->clear();
+    auto* delegate = qobject_cast<ProgramViewDelegate*>(view->itemDelegate());
+    const qreal tabStop = delegate != nullptr ? delegate->tabStop() : 80;
+    LineMeasure measure(view->font(), tabStop);
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(lines.size()));
+    std::vector<bool> commentOpen;
+    commentOpen.reserve(lines.size());
     bool inComment = false;
+    qreal widest = 0;
     for (const std::string& line : lines) {
-        auto* item = new QListWidgetItem(shownLine(line), view);
-        item->setData(kCommentOpenRole, inComment);
-        highlightLine(line, inComment);
+        shown.push_back(shownLine(line));
+        widest = std::max(widest, measure.width(shown.back()));
+        commentOpen.push_back(inComment);
+        inComment = commentOpenAfter(line, inComment);
     }
+    if (delegate != nullptr) {
+        delegate->setLines(std::move(commentOpen), static_cast<int>(std::ceil(widest)) + 2);
+    }
+    view->addItems(shown);
 }
 
 } // namespace kuzbrik

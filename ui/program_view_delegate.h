@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QListWidget;
@@ -20,9 +21,17 @@ public:
     void setGutterWidth(int width) { gutterWidth_ = width; }
     void setHighlighting(bool on) { highlighting_ = on; }
     bool highlighting() const { return highlighting_; }
+    qreal tabStop() const { return tabStop_; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // Every row is one line high and as wide as the widest line, whichever row is asked: the view
+    // lays its rows out without measuring each (it is set to uniform item sizes).
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The lines the view shows now: whether each starts inside a comment, and the width of the text
+    // of the widest.
+    void setLines(std::vector<bool> commentOpen, int widestText);
 
 private:
     void paintGutter(QPainter* painter, const QRect& row, int line) const;
@@ -32,6 +41,8 @@ private:
     qreal tabStop_;
     int gutterWidth_ = 0;
     bool highlighting_ = true;
+    std::vector<bool> commentOpen_;
+    int widestText_ = 0;
 };
 
 // The most characters of one line the view shows; a longer line is cut and ends with "…". Laying out
@@ -41,8 +52,13 @@ inline constexpr int kMaxShownLineLength = 2000;
 // A line as the view shows it: the line itself, or its first kMaxShownLineLength characters and "…".
 QString shownLine(const std::string& line);
 
-// Fills the view with the lines, each with the comment state its highlighting starts in. The run
-// listing keeps the lines whole; only what is shown is cut.
+// Whether a "{" comment is open at the end of the line when one is (or is not) open at its start, as
+// highlightLine finds it.
+bool commentOpenAfter(std::string_view line, bool inComment);
+
+// Fills the view with the lines, each with the comment state its highlighting starts in, in one
+// insertion: a million lines take a moment, not minutes. The run listing keeps the lines whole; only
+// what is shown is cut.
 void fillProgramView(QListWidget* view, const std::vector<std::string>& lines);
 
 } // namespace kuzbrik

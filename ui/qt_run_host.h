@@ -5,7 +5,9 @@
 #include "exec/run_host.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
@@ -27,9 +29,14 @@ struct RunView {
     std::function<void(char facing)> redraw;
 };
 
+// A run may execute a million lines a second, far more than a window can show. The host therefore
+// keeps the executor's line and the new loop trace entries, and hands them to the window only when
+// it handles its events: at most every kEventIntervalMilliseconds, after every frame of a move, while
+// a debug run waits, and when the run ends. The loop trace grows by whole batches, each laid out once,
+// and the less often the longer it is, so that laying it out stays a small part of the run.
 class QtRunHost : public RunHost {
 public:
-    explicit QtRunHost(RunView view) : view_(std::move(view)) {}
+    explicit QtRunHost(RunView view);
 
     void selectLine(int index) override;
     void clearLoopTrace() override;
@@ -43,12 +50,28 @@ public:
     void waitForStep() override;
     void stepPause() override;
     void messageBox(const std::string& text) override;
+    void runEnded() override;
 
 private:
+    void showProgress(bool wholeTrace);
+    void showLoopTrace(bool wholeTrace);
+    void handleEvents();
+
     RunView view_;
+    QElapsedTimer sinceEvents_; // since the window last handled its events
+    bool mustShow_ = true;      // something that must be seen before the run goes on (a frame, a status)
+    int line_ = -1;             // the executor's line, shown at the next handling of events
+    QStringList newEntries_;    // loop trace entries not yet in the list
+    int traceSelection_ = -1;
+    QElapsedTimer sinceTraceShown_;
+    qint64 traceShowCost_ = 0; // nanoseconds the last batch of entries took to add and lay out
+    int widestEntry_ = 0;      // characters of the longest entry measured
 };
 
 // The fixed pause before a move and before each frame of its animation.
 inline constexpr int kStepPauseMilliseconds = 5;
+// How often a run lets the window handle its events when no frame is drawn: "Стоп" answers this
+// quickly, and the program view follows the run at about the screen's rate.
+inline constexpr int kEventIntervalMilliseconds = 15;
 
 } // namespace kuzbrik

@@ -3,6 +3,7 @@
 #include "field/showpole.h"
 #include "field/sprites.h"
 #include "ui/controls.h"
+#include "ui/dialog_window.h"
 #include "ui/language_reference.h"
 
 #include <QGuiApplication>
@@ -119,9 +120,7 @@ QTextBrowser* openLanguageReference(QWidget* parent, const std::string& dataDir)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     reference->resize(qMin(760, screen.width() - 40), qMin(720, screen.height() - 60));
     reference->move(screen.center() - reference->rect().center());
-    reference->show();
-    reference->raise();
-    reference->activateWindow();
+    showInFrontOfOpener(reference);
     return reference;
 }
 

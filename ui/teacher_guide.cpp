@@ -1,5 +1,6 @@
 #include "ui/teacher_guide.h"
 
+#include "ui/dialog_window.h"
 #include "ui/dialogs.h"
 
 #include <QFile>
@@ -42,9 +43,7 @@ QTextBrowser* openTeacherGuide(QWidget* parent) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     guide->resize(qMin(820, screen.width() - 40), qMin(700, screen.height() - 60));
     guide->move(screen.center() - guide->rect().center());
-    guide->show();
-    guide->raise();
-    guide->activateWindow();
+    showInFrontOfOpener(guide);
     return guide;
 }
 

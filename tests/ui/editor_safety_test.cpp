@@ -36,9 +36,12 @@ protected:
     }
     static ProgramEditor& editor() { return *controls().Memo1; }
     static void run() { QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton); }
-    static void backToTheEditor() {
-        QTest::mousePress(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    // A press on the program view at the start of the line.
+    static void backToTheEditor(int line = 0) {
+        const QRect row = controls().ListBox1->visualRect(controls().ListBox1->model()->index(line, 0));
+        const QPoint at(5, row.center().y());
+        QTest::mousePress(controls().ListBox1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(controls().ListBox1->viewport(), Qt::LeftButton, {}, at);
     }
     // The colours the highlighter gave the line, as "start+length:colour" texts.
     static QStringList coloursOfLine(int line) {
@@ -96,9 +99,9 @@ TEST_F(EditorSafety, AFaultyLineStaysMarkedUntilItIsEdited) {
     EXPECT_EQ(editor().markMessage(), QStringLiteral("Неверный формат команды\nПосле «вверх» напишите, на "
                                                      "сколько клеток идти: «вверх 1»."))
         << "the message, then what it means for this line";
-    backToTheEditor();
+    backToTheEditor(2);
     EXPECT_TRUE(controls().Memo1->isVisible());
-    EXPECT_EQ(controls().Memo1->textCursor().blockNumber(), 2) << "the caret stands on the faulty line";
+    EXPECT_EQ(controls().Memo1->textCursor().blockNumber(), 2) << "the caret stands on the line pressed";
     QTextCursor other(controls().Memo1->document()->findBlockByNumber(3));
     other.insertText(QStringLiteral(" "));
     EXPECT_EQ(editor().markedLine(), 2) << "another line's edit keeps the mark";

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -90,13 +91,50 @@ TEST_F(Goals, ARunThatEndsWithAMessageNeverSolvesTheTask) {
     EXPECT_EQ(statusColour(), kRed);
 }
 
-TEST_F(Goals, AStoppedRunOrADebugRunSaysNothingAboutTheGoal) {
+TEST_F(Goals, AStoppedRunSaysNothingAboutTheGoal) {
     loadTask("Дорожка");
     setProgram(kRoadSolution);
     session().runState.moveSpeed = 2;
     later(30, [] { QTest::mouseClick(controls().SpeedButton2, Qt::LeftButton); });
     run();
     EXPECT_EQ(controls().Label1->text(), QString());
+}
+
+// A debug run stepped to its end judges the board as "Пуск" does; one stopped while it waits does not.
+TEST_F(Goals, ADebugRunThatEndsSaysWhetherTheTaskIsSolved) {
+    struct Case {
+        const char* program;
+        QString status;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {kRoadSolution, QStringLiteral("Задача решена!"), kTeal},
+        {"начало\n  вверх 7\nконец", QStringLiteral("Кузябрик должен стоять на клетке h8"), kRed}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        loadTask("Дорожка");
+        setProgram(c.program);
+        std::function<void()> step = [&] {
+            if (!session().runState.runActive) {
+                return;
+            }
+            if (session().runState.debugStep == kDebugWaiting) {
+                QTest::mouseClick(controls().BitBtn5, Qt::LeftButton); // "След.шаг"
+            }
+            later(2, step);
+        };
+        later(2, step);
+        QTest::mouseClick(controls().BitBtn5, Qt::LeftButton); // "Отладка"
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("Отладка завершена.")});
+        EXPECT_EQ(controls().Label1->text(), c.status);
+        EXPECT_EQ(statusColour(), c.colour);
+        messages().clear();
+        form1().resetField();
+    }
+    setProgram(kRoadSolution);
+    later(30, [] { QTest::mouseClick(controls().SpeedButton2, Qt::LeftButton); });
+    QTest::mouseClick(controls().BitBtn5, Qt::LeftButton);
+    EXPECT_EQ(controls().Label1->text(), QString()) << "stopped while it waited";
 }
 
 TEST_F(Goals, ATaskWithoutAGoalBehavesAsBefore) {
@@ -207,6 +245,26 @@ TEST_F(Goals, ALongCheckShowsItsProgressAndCanBeCancelled) {
     EXPECT_TRUE(progressShown);
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(messages().front(), QStringLiteral("Проверка остановлена"));
+}
+
+// Without a task there is nothing to check on: the pupil is told to choose one, not that the task has
+// no goal.
+TEST_F(Goals, CheckingWithoutATaskAsksForOneFirst) {
+    setProgram(kRoadSolution);
+    QAction* item = form1().menuBar()->findChild<QAction*>(QStringLiteral("checkAllVariants"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().front().startsWith(QStringLiteral("Сначала выберите задачу")))
+        << messages().front().toStdString();
+    EXPECT_FALSE(messages().front().contains(QStringLiteral("нет цели")));
+
+    replaceFile("usl/Дорожка.goal", "");
+    fs::remove(fs::path(dataDir()) / "usl/Дорожка.goal");
+    loadTask("Дорожка");
+    messages().clear();
+    item->trigger();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("У этой задачи нет цели: проверить программу нельзя.")});
 }
 
 TEST_F(Goals, TheHelpWindowSaysHowAPupilLearnsTheTaskIsSolved) {

@@ -10,6 +10,8 @@
 #include "ui/dialogs.h"
 #include "ui/windows.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -276,6 +278,18 @@ TEST_F(Hints, TheMenuItemOpensThePasswordWindowAndLeavesTheMainWindowUsable) {
     EXPECT_TRUE(form1().isEnabled());
     windows().form13->BitBtn2Click();
     EXPECT_FALSE(windows().form13->isVisible());
+}
+
+// At 151 pixels a window manager cut the title to "П...ка": the window leaves room for the whole
+// title beside a title bar's buttons, and its one button still fills it.
+TEST_F(Hints, TheHintWindowIsWideEnoughForItsTitle) {
+    EXPECT_EQ(form9().windowTitle(), QStringLiteral("Подсказка"));
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(std::max<qreal>(titleFont.pointSizeF(), 12));
+    EXPECT_GE(form9().width(), QFontMetrics(titleFont).horizontalAdvance(form9().windowTitle()) + 100);
+    EXPECT_EQ(form9().BitBtn1->geometry(), form9().rect());
+    EXPECT_EQ(form9().height(), 34);
 }
 
 TEST_F(Hints, Screenshot) {

@@ -2,6 +2,7 @@
 
 #include "ui/Unit3.h"
 #include "ui/dialogs.h"
+#include "ui/editor_text.h"
 #include "ui/program_view_delegate.h"
 #include "ui/windows.h"
 
@@ -64,6 +65,35 @@ TEST_F(RunControl, AVeryLongLineIsShownCutAndRunsAtOnce) {
     EXPECT_EQ(controls().ListBox1->item(3)->text(), QStringLiteral("конец")) << "a short line is shown whole";
     EXPECT_EQ(shownLine(std::string(1500, 'a') + std::string(1000, 'x')).size(), 2001);
     EXPECT_EQ(shownLine("Ж" + std::string(1999, 'a')), QString::fromStdString("Ж" + std::string(1999, 'a')));
+}
+
+// A press on the program view after a run gives the editor the keyboard at once, with the caret
+// where the press was: the first keys typed go into the line pressed.
+TEST_F(RunControl, APressOnTheProgramViewGivesTheEditorTheKeyboardWhereItWasPressed) {
+    setProgram("начало\n  вниз 1\n  вниз 1\nконец");
+    press(controls().SpeedButton1);
+    ASSERT_TRUE(controls().Memo1->isHidden());
+    QListWidget* view = controls().ListBox1;
+    const QRect line2 = view->visualRect(view->model()->index(2, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(line2.right() - 2, line2.center().y()));
+    ASSERT_TRUE(controls().Memo1->isVisible());
+    EXPECT_EQ(form1().focusWidget(), controls().Memo1);
+    EXPECT_EQ(editorCaret(*controls().Memo1).line, 2);
+    EXPECT_EQ(editorCaret(*controls().Memo1).column, 8) << "right of the text: the line's end";
+    QTest::keyClicks(form1().focusWidget(), QStringLiteral("0"));
+    EXPECT_EQ(editorLine(*controls().Memo1, 2), QStringLiteral("  вниз 10"));
+
+    // Pressed at the start of a line's text, and below the last line, where the caret stays.
+    press(controls().SpeedButton1);
+    const QRect line1 = view->visualRect(view->model()->index(1, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(line1.left() + 1, line1.center().y()));
+    EXPECT_EQ(editorCaret(*controls().Memo1).line, 1);
+    EXPECT_EQ(editorCaret(*controls().Memo1).column, 0);
+    press(controls().SpeedButton1);
+    const int caretLine = editorCaret(*controls().Memo1).line; // the run may have marked a line
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, view->viewport()->height() - 3));
+    EXPECT_EQ(form1().focusWidget(), controls().Memo1);
+    EXPECT_EQ(editorCaret(*controls().Memo1).line, caretLine);
 }
 
 TEST_F(RunControl, AFaultyProgramIsReportedInRedWithItsLine) {

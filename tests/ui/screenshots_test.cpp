@@ -5,7 +5,10 @@
 #include "ui/Unit13.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit9.h"
 #include "ui/task_editor.h"
+#include "ui/teacher_guide.h"
 #include "ui/user_settings.h"
 #include "ui/windows.h"
 
@@ -18,6 +21,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
 namespace kuzbrik::testing {
@@ -172,6 +176,28 @@ TEST_F(Screenshots, SettingsDialog) {
     QTest::qWait(100);
     save(windows().form3, QStringLiteral("settings"));
     windows().form3->close();
+}
+
+// With a window manager the title bars show: the hint window's whole title, and the reference and the
+// guide in front of the help window that stays on top.
+TEST_F(Screenshots, HintWindowAndHelpWindowsWithTheirTitles) {
+    windows().form9->open();
+    QTest::qWait(200);
+    save(windows().form9, QStringLiteral("hint-window-title"));
+    windows().form9->BitBtn1Click();
+    setTeacherGuidePath(QStringLiteral(KUZBRIK_DATA_DIR "/../doc/teacher-guide.md"));
+    TForm5& help = *windows().form5;
+    help.open();
+    QTest::mouseClick(help.referenceButton, Qt::LeftButton);
+    QTest::qWait(300);
+    save(&help, QStringLiteral("help-reference"));
+    QTest::mouseClick(help.guideButton, Qt::LeftButton);
+    QTest::qWait(300);
+    save(&help, QStringLiteral("help-guide"));
+    for (auto* opened : help.findChildren<QTextBrowser*>()) {
+        delete opened;
+    }
+    help.BitBtn1Click();
 }
 
 } // namespace

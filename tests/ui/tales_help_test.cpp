@@ -224,6 +224,26 @@ TEST_F(Help, TheGuideButtonShowsTheTeachersGuide) {
     form5().BitBtn1Click();
 }
 
+// The help window stays on top of the others; what it opens must too, or it opens behind the help.
+TEST_F(Help, TheReferenceAndTheGuideOpenInFrontOfTheHelp) {
+    setTeacherGuidePath(QStringLiteral(KUZBRIK_DATA_DIR "/../doc/teacher-guide.md"));
+    form5().open();
+    ASSERT_TRUE(form5().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    for (QPushButton* button : {form5().referenceButton, form5().guideButton}) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    for (const char* name : {"languageReference", "teacherGuide"}) {
+        SCOPED_TRACE(name);
+        auto* opened = form5().findChild<QTextBrowser*>(QString::fromLatin1(name));
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_TRUE(opened->isWindow());
+        EXPECT_TRUE(opened->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        delete opened;
+    }
+    form5().BitBtn1Click();
+}
+
 TEST_F(Help, TheAboutWindowOpensBesideAUsableMainWindow) {
     TForm12& about = *windows().form12;
     QTest::mouseClick(controls().SpeedButton3, Qt::LeftButton);
