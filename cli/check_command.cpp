@@ -47,8 +47,7 @@ int checkCommand(const std::vector<std::string>& args) {
             context.lines = again.value();
         }
         context.line = translation.offendingLine;
-        out() << escapedControls(explain(translation.diagnostic, context)) << "
-";
+        out() << escapedControls(explain(translation.diagnostic, context)) << "\n";
     }
     return kExitFailed;
 }
