@@ -13,6 +13,7 @@
 #include "ui/windows.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -169,6 +170,22 @@ TEST_F(Screenshots, TaskEditor) {
     QTest::qWait(100);
     save(windows().form13, QStringLiteral("password-for-editor"));
     windows().form13->BitBtn2Click();
+}
+
+// Tasks whose boards carry letters, "?" marks and a sprite far from the corner, each after its solution
+// has run: at a scale other than 1 these show at once whether anything lands in the wrong cell.
+TEST_F(Screenshots, BoardsAfterTheirSolutions) {
+    for (const char* task : {"Бумеранг", "Слово", "Тайник", "Улитка"}) {
+        loadTask(task);
+        QFile solution(QStringLiteral(KUZBRIK_SOLUTIONS_DIR "/%1.prg").arg(QString::fromUtf8(task)));
+        ASSERT_TRUE(solution.open(QIODevice::ReadOnly)) << task;
+        setProgram(QString::fromUtf8(solution.readAll()).toStdString());
+        session().runState.moveSpeed = 1;
+        QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
+        save(&form1(), QStringLiteral("after-run-") + QString::fromUtf8(task));
+        QTest::mousePress(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
 }
 
 TEST_F(Screenshots, SettingsDialog) {
