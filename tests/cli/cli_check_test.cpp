@@ -146,8 +146,8 @@ TEST_F(CliCheck, ExplainEscapesTheLineItQuotes) {
         std::string escaped; // a part of the output
     };
     const Case cases[] = {
-        {"начало\r\nВверх 7\x1b[31m\r\nконец\r\n", "7\\x1B[31m"},
-        {"начало\r\nвверх 1\x01\r\nконец\r\n", "1\\x01"},
+        {"начало\r\nисполнить шаг\x1b[31m\r\nконец\r\n", "шаг\\x1B[31m"},
+        {"начало\r\nисполнить ход\x01\r\nконец\r\n", "ход\\x01"},
         {"начало\r\nвверх\x07 1\r\nконец\r\n", ""},
         {std::string("\x7f"
                      "ELF\x02\x01\x01\0\0\x1b[2J\xff\xfe\n\x9b"

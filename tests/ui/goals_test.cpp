@@ -104,12 +104,11 @@ TEST_F(Goals, AStoppedRunSaysNothingAboutTheGoal) {
 TEST_F(Goals, ADebugRunThatEndsSaysWhetherTheTaskIsSolved) {
     struct Case {
         const char* program;
-        QString status;
+        QString statusEnd; // the unmet goal's sentence names the cell reached, which the variant decides
         QColor colour;
     };
-    const Case cases[] = {
-        {kRoadSolution, QStringLiteral("Задача решена!"), kTeal},
-        {"начало\n  вверх 7\nконец", QStringLiteral("Кузябрик должен стоять на клетке h8"), kRed}};
+    const Case cases[] = {{kRoadSolution, QStringLiteral("Задача решена!"), kTeal},
+                          {"начало\n  вверх 7\nконец", QStringLiteral(", а не на h8"), kRed}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
         loadTask("Дорожка");
@@ -126,7 +125,8 @@ TEST_F(Goals, ADebugRunThatEndsSaysWhetherTheTaskIsSolved) {
         later(2, step);
         QTest::mouseClick(controls().BitBtn5, Qt::LeftButton); // "Отладка"
         EXPECT_EQ(messages(), QStringList{QStringLiteral("Отладка завершена.")});
-        EXPECT_EQ(controls().Label1->text(), c.status);
+        EXPECT_TRUE(controls().Label1->text().endsWith(c.statusEnd))
+            << controls().Label1->text().toStdString();
         EXPECT_EQ(statusColour(), c.colour);
         messages().clear();
         form1().resetField();

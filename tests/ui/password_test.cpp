@@ -267,6 +267,8 @@ TEST_F(Password, TheWordingNamesWhatThePasswordOpens) {
 
 TEST_F(Password, EnterChecksAndEscapeCloses) {
     TForm13& w = form13();
+    // Esc belongs to the active window: until the password window is active it opens the chooser.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     type(w.Edit1, "zzz");
     QTest::keyClick(w.Edit1, Qt::Key_Return);
     EXPECT_EQ(messages(), QStringList{kWrong});
