@@ -292,8 +292,7 @@ bool readCondition(LineReader& in, Condition& condition) {
 // "В файле usl/T.goal ошибки есть ещё в 12 строках": the faults past the first few, counted only.
 std::string moreFaultsText(const std::string& place, long long lines) {
     const bool one = lines % 10 == 1 && lines % 100 != 11;
-    return place + " ошибки есть ещё в " + std::to_string(lines) +
-           (one ? " строке" : " строках");
+    return place + " ошибки есть ещё в " + std::to_string(lines) + (one ? " строке" : " строках");
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kuzbrik::testing {
 namespace {
