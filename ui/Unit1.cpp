@@ -1,5 +1,6 @@
 // The main window: its controls in their designed places.
 #include "ui/Unit1.h"
+#include "ui/program_view.h"
 
 #include "ui/controls.h"
 #include "ui/coordinate_labels.h"
@@ -71,7 +72,7 @@ void TForm1::createControls() {
     Memo2 = makeControl<QPlainTextEdit>(client, "Memo2", kTaskTextBoxPlace);
     setUpTaskTextBox(*Memo2);
 
-    ListBox1 = makeControl<QListWidget>(client, "ListBox1", {613, 153, 200, 200});
+    ListBox1 = makeControl<ProgramView>(client, "ListBox1", {613, 153, 200, 200});
     editor_ = makeControl<ProgramEditor>(client, "Memo1", {kStatusLeft, kEditorTop, 400, 600});
     Memo1 = editor_;
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -32,6 +32,7 @@ namespace kuzbrik {
 
 class PictureBox;
 class ProgramEditor;
+class ProgramView;
 class ProgramViewDelegate;
 class UnsavedText;
 class TaskEditor;
@@ -176,7 +177,7 @@ private:
     QLabel* programViewNote = nullptr;   // under the program view: a click brings the editor back
     QPlainTextEdit* Memo1 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    ProgramView* ListBox1 = nullptr;
     QListWidget* ListBox2 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;

@@ -2,14 +2,14 @@
 // view's colour with the editor's highlighting, tabs as faint arrows at the editor's tab stops.
 #pragma once
 
+#include "ui/program_view.h"
+
 #include <QString>
 #include <QStyledItemDelegate>
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-class QListWidget;
 
 namespace kuzbrik {
 
@@ -57,8 +57,9 @@ QString shownLine(const std::string& line);
 bool commentOpenAfter(std::string_view line, bool inComment);
 
 // Fills the view with the lines, each with the comment state its highlighting starts in, in one
-// insertion: a million lines take a moment, not minutes. The run listing keeps the lines whole; only
-// what is shown is cut.
-void fillProgramView(QListWidget* view, const std::vector<std::string>& lines);
+// go: a million lines take a moment, not minutes. The view shares the lines it is given and keeps them
+// whole; only what is shown is cut.
+void fillProgramView(ProgramView* view, SharedLines lines);
+void fillProgramView(ProgramView* view, const std::vector<std::string>& lines);
 
 } // namespace kuzbrik
