@@ -109,7 +109,7 @@ TEST_F(Goals, ADebugRunThatEndsSaysWhetherTheTaskIsSolved) {
     };
     const Case cases[] = {
         {kRoadSolution, QStringLiteral("Задача решена!"), kTeal},
-        {"начало\n  вверх 7\nконец", QStringLiteral("Кузябрик должен стоять на клетке h8"), kRed}};
+        {"начало\n  вверх 7\nконец", QStringLiteral("Кузябрик остановился на клетке a8, а не на h8"), kRed}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
         loadTask("Дорожка");
