@@ -20,15 +20,6 @@
 #include <optional>
 
 namespace kuzbrik {
-namespace {
-
-// The editor's lines, shared by the run and the program view.
-SharedLines sharedEditorLines(const TForm1& window) {
-    return std::make_shared<const std::vector<std::string>>(window.editorLines());
-}
-
-} // namespace
-
 // The run entry behind "Пуск", "Отладка"/"След.шаг" and the hint demonstration.
 void TForm1::SpeedButton1Click(QObject* sender) {
     const RunMode mode = sender == BitBtn5 ? RunMode::Debug : RunMode::Normal;
@@ -46,7 +37,7 @@ void TForm1::startRun(RunMode mode, Chooser& chooser) {
         return;
     }
     // A demonstration runs the lines its view shows; they are the hint file's, as read.
-    const SharedLines lines = session_.runState.hintDemo ? ListBox1->sharedLines() : sharedEditorLines(*this);
+    const SharedLines lines = session_.runState.hintDemo ? ListBox1->sharedLines() : sharedEditorLines();
     if (lines->empty() && !session_.runState.hintDemo) {
         runProgram(session_.board, session_.program, session_.runState, *host_, chooser, *lines, mode);
         SpeedButton2->setChecked(true);

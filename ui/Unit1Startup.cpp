@@ -264,7 +264,11 @@ void TForm1::resetField() {
 
 // The pupil's lines: a final line break starts no further line, as in a program file.
 std::vector<std::string> TForm1::editorLines() const {
-    return plainTextLines(*Memo1->document());
+    return *editorLines_->lines();
+}
+
+SharedLines TForm1::sharedEditorLines() const {
+    return editorLines_->lines();
 }
 
 void TForm1::setEditorLines(const std::vector<std::string>& lines) {

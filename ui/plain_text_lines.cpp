@@ -93,4 +93,17 @@ std::vector<std::string> plainTextLines(const QTextDocument& document) {
     return rawTextLines(document.toRawText(), static_cast<std::size_t>(document.blockCount()));
 }
 
+DocumentLines::DocumentLines(QTextDocument* document) : QObject(document), document_(document) {
+    // Every change of the text, undone and redone ones too, is a change of contents.
+    connect(document, &QTextDocument::contentsChange, this, [this] { lines_.reset(); });
+}
+
+SharedLines DocumentLines::lines() {
+    if (lines_ == nullptr || revision_ != document_->revision()) {
+        lines_ = std::make_shared<const std::vector<std::string>>(plainTextLines(*document_));
+        revision_ = document_->revision();
+    }
+    return lines_;
+}
+
 } // namespace kuzbrik

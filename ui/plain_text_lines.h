@@ -4,6 +4,9 @@
 // and QString::toStdString give it): the same characters, the same breaks.
 #pragma once
 
+#include "ui/shared_lines.h"
+
+#include <QObject>
 #include <QStringView>
 
 #include <string>
@@ -17,5 +20,19 @@ namespace kuzbrik {
 std::vector<std::string> rawTextLines(QStringView raw, std::size_t expectedLines = 0);
 
 std::vector<std::string> plainTextLines(const QTextDocument& document);
+
+// A document's lines, read again only after its text has changed: "Пуск" pressed again on the same
+// program reuses the lines the last run read.
+class DocumentLines : public QObject {
+public:
+    explicit DocumentLines(QTextDocument* document); // a child of the document
+
+    SharedLines lines();
+
+private:
+    QTextDocument* document_;
+    SharedLines lines_;
+    int revision_ = -1; // the document's revision when the lines were read
+};
 
 } // namespace kuzbrik

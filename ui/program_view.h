@@ -3,6 +3,8 @@
 // showing a program of a million lines costs little more than the run holds already.
 #pragma once
 
+#include "ui/shared_lines.h"
+
 #include <QAbstractListModel>
 #include <QListView>
 
@@ -11,8 +13,6 @@
 #include <vector>
 
 namespace kuzbrik {
-
-using SharedLines = std::shared_ptr<const std::vector<std::string>>;
 
 // The lines as rows of a list, read-only; a row's text is made only when the view asks for it.
 class ProgramLinesModel : public QAbstractListModel {

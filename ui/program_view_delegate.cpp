@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -140,9 +141,10 @@ QSize ProgramViewDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     return {gutterWidth_ + widestText_ + margins + 4, oneLine.height()}; // 4: the text's inset
 }
 
-void ProgramViewDelegate::setLines(std::vector<bool> commentOpen, int widestText) {
+void ProgramViewDelegate::setLines(std::vector<bool> commentOpen, int widestText, const QFont& measuredIn) {
     commentOpen_ = std::move(commentOpen);
     widestText_ = widestText;
+    measuredIn_ = measuredIn;
 }
 
 void ProgramViewDelegate::paintGutter(QPainter* painter, const QRect& row, int line) const {
@@ -207,6 +209,13 @@ void fillProgramView(ProgramView* view, SharedLines lines) {
         lines = std::make_shared<const std::vector<std::string>>();
     }
     auto* delegate = qobject_cast<ProgramViewDelegate*>(view->itemDelegate());
+    if (lines == view->sharedLines() && delegate != nullptr && delegate->measuredIn() == view->font()) {
+        // The same lines again, measured in this font: only the selection and the scrolling start anew.
+        view->setCurrentRow(-1);
+        view->scrollToTop();
+        view->horizontalScrollBar()->setValue(0);
+        return;
+    }
     if (delegate != nullptr) {
         LineMeasure measure(view->font(), delegate->tabStop());
         std::vector<bool> commentOpen;
@@ -218,7 +227,7 @@ void fillProgramView(ProgramView* view, SharedLines lines) {
             commentOpen.push_back(inComment);
             inComment = commentOpenAfter(line, inComment);
         }
-        delegate->setLines(std::move(commentOpen), static_cast<int>(std::ceil(widest)) + 2);
+        delegate->setLines(std::move(commentOpen), static_cast<int>(std::ceil(widest)) + 2, view->font());
     }
     view->setLines(std::move(lines));
 }

@@ -4,6 +4,7 @@
 
 #include "ui/program_view.h"
 
+#include <QFont>
 #include <QString>
 #include <QStyledItemDelegate>
 
@@ -30,8 +31,9 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // The lines the view shows now: whether each starts inside a comment, and the width of the text
-    // of the widest.
-    void setLines(std::vector<bool> commentOpen, int widestText);
+    // of the widest in the font it was measured in.
+    void setLines(std::vector<bool> commentOpen, int widestText, const QFont& measuredIn);
+    const QFont& measuredIn() const { return measuredIn_; }
 
 private:
     void paintGutter(QPainter* painter, const QRect& row, int line) const;
@@ -43,6 +45,7 @@ private:
     bool highlighting_ = true;
     std::vector<bool> commentOpen_;
     int widestText_ = 0;
+    QFont measuredIn_;
 };
 
 // The most characters of one line the view shows; a longer line is cut and ends with "…". Laying out

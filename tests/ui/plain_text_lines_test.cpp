@@ -2,6 +2,7 @@
 #include "text/lines.h"
 #include "ui/plain_text_lines.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,25 @@ TEST(PlainTextLines, RawSeparatorsBreakLinesAsThePlainTextDoes) {
     EXPECT_EQ(kuzbrik::rawTextLines(QStringLiteral("a\r") + QChar(0x2029) + QStringLiteral("b")),
               (std::vector<std::string>{"a", "b"}))
         << "a carriage return before a block's end is one break, as \\r\\n";
+}
+
+// The lines are read once while the text stays, and read anew after any change, an undone one too.
+TEST(DocumentLines, AreReusedUntilTheTextChanges) {
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("начало\nконец"));
+    kuzbrik::DocumentLines cache(&document);
+    const kuzbrik::SharedLines first = cache.lines();
+    EXPECT_EQ(cache.lines(), first) << "nothing changed: the same lines";
+
+    QTextCursor(&document).insertText(QStringLiteral("программа П\n"));
+    const kuzbrik::SharedLines edited = cache.lines();
+    EXPECT_EQ(*edited, (std::vector<std::string>{"программа П", "начало", "конец"}));
+
+    document.undo();
+    EXPECT_EQ(*cache.lines(), *first);
+    document.setPlainText(QString());
+    EXPECT_TRUE(cache.lines()->empty());
+    EXPECT_EQ(*first, (std::vector<std::string>{"начало", "конец"})) << "lines handed out never change";
 }
 
 } // namespace
