@@ -1,5 +1,7 @@
 // The main window: its controls in their designed places.
 #include "ui/Unit1.h"
+#include "ui/plain_text_lines.h"
+#include "ui/program_view.h"
 
 #include "ui/controls.h"
 #include "ui/coordinate_labels.h"
@@ -71,9 +73,10 @@ void TForm1::createControls() {
     Memo2 = makeControl<QPlainTextEdit>(client, "Memo2", kTaskTextBoxPlace);
     setUpTaskTextBox(*Memo2);
 
-    ListBox1 = makeControl<QListWidget>(client, "ListBox1", {613, 153, 200, 200});
+    ListBox1 = makeControl<ProgramView>(client, "ListBox1", {613, 153, 200, 200});
     editor_ = makeControl<ProgramEditor>(client, "Memo1", {kStatusLeft, kEditorTop, 400, 600});
     Memo1 = editor_;
+    editorLines_ = new DocumentLines(Memo1->document());
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setTabChangesFocus(false);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -6,6 +6,7 @@
 #include "text/result.h"
 #include "ui/main_window.h"
 #include "ui/session.h"
+#include "ui/shared_lines.h"
 #include "ui/user_settings.h"
 #include "verify/check_all.h"
 #include "verify/goal_file.h"
@@ -32,6 +33,8 @@ namespace kuzbrik {
 
 class PictureBox;
 class ProgramEditor;
+class DocumentLines;
+class ProgramView;
 class ProgramViewDelegate;
 class UnsavedText;
 class TaskEditor;
@@ -83,6 +86,7 @@ public:
     void showpole(char facing) override; // redraws the field picture
     void setStatus(const QString& text, const QColor& colour) override;
     std::vector<std::string> editorLines() const;
+    SharedLines sharedEditorLines() const;                      // the same lines, not copied
     void setEditorLines(const std::vector<std::string>& lines); // one undoable edit
     // Word highlighting in the editor and the program view.
     void setHighlighting(bool on);
@@ -176,7 +180,7 @@ private:
     QLabel* programViewNote = nullptr;   // under the program view: a click brings the editor back
     QPlainTextEdit* Memo1 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    ProgramView* ListBox1 = nullptr;
     QListWidget* ListBox2 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
@@ -245,6 +249,7 @@ private:
     std::unique_ptr<QtRunHost> host_;
     ProgramEditor* editor_ = nullptr;             // Memo1 as what it is
     ProgramViewDelegate* viewDelegate_ = nullptr; // draws ListBox1's lines
+    DocumentLines* editorLines_ = nullptr;        // Memo1's lines as last read
     int hintCount_ = 0;
     bool inMouseRelease_ = false;
     QSize screenSize_;  // set by placeForScreen

@@ -1,6 +1,7 @@
 // The main window's words beside the status line: what a message means and what to change, and the
 // note on the program view that a click brings the editor back.
 #include "ui/Unit1.h"
+#include "ui/program_view.h"
 
 #include "ui/controls.h"
 

@@ -6,6 +6,7 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/Unit9.h"
+#include "ui/program_view.h"
 #include "ui/windows.h"
 
 #include <QCoreApplication>

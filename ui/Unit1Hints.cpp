@@ -8,6 +8,7 @@
 #include "ui/Unit13.h"
 #include "ui/Unit9.h"
 #include "ui/dialogs.h"
+#include "ui/program_view.h"
 #include "ui/program_view_delegate.h"
 #include "ui/windows.h"
 

@@ -4,11 +4,11 @@
 #include "ui/Unit1.h"
 #include "ui/editor_text.h"
 #include "ui/program_editor.h"
+#include "ui/program_view.h"
 #include "ui/program_view_delegate.h"
 #include "ui/qt_run_host.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -20,19 +20,6 @@
 #include <optional>
 
 namespace kuzbrik {
-namespace {
-
-std::vector<std::string> listLines(const QListWidget* list) {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<size_t>(list->count()));
-    for (int i = 0; i < list->count(); ++i) {
-        lines.push_back(list->item(i)->text().toStdString());
-    }
-    return lines;
-}
-
-} // namespace
-
 // The run entry behind "Пуск", "Отладка"/"След.шаг" and the hint demonstration.
 void TForm1::SpeedButton1Click(QObject* sender) {
     const RunMode mode = sender == BitBtn5 ? RunMode::Debug : RunMode::Normal;
@@ -49,9 +36,10 @@ void TForm1::startRun(RunMode mode, Chooser& chooser) {
     if (session_.runState.runActive || session_.runState.runEntryBusy) {
         return;
     }
-    const std::vector<std::string> lines = session_.runState.hintDemo ? listLines(ListBox1) : editorLines();
-    if (lines.empty() && !session_.runState.hintDemo) {
-        runProgram(session_.board, session_.program, session_.runState, *host_, chooser, lines, mode);
+    // A demonstration runs the lines its view shows; they are the hint file's, as read.
+    const SharedLines lines = session_.runState.hintDemo ? ListBox1->sharedLines() : sharedEditorLines();
+    if (lines->empty() && !session_.runState.hintDemo) {
+        runProgram(session_.board, session_.program, session_.runState, *host_, chooser, *lines, mode);
         SpeedButton2->setChecked(true);
         return;
     }
@@ -64,7 +52,7 @@ void TForm1::startRun(RunMode mode, Chooser& chooser) {
         Memo1->hide();
     }
     const RunOutcome outcome =
-        runProgram(session_.board, session_.program, session_.runState, *host_, chooser, lines, mode);
+        runProgram(session_.board, session_.program, session_.runState, *host_, chooser, *lines, mode);
     if (outcome.end == RunEnd::Empty) {
         return; // an empty hint program: the run stays marked until the hint window is closed
     }

@@ -4,11 +4,12 @@
 #include "files/footer_file.h"
 #include "files/options_file.h"
 #include "text/file_set.h"
-#include "text/lines.h"
 #include "ui/Unit1.h"
 #include "ui/Unit12.h"
 #include "ui/Unit7.h"
 #include "ui/picture_box.h"
+#include "ui/plain_text_lines.h"
+#include "ui/program_view.h"
 #include "ui/qt_run_host.h"
 #include "ui/unsaved_text.h"
 #include "ui/windows.h"
@@ -263,7 +264,11 @@ void TForm1::resetField() {
 
 // The pupil's lines: a final line break starts no further line, as in a program file.
 std::vector<std::string> TForm1::editorLines() const {
-    return splitLines(Memo1->toPlainText().toStdString());
+    return *editorLines_->lines();
+}
+
+SharedLines TForm1::sharedEditorLines() const {
+    return editorLines_->lines();
 }
 
 void TForm1::setEditorLines(const std::vector<std::string>& lines) {

@@ -5,8 +5,8 @@
 #include "ui/tab_marks.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -37,16 +37,50 @@ public:
     qreal width(const QString& text) {
         qreal x = 0;
         for (const QChar c : text) {
-            x = c == QLatin1Char('\t') ? (std::floor(x / tabStop_) + 1) * tabStop_ : x + advance(c);
+            x = step(x, c.unicode());
+        }
+        return x;
+    }
+
+    // The width of a line as shown, read from its UTF-8 bytes without making a string of it; a line
+    // that is cut, or has characters beyond two UTF-16 units or broken bytes, is measured as shown.
+    qreal width(const std::string& line) {
+        if (line.size() > kMaxShownLineLength) {
+            return width(shownLine(line));
+        }
+        qreal x = 0;
+        for (std::size_t i = 0; i < line.size();) {
+            const auto lead = static_cast<unsigned char>(line[i]);
+            const std::size_t length = lead < 0x80             ? 1
+                                       : (lead & 0xE0) == 0xC0 ? 2
+                                       : (lead & 0xF0) == 0xE0 ? 3
+                                                               : 0;
+            char32_t unit = length == 1 ? lead : length == 2 ? (lead & 0x1Fu) : (lead & 0x0Fu);
+            for (std::size_t k = 1; k < length; ++k) {
+                const auto next = i + k < line.size() ? static_cast<unsigned char>(line[i + k]) : 0;
+                if ((next & 0xC0) != 0x80) {
+                    return width(shownLine(line));
+                }
+                unit = (unit << 6) | (next & 0x3Fu);
+            }
+            if (length == 0 || (length == 3 && unit >= 0xD800 && unit < 0xE000)) {
+                return width(shownLine(line));
+            }
+            x = step(x, static_cast<char16_t>(unit));
+            i += length;
         }
         return x;
     }
 
 private:
-    qreal advance(QChar c) {
-        qreal& known = advances_[c.unicode()];
+    qreal step(qreal x, char16_t unit) {
+        return unit == u'\t' ? (std::floor(x / tabStop_) + 1) * tabStop_ : x + advance(unit);
+    }
+
+    qreal advance(char16_t unit) {
+        qreal& known = advances_[unit];
         if (known < 0) {
-            known = metrics_.horizontalAdvance(c);
+            known = metrics_.horizontalAdvance(QChar(unit));
         }
         return known;
     }
@@ -107,9 +141,10 @@ QSize ProgramViewDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     return {gutterWidth_ + widestText_ + margins + 4, oneLine.height()}; // 4: the text's inset
 }
 
-void ProgramViewDelegate::setLines(std::vector<bool> commentOpen, int widestText) {
+void ProgramViewDelegate::setLines(std::vector<bool> commentOpen, int widestText, const QFont& measuredIn) {
     commentOpen_ = std::move(commentOpen);
     widestText_ = widestText;
+    measuredIn_ = measuredIn;
 }
 
 void ProgramViewDelegate::paintGutter(QPainter* painter, const QRect& row, int line) const {
@@ -169,27 +204,36 @@ QString shownLine(const std::string& line) {
     return end == line.size() ? text : text + QChar(0x2026);
 }
 
-void fillProgramView(QListWidget* view, const std::vector<std::string>& lines) {
-    view->clear();
+void fillProgramView(ProgramView* view, SharedLines lines) {
+    if (lines == nullptr) {
+        lines = std::make_shared<const std::vector<std::string>>();
+    }
     auto* delegate = qobject_cast<ProgramViewDelegate*>(view->itemDelegate());
-    const qreal tabStop = delegate != nullptr ? delegate->tabStop() : 80;
-    LineMeasure measure(view->font(), tabStop);
-    QStringList shown;
-    shown.reserve(static_cast<qsizetype>(lines.size()));
-    std::vector<bool> commentOpen;
-    commentOpen.reserve(lines.size());
-    bool inComment = false;
-    qreal widest = 0;
-    for (const std::string& line : lines) {
-        shown.push_back(shownLine(line));
-        widest = std::max(widest, measure.width(shown.back()));
-        commentOpen.push_back(inComment);
-        inComment = commentOpenAfter(line, inComment);
+    if (lines == view->sharedLines() && delegate != nullptr && delegate->measuredIn() == view->font()) {
+        // The same lines again, measured in this font: only the selection and the scrolling start anew.
+        view->setCurrentRow(-1);
+        view->scrollToTop();
+        view->horizontalScrollBar()->setValue(0);
+        return;
     }
     if (delegate != nullptr) {
-        delegate->setLines(std::move(commentOpen), static_cast<int>(std::ceil(widest)) + 2);
+        LineMeasure measure(view->font(), delegate->tabStop());
+        std::vector<bool> commentOpen;
+        commentOpen.reserve(lines->size());
+        bool inComment = false;
+        qreal widest = 0;
+        for (const std::string& line : *lines) {
+            widest = std::max(widest, measure.width(line));
+            commentOpen.push_back(inComment);
+            inComment = commentOpenAfter(line, inComment);
+        }
+        delegate->setLines(std::move(commentOpen), static_cast<int>(std::ceil(widest)) + 2, view->font());
     }
-    view->addItems(shown);
+    view->setLines(std::move(lines));
+}
+
+void fillProgramView(ProgramView* view, const std::vector<std::string>& lines) {
+    fillProgramView(view, std::make_shared<const std::vector<std::string>>(lines));
 }
 
 } // namespace kuzbrik

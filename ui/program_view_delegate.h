@@ -2,14 +2,15 @@
 // view's colour with the editor's highlighting, tabs as faint arrows at the editor's tab stops.
 #pragma once
 
+#include "ui/program_view.h"
+
+#include <QFont>
 #include <QString>
 #include <QStyledItemDelegate>
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-class QListWidget;
 
 namespace kuzbrik {
 
@@ -30,8 +31,9 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // The lines the view shows now: whether each starts inside a comment, and the width of the text
-    // of the widest.
-    void setLines(std::vector<bool> commentOpen, int widestText);
+    // of the widest in the font it was measured in.
+    void setLines(std::vector<bool> commentOpen, int widestText, const QFont& measuredIn);
+    const QFont& measuredIn() const { return measuredIn_; }
 
 private:
     void paintGutter(QPainter* painter, const QRect& row, int line) const;
@@ -43,6 +45,7 @@ private:
     bool highlighting_ = true;
     std::vector<bool> commentOpen_;
     int widestText_ = 0;
+    QFont measuredIn_;
 };
 
 // The most characters of one line the view shows; a longer line is cut and ends with "…". Laying out
@@ -57,8 +60,9 @@ QString shownLine(const std::string& line);
 bool commentOpenAfter(std::string_view line, bool inComment);
 
 // Fills the view with the lines, each with the comment state its highlighting starts in, in one
-// insertion: a million lines take a moment, not minutes. The run listing keeps the lines whole; only
-// what is shown is cut.
-void fillProgramView(QListWidget* view, const std::vector<std::string>& lines);
+// go: a million lines take a moment, not minutes. The view shares the lines it is given and keeps them
+// whole; only what is shown is cut.
+void fillProgramView(ProgramView* view, SharedLines lines);
+void fillProgramView(ProgramView* view, const std::vector<std::string>& lines);
 
 } // namespace kuzbrik

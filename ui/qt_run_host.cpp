@@ -1,6 +1,7 @@
 #include "ui/qt_run_host.h"
 
 #include "ui/dialogs.h"
+#include "ui/program_view.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -34,7 +35,7 @@ private:
 
 // Each row is placed once per layout in O(1) and a selected row is scrolled to in O(1): the list's
 // default per-item scrolling walks every row above it at every selection.
-void prepareForLongRuns(QListWidget* list) {
+void prepareForLongRuns(QListView* list) {
     list->setUniformItemSizes(true);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -14,14 +14,17 @@
 
 class QLabel;
 class QListWidget;
+class QListView;
 class QWidget;
 
 namespace kuzbrik {
 
+class ProgramView;
+
 // What a run draws on: the window hands over these controls and the two operations that keep its
 // own layout (the status line wraps; the field is drawn at the screen's scale).
 struct RunView {
-    QListWidget* programView = nullptr;
+    ProgramView* programView = nullptr;
     QListWidget* loopTrace = nullptr;
     QLabel* statusLine = nullptr;
     QWidget* dialogParent = nullptr;

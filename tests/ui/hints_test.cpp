@@ -253,7 +253,7 @@ TEST_F(Hints, SavingAsHintAsksFirstAndKeepsEmptyLinesButNoFinalOne) {
     // The demonstration reads the same lines into the hidden program view.
     pressHint();
     ASSERT_EQ(controls().ListBox1->count(), 6);
-    EXPECT_EQ(controls().ListBox1->item(2)->text(), QString());
+    EXPECT_EQ(controls().ListBox1->lineText(2), QString());
     pressClose();
 }
 

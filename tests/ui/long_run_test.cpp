@@ -108,7 +108,7 @@ TEST_F(LongRun, TheProgramViewScrollsToTheEndOfItsWidestLine) {
     const std::string wide = "  { " + std::string(300, 'W') + " }";
     setProgram("начало\n" + wide + "\n  вниз 1\nконец");
     press(controls().SpeedButton1);
-    QListWidget* view = controls().ListBox1;
+    kuzbrik::ProgramView* view = controls().ListBox1;
     const int textWidth = QFontMetrics(view->font()).horizontalAdvance(QString::fromStdString(wide));
     EXPECT_GE(view->horizontalScrollBar()->maximum() + view->viewport()->width(), textWidth);
     EXPECT_EQ(view->visualRect(view->model()->index(0, 0)).height(),

@@ -4,6 +4,7 @@
 #include "lang/diagnostics.h"
 #include "ui/Unit7.h"
 #include "ui/picture_box.h"
+#include "ui/program_view_delegate.h"
 #include "ui/tab_marks.h"
 #include "ui/windows.h"
 
@@ -158,8 +159,7 @@ TEST_F(MainWindow, TabsAreVisibleInTheEditorAndTheProgramView) {
     };
     for (const char* text : {"\tвправо 1", "вправо 1"}) {
         setProgram(text);
-        controls().ListBox1->clear();
-        controls().ListBox1->addItem(QString::fromUtf8(text));
+        kuzbrik::fillProgramView(controls().ListBox1, std::vector<std::string>{text});
         controls().ListBox1->doItemsLayout(); // a list lays its items out lazily
         const bool hasTab = text[0] == '\t';
         const QImage editor = controls().Memo1->viewport()->grab().toImage();

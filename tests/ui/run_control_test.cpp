@@ -58,11 +58,11 @@ TEST_F(RunControl, AVeryLongLineIsShownCutAndRunsAtOnce) {
     EXPECT_EQ(session().board.posY, 6) << "two cells up from the start at the bottom";
     ASSERT_EQ(controls().ListBox1->count(), 4);
     EXPECT_EQ(controls().ListBox1->currentRow(), 3);
-    const QString shown = controls().ListBox1->item(1)->text();
+    const QString shown = controls().ListBox1->lineText(1);
     EXPECT_EQ(shown.size(), kMaxShownLineLength + 1);
     EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
     EXPECT_TRUE(shown.startsWith(QStringLiteral("  вверх 1   ")));
-    EXPECT_EQ(controls().ListBox1->item(3)->text(), QStringLiteral("конец")) << "a short line is shown whole";
+    EXPECT_EQ(controls().ListBox1->lineText(3), QStringLiteral("конец")) << "a short line is shown whole";
     EXPECT_EQ(shownLine(std::string(1500, 'a') + std::string(1000, 'x')).size(), 2001);
     EXPECT_EQ(shownLine("Ж" + std::string(1999, 'a')), QString::fromStdString("Ж" + std::string(1999, 'a')));
 }
@@ -73,7 +73,7 @@ TEST_F(RunControl, APressOnTheProgramViewGivesTheEditorTheKeyboardWhereItWasPres
     setProgram("начало\n  вниз 1\n  вниз 1\nконец");
     press(controls().SpeedButton1);
     ASSERT_TRUE(controls().Memo1->isHidden());
-    QListWidget* view = controls().ListBox1;
+    kuzbrik::ProgramView* view = controls().ListBox1;
     const QRect line2 = view->visualRect(view->model()->index(2, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(line2.right() - 2, line2.center().y()));
     ASSERT_TRUE(controls().Memo1->isVisible());

@@ -6,6 +6,7 @@
 #include "ui/application.h"
 #include "ui/picture_box.h"
 #include "ui/program_editor.h"
+#include "ui/program_view.h"
 
 #include <QString>
 #include <QWidget>
@@ -51,7 +52,7 @@ struct MainControls {
     QLabel* programViewNote;
     ProgramEditor* Memo1;
     QPlainTextEdit* Memo2;
-    QListWidget* ListBox1;
+    kuzbrik::ProgramView* ListBox1;
     QListWidget* ListBox2;
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
