@@ -109,19 +109,21 @@ TEST_F(Goals, ADebugRunThatEndsSaysWhetherTheTaskIsSolved) {
     };
     const Case cases[] = {{kRoadSolution, QStringLiteral("Задача решена!"), kTeal},
                           {"начало\n  вверх 7\nконец", QStringLiteral(", а не на h8"), kRed}};
+    // One stepper for every case: a timer it set can still fire after its run has ended.
+    bool stepping = true;
+    std::function<void()> step = [&] {
+        if (!stepping || !session().runState.runActive) {
+            return;
+        }
+        if (session().runState.debugStep == kDebugWaiting) {
+            QTest::mouseClick(controls().BitBtn5, Qt::LeftButton); // "След.шаг"
+        }
+        later(2, step);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
         loadTask("Дорожка");
         setProgram(c.program);
-        std::function<void()> step = [&] {
-            if (!session().runState.runActive) {
-                return;
-            }
-            if (session().runState.debugStep == kDebugWaiting) {
-                QTest::mouseClick(controls().BitBtn5, Qt::LeftButton); // "След.шаг"
-            }
-            later(2, step);
-        };
         later(2, step);
         QTest::mouseClick(controls().BitBtn5, Qt::LeftButton); // "Отладка"
         EXPECT_EQ(messages(), QStringList{QStringLiteral("Отладка завершена.")});
@@ -131,6 +133,8 @@ TEST_F(Goals, ADebugRunThatEndsSaysWhetherTheTaskIsSolved) {
         messages().clear();
         form1().resetField();
     }
+    stepping = false;
+    QTest::qWait(10);
     setProgram(kRoadSolution);
     later(30, [] { QTest::mouseClick(controls().SpeedButton2, Qt::LeftButton); });
     QTest::mouseClick(controls().BitBtn5, Qt::LeftButton);
