@@ -24,9 +24,13 @@ std::string joined(const Words& words, size_t from, std::string_view separator) 
 
 // The line's words as the translator reads them, tabs taken for blanks.
 Words wordsOf(std::string_view line) {
+    bool inComment = false;
+    return wordsOf(line, inComment);
+}
+
+Words wordsOf(std::string_view line, bool& inComment) {
     std::string text(line);
     std::replace(text.begin(), text.end(), '\t', ' ');
-    bool inComment = false;
     const std::string clean = normalizeLine(text, inComment);
     Words words;
     for (size_t start = 0; start < clean.size();) {

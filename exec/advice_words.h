@@ -15,6 +15,8 @@ std::string joined(const Words& words, size_t from = 0, std::string_view separat
 
 // The line's words as the translator reads them, tabs taken for blanks and comments left out.
 Words wordsOf(std::string_view line);
+// The same for one line of several: `inComment` carries a comment left open from line to line.
+Words wordsOf(std::string_view line, bool& inComment);
 
 std::u32string decode(std::string_view utf8);
 std::string encode(std::u32string_view text);

@@ -17,16 +17,7 @@ std::vector<Words> wordsOfLines(std::span<const std::string> lines, size_t end) 
     std::vector<Words> result;
     bool inComment = false;
     for (size_t i = 0; i < std::min(end, lines.size()); ++i) {
-        std::string text = lines[i];
-        std::replace(text.begin(), text.end(), '\t', ' ');
-        const std::string clean = normalizeLine(text, inComment);
-        Words words;
-        for (size_t start = 0; start < clean.size();) {
-            const size_t stop = std::min(clean.find(' ', start), clean.size());
-            words.push_back(clean.substr(start, stop - start));
-            start = stop + 1;
-        }
-        result.push_back(std::move(words));
+        result.push_back(wordsOf(lines[i], inComment));
     }
     return result;
 }

@@ -1,13 +1,12 @@
 // kuzbrik-cli verify, grade and run --variant, driven as a separate process.
 #include "cli_process.h"
+#include "dead_process.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <utility>
 
 namespace kuzbrik::testing {
@@ -215,25 +214,20 @@ TEST(CliVerifyBundled, HelpNamesTheNewCommands) {
 // A task save killed in the task editor leaves a journal in the data folder; the commands that read
 // the folder finish a saved set (and undo a pending one) before they read it.
 TEST_F(CliVerify, AKilledTaskSaveIsFinishedBeforeTheFolderIsRead) {
-    const pid_t dead = ::fork();
-    if (dead == 0) {
-        ::_exit(0);
-    }
-    ::waitpid(dead, nullptr, 0);
-    char host[256] = {};
-    ::gethostname(host, sizeof host - 1);
+    const pid_t dead = deadProcess();
+    const std::string host = hostName();
     const std::string id = std::to_string(dead) + "-abcdef";
     const std::string newGoal = "исполнитель a1\n";
     const std::string part = "usl/.Путь.goal.kuzbrik-" + id + ".part";
     folder_.write("data/" + part, newGoal);
     folder_.write("data/.kuzbrik-set-" + id + ".journal",
-                  "kuzbrik file set\nhost " + std::string(host) + "\npid " + std::to_string(dead) +
-                      "\nfile\t" + std::to_string(newGoal.size()) + "\t" + part + "\tusl/Путь.goal\nend\n");
+                  "kuzbrik file set\nhost " + host + "\npid " + std::to_string(dead) + "\nfile\t" +
+                      std::to_string(newGoal.size()) + "\t" + part + "\tusl/Путь.goal\nend\n");
     const std::string pendingPart = "usl/.Путь.kzb.kuzbrik-" + std::to_string(dead) + "-ghijkl.part";
     folder_.write("data/" + pendingPart, "half");
     folder_.write("data/.kuzbrik-set-" + std::to_string(dead) + "-ghijkl.pending",
-                  "kuzbrik file set\nhost " + std::string(host) + "\npid " + std::to_string(dead) +
-                      "\nfile\t9\t" + pendingPart + "\tusl/Путь.kzb\n");
+                  "kuzbrik file set\nhost " + host + "\npid " + std::to_string(dead) + "\nfile\t9\t" +
+                      pendingPart + "\tusl/Путь.kzb\n");
 
     const CliResult result =
         runCli({"verify", "--data", data(), "--task", "Путь", program("p.prg", "начало\nконец\n")});

@@ -2,35 +2,21 @@
 // killed save leaves is written here by hand, as each step leaves it.
 #include "text/file_set.h"
 
+#include "dead_process.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace kuzbrik {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::deadProcess;
+using testing::hostName;
 using testing::TempFolder;
-
-// The id of a process that has ended.
-pid_t deadProcess() {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::_exit(0);
-    }
-    ::waitpid(pid, nullptr, 0);
-    return pid;
-}
-
-std::string host() {
-    char name[256] = {};
-    ::gethostname(name, sizeof name - 1);
-    return name;
-}
 
 std::vector<std::string> namesIn(const std::string& folder) {
     std::vector<std::string> names;
@@ -107,7 +93,7 @@ TEST(FileSet, RecoveryFinishesASavedSetAndUndoesAPendingOne) {
         const std::string id = std::to_string(owner) + "-abcdef";
         const std::string partOne = ".one.txt.kuzbrik-" + id + ".part";
         const std::string partTwo = "sub/.two.txt.kuzbrik-" + id + ".part";
-        std::string journal = "kuzbrik file set\nhost " + host() + "\npid " + std::to_string(owner) +
+        std::string journal = "kuzbrik file set\nhost " + hostName() + "\npid " + std::to_string(owner) +
                               "\nfile\t7\t" + partOne + "\tone.txt\nfile\t7\t" + partTwo + "\tsub/two.txt\n";
         journal += c.complete ? "end\n" : "fi";
         folder.write(".kuzbrik-set-" + id + c.journalSuffix, journal);
@@ -129,7 +115,7 @@ TEST(FileSet, RecoveryRemovesOnlyItsOwnTemporaries) {
     folder.write("keep.txt", "keep");
     const std::string id = std::to_string(deadProcess()) + "-abcdef";
     folder.write(".kuzbrik-set-" + id + ".pending",
-                 "kuzbrik file set\nhost " + host() +
+                 "kuzbrik file set\nhost " + hostName() +
                      "\nfile\t4\tkeep.txt\tkeep.txt\nfile\t4\t../x.part\tx\n");
     ASSERT_TRUE(recoverFileSets(folder.path()).ok());
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"keep.txt"});

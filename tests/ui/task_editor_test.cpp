@@ -1,5 +1,6 @@
 // The task editor: painting every kind of cell, undo and redo, the refusals, saving all or nothing,
 // and a saved task that loads in the chooser and is solved by its hint on every variant.
+#include "dead_process.h"
 #include "ui_fixture.h"
 
 #include "field/task_loader.h"
@@ -26,8 +27,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace kuzbrik::testing {
 namespace {
@@ -291,13 +290,8 @@ TEST_F(TaskEditorTest, AWriteProtectedFileStopsTheWholeSave) {
 
 // A task save killed mid-way is finished when the window starts on the folder again.
 TEST_F(TaskEditorTest, TheWindowsStartFinishesAKilledTaskSave) {
-    const pid_t dead = ::fork();
-    if (dead == 0) {
-        ::_exit(0);
-    }
-    ::waitpid(dead, nullptr, 0);
-    char host[256] = {};
-    ::gethostname(host, sizeof host - 1);
+    const pid_t dead = deadProcess();
+    const std::string host = hostName();
     const std::string id = std::to_string(dead) + "-abcdef";
     const std::string part = "usl/.Спасённая.usl.kuzbrik-" + id + ".part";
     const std::string journal = dataDir() + "/.kuzbrik-set-" + id + ".journal";
