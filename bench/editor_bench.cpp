@@ -3,8 +3,8 @@
 // other Qt benchmarks, by the CPU time of the whole process, so that work Qt hands to helper threads
 // is counted too.
 #include "ratios.h"
-#include "ui/program_editor.h"
-#include "ui/program_highlighter.h"
+#include "ui/editor/program_editor.h"
+#include "ui/editor/program_highlighter.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -5,12 +5,12 @@
 // whole process, as Qt may work on helper threads.
 #include "exec/headless_host.h"
 #include "exec/run_program.h"
-#include "field/canvas.h"
+#include "field_render/canvas.h"
 #include "ratios.h"
-#include "ui/Unit1.h"
-#include "ui/application.h"
-#include "ui/dialogs.h"
-#include "ui/windows.h"
+#include "ui/common/dialogs.h"
+#include "ui/main_window/Unit1.h"
+#include "ui/main_window/application.h"
+#include "ui/main_window/windows.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -2,8 +2,8 @@
 // the least any redraw must do: copying a 280 x 280 picture. The larger drawings for scaled screens
 // are measured against the 280-pixel one and as a percentage of a 60 Hz frame. Qt converts and scales
 // large pictures on helper threads, so each drawing is timed by the CPU time of the whole process.
-#include "field/canvas.h"
-#include "field/showpole.h"
+#include "field_render/canvas.h"
+#include "field_render/showpole.h"
 #include "ratios.h"
 
 #include <QGuiApplication>

@@ -2,12 +2,12 @@
 // bare window with a picture box; and one animation frame (showpole and showing the picture in the
 // field box), against showing the unchanged picture alone and as a percentage of a 60 Hz frame. Qt
 // may draw pictures on helper threads, so everything is timed by the CPU time of the whole process.
-#include "field/canvas.h"
+#include "field_render/canvas.h"
 #include "ratios.h"
-#include "ui/Unit1.h"
-#include "ui/application.h"
-#include "ui/dialogs.h"
-#include "ui/picture_box.h"
+#include "ui/board/picture_box.h"
+#include "ui/common/dialogs.h"
+#include "ui/main_window/Unit1.h"
+#include "ui/main_window/application.h"
 
 #include <QApplication>
 #include <QMainWindow>

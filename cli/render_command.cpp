@@ -3,12 +3,12 @@
 #include "cli/commands.h"
 
 #include "cli/arguments.h"
-#include "field/canvas.h"
 #include "field/field_ops.h"
 #include "field/random.h"
-#include "field/showpole.h"
-#include "field/sprites.h"
-#include "field/task_loader.h"
+#include "field_render/canvas.h"
+#include "field_render/showpole.h"
+#include "field_render/sprites.h"
+#include "field_render/task_loader.h"
 #include "text/file_set.h"
 #include "text/textfile.h"
 

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a task picture (JPEG) and as a sprite (BMP): decoded or refused with the file's
 // name, never read beyond the bytes there are.
 #include "field/bmp_header.h"
-#include "field/jpeg.h"
+#include "field_render/jpeg.h"
 #include "fuzz_file.h"
 
 #include <QImage>

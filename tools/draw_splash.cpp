@@ -1,11 +1,11 @@
 // Draws the splash picture ui/splash.png: the environment's name, four bundled task boards drawn
 // exactly as the window draws them, with their coordinate labels, and the version number.
 // Usage: draw_splash DATA_DIR OUTPUT.png
-#include "field/canvas.h"
 #include "field/field_ops.h"
-#include "field/showpole.h"
-#include "field/sprites.h"
-#include "field/task_loader.h"
+#include "field_render/canvas.h"
+#include "field_render/showpole.h"
+#include "field_render/sprites.h"
+#include "field_render/task_loader.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // and the illustration usl/T.pic (256 x 240), both JPEG. Each task gets its own tint, taken from
 // its name, and its illustration shows a small copy of its field, the executor and the title.
 #include "field/field_file.h"
-#include "field/task_pictures.h"
+#include "field_render/task_pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>

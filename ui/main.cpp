@@ -1,13 +1,13 @@
 // Кузябрик 4.0: the program entry.
-#include "field/canvas.h"
+#include "field_render/canvas.h"
 #include "files/folder_access.h"
 #include "files/user_folders.h"
 #include "files/working_folder.h"
-#include "ui/application.h"
-#include "ui/scale.h"
-#include "ui/teacher_guide.h"
-#include "ui/translations.h"
-#include "ui/user_settings.h"
+#include "ui/common/translations.h"
+#include "ui/help/teacher_guide.h"
+#include "ui/main_window/application.h"
+#include "ui/settings/scale.h"
+#include "ui/settings/user_settings.h"
 
 #include <QApplication>
 #include <QDir>

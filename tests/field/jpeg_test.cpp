@@ -1,4 +1,4 @@
-#include "field/jpeg.h"
+#include "field_render/jpeg.h"
 
 #include "temp_folder.h"
 #include "test_files.h"

@@ -1,4 +1,4 @@
-#include "field/task_loader.h"
+#include "field_render/task_loader.h"
 
 #include "field/field_ops.h"
 #include "temp_folder.h"

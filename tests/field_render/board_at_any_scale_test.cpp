@@ -3,8 +3,8 @@
 // screen's device pixel ratio, so the pictures are redrawn the way the window redraws them.
 #include "board_cells.h"
 #include "board_pictures.h"
-#include "field/showpole.h"
-#include "field/sprites.h"
+#include "field_render/showpole.h"
+#include "field_render/sprites.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "field/board.h"
-#include "field/sprites.h"
+#include "field_render/sprites.h"
 
 #include <QImage>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "field/canvas.h"
+#include "field_render/canvas.h"
 
 #include <QFontInfo>
 #include <cmath>

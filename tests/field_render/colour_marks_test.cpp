@@ -1,6 +1,6 @@
 // Colour marks on the board: shapes that tell the cubes' colours apart without seeing colour.
 #include "board_pictures.h"
-#include "field/showpole.h"
+#include "field_render/showpole.h"
 
 #include <QRegion>
 #include <cmath>

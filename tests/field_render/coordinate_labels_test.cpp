@@ -1,5 +1,5 @@
 // The row and column labels beside the board, drawn at the size they are shown.
-#include "ui/coordinate_labels.h"
+#include "ui/board/coordinate_labels.h"
 
 #include <QImage>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Drawing text needs the application object and its fonts, so these tests bring their own main.
-#include "field/canvas.h"
+#include "field_render/canvas.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The board drawn larger than its 280 pixels.
 #include "board_pictures.h"
-#include "field/showpole.h"
+#include "field_render/showpole.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "field/showpole.h"
+#include "field_render/showpole.h"
 
-#include "field/canvas.h"
 #include "field/field_ops.h"
+#include "field_render/canvas.h"
 
 #include <gtest/gtest.h>
 

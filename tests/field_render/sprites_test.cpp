@@ -1,4 +1,4 @@
-#include "field/sprites.h"
+#include "field_render/sprites.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,9 +5,9 @@
 #include "board_cells.h"
 #include "ui_fixture.h"
 
-#include "field/showpole.h"
-#include "field/sprites.h"
-#include "ui/windows.h"
+#include "field_render/showpole.h"
+#include "field_render/sprites.h"
+#include "ui/main_window/windows.h"
 
 #include <QColor>
 #include <QPixmap>

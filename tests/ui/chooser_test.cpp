@@ -1,8 +1,8 @@
 #include "ui_fixture.h"
 
-#include "ui/Unit2.h"
-#include "ui/dialogs.h"
-#include "ui/windows.h"
+#include "ui/common/dialogs.h"
+#include "ui/lesson/Unit2.h"
+#include "ui/main_window/windows.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "ui_fixture.h"
 
-#include "ui/editor_text.h"
-#include "ui/keywords.h"
+#include "ui/editor/editor_text.h"
+#include "ui/editor/keywords.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -3,11 +3,11 @@
 #include "temp_folder.h"
 #include "ui_fixture.h"
 
-#include "ui/dialogs.h"
-#include "ui/program_colours.h"
-#include "ui/program_editor.h"
-#include "ui/unsaved_text.h"
-#include "ui/windows.h"
+#include "ui/common/dialogs.h"
+#include "ui/editor/program_colours.h"
+#include "ui/editor/program_editor.h"
+#include "ui/main_window/unsaved_text.h"
+#include "ui/main_window/windows.h"
 
 #include <QFile>
 #include <QLabel>

@@ -4,12 +4,12 @@
 
 #include "exec/explanations.h"
 #include "lang/language_words.h"
-#include "ui/Unit5.h"
-#include "ui/controls.h"
-#include "ui/language_reference.h"
-#include "ui/program_editor.h"
-#include "ui/reference_window.h"
-#include "ui/windows.h"
+#include "ui/common/controls.h"
+#include "ui/editor/program_editor.h"
+#include "ui/help/Unit5.h"
+#include "ui/help/language_reference.h"
+#include "ui/help/reference_window.h"
+#include "ui/main_window/windows.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,9 +5,9 @@
 #include "field/variants.h"
 #include "text/file_limits.h"
 #include "text/textfile.h"
-#include "ui/Unit5.h"
-#include "ui/dialogs.h"
-#include "ui/windows.h"
+#include "ui/common/dialogs.h"
+#include "ui/help/Unit5.h"
+#include "ui/main_window/windows.h"
 
 #include <QAction>
 #include <QLabel>

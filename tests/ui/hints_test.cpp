@@ -5,10 +5,10 @@
 #include "field/field_ops.h"
 #include "files/hint_file.h"
 #include "text/textfile.h"
-#include "ui/Unit13.h"
-#include "ui/Unit9.h"
-#include "ui/dialogs.h"
-#include "ui/windows.h"
+#include "ui/common/dialogs.h"
+#include "ui/lesson/Unit9.h"
+#include "ui/main_window/windows.h"
+#include "ui/teacher/Unit13.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -3,7 +3,7 @@
 #include "ui_fixture.h"
 
 #include "lang/highlight.h"
-#include "ui/program_view_delegate.h"
+#include "ui/editor/program_view_delegate.h"
 
 #include <QFontMetrics>
 #include <QLabel>

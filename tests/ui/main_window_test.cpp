@@ -2,11 +2,11 @@
 
 #include "exec/messages.h"
 #include "lang/diagnostics.h"
-#include "ui/Unit7.h"
-#include "ui/picture_box.h"
-#include "ui/program_view_delegate.h"
-#include "ui/tab_marks.h"
-#include "ui/windows.h"
+#include "ui/board/picture_box.h"
+#include "ui/editor/program_view_delegate.h"
+#include "ui/editor/tab_marks.h"
+#include "ui/main_window/Unit7.h"
+#include "ui/main_window/windows.h"
 
 #include <QEventLoop>
 #include <QLabel>

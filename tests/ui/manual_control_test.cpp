@@ -1,8 +1,8 @@
 #include "ui_fixture.h"
 
-#include "field/showpole.h"
-#include "ui/Unit6.h"
-#include "ui/windows.h"
+#include "field_render/showpole.h"
+#include "ui/lesson/Unit6.h"
+#include "ui/main_window/windows.h"
 
 #include <QLabel>
 #include <QTest>

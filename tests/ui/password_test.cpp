@@ -8,10 +8,10 @@
 #include "text/file_limits.h"
 #include "text/shift.h"
 #include "text/textfile.h"
-#include "ui/Unit13.h"
-#include "ui/dialogs.h"
-#include "ui/password_edit.h"
-#include "ui/windows.h"
+#include "ui/common/dialogs.h"
+#include "ui/main_window/windows.h"
+#include "ui/teacher/Unit13.h"
+#include "ui/teacher/password_edit.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 // The editor's lines read in one pass must be exactly the lines of its plain text in UTF-8.
 #include "text/lines.h"
-#include "ui/plain_text_lines.h"
+#include "ui/editor/plain_text_lines.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

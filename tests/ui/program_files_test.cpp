@@ -2,10 +2,10 @@
 #include "ui_fixture.h"
 
 #include "text/encoding.h"
-#include "ui/Unit8.h"
-#include "ui/dialogs.h"
-#include "ui/program_dialogs.h"
-#include "ui/windows.h"
+#include "ui/common/dialogs.h"
+#include "ui/main_window/Unit8.h"
+#include "ui/main_window/program_dialogs.h"
+#include "ui/main_window/windows.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "ui_fixture.h"
 
-#include "ui/Unit3.h"
-#include "ui/dialogs.h"
-#include "ui/editor_text.h"
-#include "ui/program_view_delegate.h"
-#include "ui/windows.h"
+#include "ui/common/dialogs.h"
+#include "ui/editor/editor_text.h"
+#include "ui/editor/program_view_delegate.h"
+#include "ui/main_window/windows.h"
+#include "ui/settings/Unit3.h"
 
 #include <QLabel>
 #include <QListWidget>

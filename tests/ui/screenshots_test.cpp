@@ -2,15 +2,15 @@
 // Run under xvfb-run with QT_QPA_PLATFORM=xcb to see the real screen size at work.
 #include "ui_fixture.h"
 
-#include "ui/Unit13.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
-#include "ui/Unit9.h"
-#include "ui/task_editor.h"
-#include "ui/teacher_guide.h"
-#include "ui/user_settings.h"
-#include "ui/windows.h"
+#include "ui/help/Unit5.h"
+#include "ui/help/teacher_guide.h"
+#include "ui/lesson/Unit9.h"
+#include "ui/main_window/Unit4.h"
+#include "ui/main_window/windows.h"
+#include "ui/settings/Unit3.h"
+#include "ui/settings/user_settings.h"
+#include "ui/teacher/Unit13.h"
+#include "ui/teacher/task_editor.h"
 
 #include <QApplication>
 #include <QFile>

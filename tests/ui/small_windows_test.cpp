@@ -3,12 +3,12 @@
 #include "files/options_file.h"
 #include "text/file_limits.h"
 #include "text/textfile.h"
-#include "ui/Unit13.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit8.h"
-#include "ui/windows.h"
+#include "ui/lesson/Unit2.h"
+#include "ui/main_window/Unit4.h"
+#include "ui/main_window/Unit8.h"
+#include "ui/main_window/windows.h"
+#include "ui/settings/Unit3.h"
+#include "ui/teacher/Unit13.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -4,12 +4,12 @@
 
 #include "files/tale_file.h"
 #include "text/textfile.h"
-#include "ui/Unit10.h"
-#include "ui/Unit12.h"
-#include "ui/Unit5.h"
-#include "ui/dialogs.h"
-#include "ui/teacher_guide.h"
-#include "ui/windows.h"
+#include "ui/common/dialogs.h"
+#include "ui/help/Unit12.h"
+#include "ui/help/Unit5.h"
+#include "ui/help/teacher_guide.h"
+#include "ui/lesson/Unit10.h"
+#include "ui/main_window/windows.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -4,10 +4,10 @@
 #include "ui_fixture.h"
 
 #include "text/textfile.h"
-#include "ui/field_canvas.h"
-#include "ui/picture_box.h"
-#include "ui/program_editor.h"
-#include "ui/task_editor.h"
+#include "ui/board/field_canvas.h"
+#include "ui/board/picture_box.h"
+#include "ui/editor/program_editor.h"
+#include "ui/teacher/task_editor.h"
 
 #include <QComboBox>
 #include <QLabel>

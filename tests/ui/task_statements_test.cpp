@@ -2,7 +2,7 @@
 // without scrolling: the box shows four lines in its own font.
 #include "ui_fixture.h"
 
-#include "ui/task_text_box.h"
+#include "ui/main_window/task_text_box.h"
 #include "verify/task_for_check.h"
 
 #include <QPlainTextEdit>

@@ -3,11 +3,11 @@
 #include "temp_folder.h"
 
 #include "field/field_ops.h"
-#include "ui/dialogs.h"
+#include "ui/common/dialogs.h"
 
-#include "ui/picture_box.h"
-#include "ui/program_editor.h"
-#include "ui/unsaved_text.h"
+#include "ui/board/picture_box.h"
+#include "ui/editor/program_editor.h"
+#include "ui/main_window/unsaved_text.h"
 
 #include <QDeadlineTimer>
 #include <QFrame>

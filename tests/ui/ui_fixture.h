@@ -2,11 +2,11 @@
 // before every test.
 #pragma once
 
-#include "ui/Unit1.h"
-#include "ui/application.h"
-#include "ui/picture_box.h"
-#include "ui/program_editor.h"
-#include "ui/program_view.h"
+#include "ui/board/picture_box.h"
+#include "ui/editor/program_editor.h"
+#include "ui/editor/program_view.h"
+#include "ui/main_window/Unit1.h"
+#include "ui/main_window/application.h"
 
 #include <QString>
 #include <QWidget>

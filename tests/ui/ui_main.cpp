@@ -1,6 +1,6 @@
 // The window tests share one application object on Qt's offscreen platform.
-#include "field/canvas.h"
-#include "ui/translations.h"
+#include "field_render/canvas.h"
+#include "ui/common/translations.h"
 
 #include <QApplication>
 #include <QDir>

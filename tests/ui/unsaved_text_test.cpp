@@ -4,9 +4,9 @@
 #include "ui_fixture.h"
 
 #include "text/file_limits.h"
-#include "ui/dialogs.h"
-#include "ui/kept_text.h"
-#include "ui/unsaved_text.h"
+#include "ui/common/dialogs.h"
+#include "ui/main_window/kept_text.h"
+#include "ui/main_window/unsaved_text.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,15 +2,15 @@
 // config folder; the scale factor chosen for a screen; windows drawn at the factor Qt was started with.
 #include "ui_fixture.h"
 
-#include "field/colour_marks.h"
+#include "field_render/colour_marks.h"
 #include "text/file_limits.h"
 #include "text/textfile.h"
-#include "ui/Unit3.h"
-#include "ui/program_editor.h"
-#include "ui/program_highlighter.h"
-#include "ui/scale.h"
-#include "ui/user_settings.h"
-#include "ui/windows.h"
+#include "ui/editor/program_editor.h"
+#include "ui/editor/program_highlighter.h"
+#include "ui/main_window/windows.h"
+#include "ui/settings/Unit3.h"
+#include "ui/settings/scale.h"
+#include "ui/settings/user_settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,0 +1,41 @@
+#include "ui/common/dialog_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace kuzbrik {
+
+DialogWindow::DialogWindow(const QString& caption, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(caption);
+    setModal(false);
+}
+
+void DialogWindow::showCentred() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void showInFrontOfOpener(QWidget* window) {
+    const QWidget* opener = window->parentWidget();
+    if (opener != nullptr && opener->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    closeRequested();
+}
+
+} // namespace kuzbrik

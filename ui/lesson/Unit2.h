@@ -1,0 +1,62 @@
+// The task chooser: a list of the tasks with a search box and a preview picture.
+#pragma once
+
+#include "ui/common/dialog_window.h"
+
+#include <QSet>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace kuzbrik {
+
+struct Windows;
+
+class TForm2 : public DialogWindow {
+    Q_OBJECT
+public:
+    explicit TForm2(Windows& windows);
+
+    // "Задача" on the main window: stops a run, reads the task folder again and shows the list, or
+    // says that there is no task.
+    void open();
+
+    void FormActivate();   // fills the list and selects the remembered task
+    void FormDeactivate(); // remembers the selected task
+    void Edit1Change();    // search
+    void preview();
+    void BitBtn2Click(); // "Загрузить"
+    void BitBtn1Click(); // "Отмена"
+
+    // The index selected when the chooser was last left: 0 at start, -1 when nothing was selected.
+    int rememberedPosition() const { return remembered_; }
+
+    QListWidget* ListBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QListWidget* FileListBox1 = nullptr; // hidden: the folder's field files
+
+protected:
+    void closeRequested() override { BitBtn1Click(); }
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    int selectedRow() const;
+    void selectRow(int row);
+    void leave();
+
+    Windows& windows_;
+    int remembered_ = 0;
+    QSet<int> keysDownInList_; // pressed while the list had the focus, not yet let go
+};
+
+} // namespace kuzbrik

@@ -1,0 +1,95 @@
+#include "ui/lesson/Unit6.h"
+
+#include "exec/moves.h"
+#include "field/field_ops.h"
+#include "ui/common/controls.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/windows.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kuzbrik {
+namespace {
+
+// The direction of an arrow key; 0 for every other key.
+char directionOf(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return 'l';
+    case Qt::Key_Up:
+        return 'u';
+    case Qt::Key_Right:
+        return 'r';
+    case Qt::Key_Down:
+        return 'd';
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+TForm6::TForm6(Windows& windows) : DialogWindow(QStringLiteral("Режим управления")), windows_(windows) {
+    setObjectName(QStringLiteral("Form6"));
+    setFixedSize(249, 85);
+    setFocusPolicy(Qt::StrongFocus);
+    Label1 = new QLabel(
+        QStringLiteral(
+            "Включен режим управления. Для перемещения Кузябрика используйте клавиши со стрелками"),
+        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+}
+
+void TForm6::open() {
+    MainWindow& main = windows_.mainWindow();
+    main.resetField();
+    main.setStatus(QStringLiteral("Запущен режим управления"), kTeal);
+    instantiateField(windows_.session().board, windows_.session().random);
+    main.setMainEnabled(false);
+    showCentred();
+    setFocus();
+    main.showpole('u');
+}
+
+// Shift, Ctrl and Alt are not looked at: only the key itself counts.
+void TForm6::keyPressEvent(QKeyEvent* event) {
+    FormKeyDown(event->key());
+    event->accept();
+}
+
+void TForm6::FormKeyDown(int key) {
+    const char direction = directionOf(key);
+    if (direction == 0) {
+        return;
+    }
+    MainWindow& main = windows_.mainWindow();
+    if (howmany(windows_.session().board, direction) != 0) {
+        manualStep(direction);
+    }
+    main.showpole(direction);
+}
+
+void TForm6::manualStep(char direction) {
+    Board& board = windows_.session().board;
+    board.heading = direction;
+    shiftStep(board, direction);
+    board.posDX = 0;
+    board.posDY = 0;
+    windows_.mainWindow().showpole(board.heading);
+}
+
+void TForm6::closeRequested() {
+    hide();
+    MainWindow& main = windows_.mainWindow();
+    main.setMainEnabled(true);
+    main.setStatus(QString(), Qt::black);
+    main.resetField();
+}
+
+} // namespace kuzbrik

@@ -1,0 +1,263 @@
+// The main window: the field, the program editor and view, the run buttons, and the doors to every dialog.
+#pragma once
+
+#include "exec/run_program.h"
+#include "field_render/sprites.h"
+#include "text/result.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/session.h"
+#include "ui/main_window/shared_lines.h"
+#include "ui/settings/user_settings.h"
+#include "verify/check_all.h"
+#include "verify/goal_file.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+namespace kuzbrik {
+
+class PictureBox;
+class ProgramEditor;
+class DocumentLines;
+class ProgramView;
+class ProgramViewDelegate;
+class UnsavedText;
+class TaskEditor;
+class QtRunHost;
+struct Windows;
+
+// The status line above the editor, and the editor's top edge while the status line fits one line.
+inline constexpr int kStatusLeft = 576;
+inline constexpr int kStatusTop = 7;
+inline constexpr int kStatusHeight = 22;
+inline constexpr int kEditorTop = 32;
+
+class TForm1 : public QMainWindow, public MainWindow {
+    Q_OBJECT
+public:
+    // Builds the window and runs its start-up; check startupStatus() before showing it.
+    TForm1(const std::string& dataDir, Windows& windows, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // A failed start-up names the file that could not be read.
+    const Status& startupStatus() const { return startupStatus_; }
+    // Problems start-up went on after (an unreadable footer or options file), to be shown to the user.
+    const std::vector<std::string>& startupWarnings() const { return startupWarnings_; }
+
+    // What the environment works on; other windows reach it through Windows::session().
+    Session& session() override { return session_; }
+    QWidget* asWidget() override { return this; }
+    const QImage& fieldPicture() const { return fieldPic_; }
+
+    // The name of the loaded task as the task label shows it.
+    std::string taskName() const;
+    // The chooser loaded a task into the session: show it, offer its hint and tale, clear the editor.
+    void taskLoaded(const std::string& task, bool oldFormat) override;
+    void showLoadedTask(bool oldFormat);
+
+    // The unsaved text's keeper, and what it restores into (Unit1Unsaved.cpp).
+    UnsavedText& unsavedText() { return *unsaved_; }
+    QPlainTextEdit& programEditor();
+    // Loads the task as the chooser does; a failure changes nothing and says why.
+    Status loadTaskNamed(const std::string& task);
+    // A note about the editor in the line under the status line, gone once the editor's text changes.
+    void showEditorNote(const QString& text);
+
+    // The places that depend on the screen's size (start-up calls it with the real screen).
+    void placeForScreen(int screenWidth, int screenHeight);
+
+    // Operations other windows use.
+    void resetField() override;          // puts the task back, unless a run is active
+    void showpole(char facing) override; // redraws the field picture
+    void setStatus(const QString& text, const QColor& colour) override;
+    std::vector<std::string> editorLines() const;
+    SharedLines sharedEditorLines() const;                      // the same lines, not copied
+    void setEditorLines(const std::vector<std::string>& lines); // one undoable edit
+    // Word highlighting in the editor and the program view.
+    void setHighlighting(bool on);
+    // Highlighting and colour marks as the settings say (the scale needs a new start).
+    void applyViewSettings(const UserSettings& settings) override;
+    const UserSettings& viewSettings() const { return viewSettings_; }
+    void clearEditor() override;                         // one undoable edit
+    void runHint(const std::vector<std::string>& lines); // the hint demonstration's run
+    void setMainEnabled(bool enabled) override;
+
+    // Handlers with the names the windows' designer gave them.
+    // "Пуск", "Отладка" and the hint's demonstration share this handler; its sender picks the mode:
+    // "Отладка" (BitBtn5) steps line by line, any other runs normally.
+    void SpeedButton1Click(QObject* sender);
+    void SpeedButton2Click();
+    void BitBtn1Click(); // "Задача"
+    void BitBtn2Click(); // "Настройки"
+    void BitBtn3Click(); // "Помошь"
+    void BitBtn4Click(); // "Управление"
+    void BitBtn6Click(); // "Подсказка"
+    void BitBtn7Click(); // "Сказка"
+    // Editor aids and program files (Unit1Editor.cpp, Unit1Files.cpp).
+    void Memo1KeyUp(int key, bool autoRepeat); // automatic indentation after Enter
+    void N5Click(QObject* sender);             // any keyword item of the five keyword menus
+    void Label6Click(QObject* sender);         // any palette word
+    void Label6MouseMove(QObject* sender);
+    void Label6MouseLeave(QObject* sender);
+    void N63Click(); // "фиксировать" of "Движения" .. "Разное": show or hide the palette box
+    void N65Click();
+    void N67Click();
+    void N69Click();
+    void N71Click();
+    void N50Click(QObject* sender); // any item of the hidden templates menu
+    bool editorVisible() const;
+    void N3Click(); // "Новый"
+    void N1Click(); // "Открыть..."
+    void N2Click(); // "Сохранить..."
+    // Settles at every task load whether the task has a tale; "Сказка" reads taleAvailable.
+    void Loadtale(const std::string& taskName);
+    bool taleAvailable = false;
+    void createEditorAids(); // keyword menus, templates, palette, indentation
+    void connectFileCommands();
+
+    // Task goals (Unit1Goals.cpp).
+    void loadGoal(const std::string& taskName); // at every task load
+    const GoalFile& goalFile() const { return goalFile_; }
+    void checkAllVariantsClick(); // "Проверить на всех вариантах"
+    void taskEditorClick();       // "Редактор задач...": the teacher's password first
+    void openTaskEditor() override;
+    void replayVariant(VariantNumber variant);
+
+    // Hints and tales (Unit1Hints.cpp).
+    std::optional<std::vector<std::string>> Loadhint(const std::string& path); // fills ListBox1
+    void Savehint(const std::string& path);
+    void N61Click(); // "Сохранить как подсказку..."
+    void N46Click(); // the password was right: confirm and save the hint
+    void saveHintAfterPassword() override { N46Click(); }
+    void closeHint() override; // "Закрыть" of the hint window: stop now, reset once the run has unwound
+    int hintCount() const { return hintCount_; }
+
+private:
+    void finishHint();
+    bool hintRunning_ = false;       // the demonstration's run entry has not returned yet
+    bool closeHintAfterRun_ = false; // "Закрыть" came while it ran
+
+public:
+    void SpeedButton3Click(); // "?"
+    void SpeedButton4Click(); // "_"
+    void Timer1Timer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Controls, named as designed. Other windows and tests reach them by intent or by object name.
+    PictureBox* Image1 = nullptr;
+    PictureBox* Image2 = nullptr;
+    PictureBox* Image3 = nullptr;
+    PictureBox* Image4 = nullptr;
+    PictureBox* Image5 = nullptr;
+    QFrame* Bevel3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label41 = nullptr;
+    QLabel* statusExplanation = nullptr; // under the status line: what its message means, with an example
+    QLabel* programViewNote = nullptr;   // under the program view: a click brings the editor back
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    ProgramView* ListBox1 = nullptr;
+    QListWidget* ListBox2 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    QPushButton* BitBtn7 = nullptr;
+    QPushButton* BitBtn8 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    void createControls();
+    void replaceEditorText(const QString& text);
+    void fitStatusLine();
+    void createButtons(QWidget* client);
+    void createMenus();
+    void addEditingItems(); // the context menu's undo, redo, cut, copy, paste and select all
+    void startup();
+    Status loadStartupPictures();
+    void noteStartupProblem(bool ok, const std::string& error);
+    void connectHandlers();
+    void connectUnsavedText();
+
+    // Run entry pieces.
+    void setRunButtons(bool debug);
+    void startRun(RunMode mode, Chooser& chooser);
+    void showGoalResult(const RunOutcome& outcome);
+    void reportCheck(const CheckReport& report);
+    void markFailedLine(const RunOutcome& outcome);
+    // The explanation under the status line and the program view's note (Unit1Explain.cpp).
+    void createExplanationControls(QWidget* client);
+    void showExplanation(const QString& text);
+    void showProgramViewNote(bool shown);
+    void placeProgramViewNote();
+    void restoreRunButtons();
+
+    // Where a press on the program view points: a line, and pixels from the start of its text.
+    struct ViewPlace {
+        int line = 0;
+        int offset = 0;
+    };
+    void ListBox1MouseDown(const QPoint& at);
+    std::optional<ViewPlace> programViewPlace(const QPoint& at) const;
+    void placeEditorCaret(const ViewPlace& place);
+    void ListBox1MouseUp();
+    void FormCloseQuery();
+
+    Session session_;
+    Windows& windows_;
+    Status startupStatus_ = Done{};
+    std::vector<std::string> startupWarnings_;
+    Sprites sprites_;
+    QImage backPic_;
+    QImage fieldPic_;
+    QButtonGroup* runGroup_ = nullptr;
+    std::unique_ptr<QtRunHost> host_;
+    ProgramEditor* editor_ = nullptr;             // Memo1 as what it is
+    ProgramViewDelegate* viewDelegate_ = nullptr; // draws ListBox1's lines
+    DocumentLines* editorLines_ = nullptr;        // Memo1's lines as last read
+    int hintCount_ = 0;
+    bool inMouseRelease_ = false;
+    QSize screenSize_;  // set by placeForScreen
+    GoalFile goalFile_; // the loaded task's goal
+    UnsavedText* unsaved_ = nullptr;
+    bool editorNoteShown_ = false;     // the line under the status line holds a note about the editor
+    TaskEditor* taskEditor_ = nullptr; // made when first opened
+    UserSettings viewSettings_;
+};
+
+} // namespace kuzbrik

@@ -1,0 +1,175 @@
+// The main window's run entry, its stop button and the program view's mouse and key handlers.
+#include "exec/explanations.h"
+#include "exec/run_program.h"
+#include "ui/editor/editor_text.h"
+#include "ui/editor/program_editor.h"
+#include "ui/editor/program_view.h"
+#include "ui/editor/program_view_delegate.h"
+#include "ui/main_window/Unit1.h"
+#include "ui/main_window/qt_run_host.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include <algorithm>
+#include <optional>
+
+namespace kuzbrik {
+// The run entry behind "Пуск", "Отладка"/"След.шаг" and the hint demonstration.
+void TForm1::SpeedButton1Click(QObject* sender) {
+    const RunMode mode = sender == BitBtn5 ? RunMode::Debug : RunMode::Normal;
+    if (session_.runState.runActive || session_.runState.runEntryBusy) {
+        runProgram(session_.board, session_.program, session_.runState, *host_, session_.random, {},
+                   mode); // releases the next debug line
+        return;
+    }
+    startRun(mode, session_.random);
+}
+
+// A run on the variant the chooser makes: a fresh one for "Пуск", a numbered one for a replay.
+void TForm1::startRun(RunMode mode, Chooser& chooser) {
+    if (session_.runState.runActive || session_.runState.runEntryBusy) {
+        return;
+    }
+    // A demonstration runs the lines its view shows; they are the hint file's, as read.
+    const SharedLines lines = session_.runState.hintDemo ? ListBox1->sharedLines() : sharedEditorLines();
+    if (lines->empty() && !session_.runState.hintDemo) {
+        runProgram(session_.board, session_.program, session_.runState, *host_, chooser, *lines, mode);
+        SpeedButton2->setChecked(true);
+        return;
+    }
+    setRunButtons(mode == RunMode::Debug);
+    const bool pupilsProgram = !session_.runState.hintDemo;
+    if (pupilsProgram) {
+        editor_->clearMark();
+        showExplanation(QString());
+        fillProgramView(ListBox1, lines);
+        Memo1->hide();
+    }
+    const RunOutcome outcome =
+        runProgram(session_.board, session_.program, session_.runState, *host_, chooser, *lines, mode);
+    if (outcome.end == RunEnd::Empty) {
+        return; // an empty hint program: the run stays marked until the hint window is closed
+    }
+    restoreRunButtons();
+    if (pupilsProgram) {
+        showProgramViewNote(Memo1->isHidden());
+        markFailedLine(outcome);
+        showGoalResult(outcome);
+    }
+}
+
+// The line a translation or a run failed on stays marked in the editor, with its message and what it
+// means as tooltip, for when the pupil clicks back into the editor; the meaning also stands under the
+// status line, which keeps the message itself.
+void TForm1::markFailedLine(const RunOutcome& outcome) {
+    std::string message;
+    ExplainContext context;
+    if (outcome.end == RunEnd::TranslationFailed) {
+        message = outcome.translation.diagnostic;
+        context.line = outcome.translation.offendingLine;
+    } else if (outcome.end == RunEnd::Finished && !host_->statusText().empty()) { // a failure's message
+        message = host_->statusText();
+        context.line = session_.runState.currentLine;
+        context.block = &session_.runState.lastBlock;
+    } else {
+        return;
+    }
+    const int line = context.line;
+    const std::vector<std::string> lines = editorLines();
+    context.lines = lines;
+    const QString explanation = QString::fromStdString(explain(message, context));
+    const QString text = QString::fromStdString(message);
+    editor_->markLine(line, explanation.isEmpty() ? text : text + QLatin1Char('\n') + explanation);
+    showExplanation(explanation);
+}
+
+void TForm1::setRunButtons(bool debug) {
+    if (debug) {
+        SpeedButton1->setEnabled(false);
+        SpeedButton1->setChecked(true);
+        BitBtn5->setText(QStringLiteral("След.шаг"));
+    } else {
+        SpeedButton1->setChecked(true);
+        BitBtn5->setEnabled(false);
+    }
+    BitBtn4->setEnabled(false);
+}
+
+void TForm1::restoreRunButtons() {
+    SpeedButton2->setChecked(true);
+    SpeedButton1->setEnabled(true);
+    BitBtn4->setEnabled(true);
+    BitBtn5->setEnabled(true);
+    BitBtn5->setText(QStringLiteral("Отладка"));
+}
+
+void TForm1::SpeedButton2Click() {
+    pressStop(session_.runState);
+}
+
+void TForm1::runHint(const std::vector<std::string>& lines) {
+    session_.runState.hintDemo = true;
+    fillProgramView(ListBox1, lines);
+    SpeedButton1->setChecked(true);
+    SpeedButton1Click(BitBtn6);
+}
+
+// A press on the program view puts the task back and the editor over the view; the editor takes the
+// keyboard at once, its caret where the press was, so that the first keys typed are not lost.
+void TForm1::ListBox1MouseDown(const QPoint& at) {
+    if (session_.runState.runActive) {
+        return; // the field reset is refused during a run
+    }
+    const std::optional<ViewPlace> pressed = programViewPlace(at);
+    resetField();
+    if (pressed) {
+        placeEditorCaret(*pressed);
+    }
+    Memo1->setFocus(Qt::MouseFocusReason);
+}
+
+// The line and the place in it that a press on the program view points at, when the view shows the
+// editor's own lines (a hint demonstration shows other lines). Nothing below the last line.
+std::optional<TForm1::ViewPlace> TForm1::programViewPlace(const QPoint& at) const {
+    const QModelIndex index = ListBox1->indexAt(at);
+    const int row = index.row();
+    if (!index.isValid() || index.data().toString() != shownLine(editorLine(*Memo1, row).toStdString())) {
+        return std::nullopt;
+    }
+    const int margin = ListBox1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListBox1) + 1;
+    const int textLeft = ListBox1->visualRect(index).left() + margin + 2 + editor_->gutterWidth();
+    return ViewPlace{row, std::max(0, at.x() - textLeft)};
+}
+
+// Puts the caret on the line, at the character nearest to the given distance from the line's start.
+void TForm1::placeEditorCaret(const ViewPlace& place) {
+    const QTextBlock block = Memo1->document()->findBlockByNumber(place.line);
+    if (!block.isValid()) {
+        return;
+    }
+    Memo1->setTextCursor(QTextCursor(block));
+    Memo1->ensureCursorVisible();
+    const QRect lineStart = Memo1->cursorRect();
+    QTextCursor caret =
+        Memo1->cursorForPosition(QPoint(lineStart.left() + place.offset, lineStart.center().y()));
+    if (caret.block() != block) {
+        caret = QTextCursor(block);
+    }
+    Memo1->setTextCursor(caret);
+    Memo1->ensureCursorVisible();
+}
+
+// During a run the executor's line is selected again whatever the pupil clicked.
+void TForm1::ListBox1MouseUp() {
+    if (session_.runState.currentLine >= 0 && session_.runState.currentLine < ListBox1->count()) {
+        ListBox1->setCurrentRow(session_.runState.currentLine);
+    }
+}
+
+} // namespace kuzbrik

@@ -1,0 +1,67 @@
+#include "ui/main_window/Unit4.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+// The pictures compiled into the ui library; a static library must register them itself.
+static void registerUiResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace kuzbrik {
+
+TForm4::TForm4(std::function<void()> onContinue)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      onContinue_(std::move(onContinue)) {
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Исполнитель Кузябрик версия 4.0"));
+    setFixedSize(585, 584);
+    registerUiResources();
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, 585, 584);
+    const QPixmap picture(QStringLiteral(":/splash.png"));
+    Image1->setPixmap(picture.scaled(585, 584, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Image1->setAlignment(Qt::AlignCenter);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void TForm4::goOn() {
+    if (continued_) {
+        return;
+    }
+    continued_ = true;
+    onContinue_();
+    hide();
+}
+
+void TForm4::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        goOn();
+    }
+}
+
+void TForm4::mousePressEvent(QMouseEvent*) {
+    goOn();
+}
+
+// The splash is the application's main window: closing it ends the program.
+void TForm4::closeEvent(QCloseEvent* event) {
+    event->accept();
+    endProgram();
+}
+
+// Leaves the event loop at once. QApplication::quit() would first ask every window to close, and the
+// main window answers a close request with the exit question instead of closing.
+void TForm4::endProgram() {
+    QCoreApplication::exit(0);
+}
+
+} // namespace kuzbrik
