@@ -1,4 +1,5 @@
 // kuzbrik-cli run, driven as a separate process, on bundled tasks and on programs written here.
+#include "case_name.h"
 #include "cli_process.h"
 #include "temp_folder.h"
 
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Tasks, BundledReport,
                                                       "00000000\n"
                                                       "00000000\n"
                                                       "70000007\n"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         CaseName());
 
 TEST_F(CliRun, BlockedMoveReportsItsMessageAndExits1) {
     const CliResult result =

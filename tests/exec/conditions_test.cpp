@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "exec/conditions.h"
 #include "harness.h"
 
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LookAround,
                                                     0},
                                            LookCase{"InTheCornerWithNothing", emptyRows(1, 1),
                                                     LookOutcome::NoneSeen, 0}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         CaseName());
 
 // The executor in row 1 with the way right open and a red cube on its left.
 const Rows kRedOnTheLeft{"003A0000", "00000000", "00000000", "00000000",
@@ -54,6 +55,10 @@ struct ConditionCase {
     int code;
     bool expected;
 };
+
+std::string caseName(const ConditionCase& c) {
+    return "code " + std::to_string(c.code);
+}
 
 class TestCondition : public ::testing::TestWithParam<ConditionCase> {};
 
@@ -74,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ConditionCase{7, false}, ConditionCase{8, false}, ConditionCase{9, false},
                       ConditionCase{10, false}, ConditionCase{11, false}, ConditionCase{12, true},
                       ConditionCase{13, true}, ConditionCase{14, true}, ConditionCase{15, true},
-                      ConditionCase{16, false}, ConditionCase{0, false}, ConditionCase{17, false}));
+                      ConditionCase{16, false}, ConditionCase{0, false}, ConditionCase{17, false}),
+    CaseName());
 
 TEST(TestCondition, WallOnTheRightMakesOnlyRightImpossible) {
     Harness h(
@@ -90,6 +96,10 @@ struct FailedLookCase {
     Rows rows;
     const char* message;
 };
+
+std::string caseName(const FailedLookCase& c) {
+    return c.message;
+}
 
 class FailedLook : public ::testing::TestWithParam<FailedLookCase> {};
 
@@ -110,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedLook,
                                                           "Не вижу цветных кубиков поблизости"},
                                            FailedLookCase{{"00000000", "00030000", "000A0000", "00030000",
                                                            "00000000", "00000000", "00000000", "00000000"},
-                                                          "Рядом несколько цветных кубиков"}));
+                                                          "Рядом несколько цветных кубиков"}),
+                         CaseName());
 
 struct CompoundCase {
     const char* name;
@@ -142,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TestCompound,
                                            CompoundCase{"OrGoesOnAtFalse", 5, 2, 12, true, true},
                                            CompoundCase{"OrBothFalse", 5, 2, 6, false, false},
                                            CompoundCase{"SingleIgnoresTheSecond", 5, 0, 12, false, false}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         CaseName());
 
 // Loops of a hand-made table: k on lines 1..20, n on 2..19, an outer i on 3..10 with an inner i on
 // 4..9, and a later i on 12..15.
@@ -171,6 +182,10 @@ struct ExpressionCase {
     std::optional<int> expected;
 };
 
+std::string caseName(const ExpressionCase& c) {
+    return std::string(c.text) + " at line " + std::to_string(c.line);
+}
+
 class EvalExpression : public ::testing::TestWithParam<ExpressionCase> {};
 
 TEST_P(EvalExpression, AddsUpFromLeftToRight) {
@@ -191,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpressionCase{"99999999999999999999", 5, std::nullopt},
                       ExpressionCase{"2147483647+1", 5, std::nullopt},
                       ExpressionCase{"-2147483647-2", 5, std::nullopt},
-                      ExpressionCase{"2147483647+1-5", 5, std::nullopt}));
+                      ExpressionCase{"2147483647+1-5", 5, std::nullopt}),
+    CaseName());
 
 } // namespace
 } // namespace kuzbrik::testing

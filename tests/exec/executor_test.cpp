@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "exec/executor.h"
 #include "exec/expression.h"
 #include "harness.h"
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"начало", "выбор направления", "когда вверх можно:", "вверх 1",
                    "когда вправо можно:", "вправо 1", "все", "конец"},
                   numbers({0, 1, 4, 5, 6, 7})}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName());
 
 TEST(DebugRun, FinishedMessageOnlyInADebugRun) {
     for (RunMode mode : {RunMode::Normal, RunMode::Debug}) {
@@ -124,6 +125,10 @@ struct ForCase {
     int finalValue;
 };
 
+std::string caseName(const ForCase& c) {
+    return c.header;
+}
+
 class ForLoop : public ::testing::TestWithParam<ForCase> {};
 
 TEST_P(ForLoop, WritesOnePassPerTraceLine) {
@@ -142,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, ForLoop,
                                            ForCase{"для i от 3 до 1 шаг 1 делать", {}, 3},
                                            ForCase{
                                                "для i от 0 до 10 шаг 4 делать", {"i=0", "i=4", "i=8"}, 12},
-                                           ForCase{"для i от 2 до 2 шаг 5 делать", {"i=2"}, 7}));
+                                           ForCase{"для i от 2 до 2 шаг 5 делать", {"i=2"}, 7}),
+                         CaseName());
 
 TEST(ForLoop, ZeroStepRunsUntilStopped) {
     Harness h(emptyRows(1, 1));
@@ -303,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"процедура P", "выбор направления", "когда вниз можно:", "исполнить P", "все",
                         "конец процедуры", "начало", "исполнить P", "конец"},
                        "Слишком глубокая вложенность вызовов"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName());
 
 TEST(Run, NestingLimitLeavesShallowRecursionAlone) {
     Harness h(emptyRows(1, 1));

@@ -15,7 +15,7 @@
 #include <regex>
 #include <set>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 // Every text in quotes of a header of messages, with its escapes undone.
@@ -210,4 +210,4 @@ TEST(Explanations, ABlockedMoveNamesItsWayAndCount) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

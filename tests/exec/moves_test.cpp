@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "exec/headless_host.h"
 #include "exec/messages.h"
 #include "exec/moves.h"
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Howmany,
                                                        'r',
                                                        6},
                                            HowmanyCase{"NoDirection", emptyRows(4, 4), 'x', 0}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         CaseName());
 
 const Rows kTwoCubesAbove{"00000000", "00010000", "00000000", "00060000",
                           "000A0000", "00000000", "00000000", "00000000"};
@@ -95,6 +96,14 @@ struct BlockedCase {
     const char* message;
 };
 
+std::string caseName(const BlockedCase& c) {
+    const char* const way = c.direction == 'u'   ? "up"
+                            : c.direction == 'd' ? "down"
+                            : c.direction == 'l' ? "left"
+                                                 : "right";
+    return way + (" " + std::to_string(c.count));
+}
+
 class BlockedMessage : public ::testing::TestWithParam<BlockedCase> {};
 
 TEST_P(BlockedMessage, NamesTheDirectionAndTheCountValue) {
@@ -109,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlockedMessage,
                          ::testing::Values(BlockedCase{'u', 1, "Не могу выполнить команду \"ВВЕРХ 1\""},
                                            BlockedCase{'l', 12, "Не могу выполнить команду \"ВЛЕВО 12\""},
                                            BlockedCase{'d', 8, "Не могу выполнить команду \"ВНИЗ 8\""},
-                                           BlockedCase{'r', 9, "Не могу выполнить команду \"ВПРАВО 9\""}));
+                                           BlockedCase{'r', 9, "Не могу выполнить команду \"ВПРАВО 9\""}),
+                         CaseName());
 
 TEST(ExecuteMove, ZeroOrNegativeCountOnlyTurnsAndRedrawsOnce) {
     for (int count : {0, -2}) {
@@ -128,6 +138,10 @@ struct SpeedCase {
     int moveSpeed;
     std::vector<std::string> frames;
 };
+
+std::string caseName(const SpeedCase& c) {
+    return "speed " + std::to_string(c.moveSpeed);
+}
 
 std::vector<std::string> framesRight(int speed, int count) {
     std::vector<std::string> frames;
@@ -155,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Speeds, MoveFrames,
                          ::testing::Values(SpeedCase{1, framesRight(1, 35)}, SpeedCase{2, framesRight(2, 17)},
                                            SpeedCase{4, framesRight(4, 8)}, SpeedCase{7, framesRight(7, 5)},
                                            SpeedCase{35, framesRight(35, 1)}, SpeedCase{36, {}},
-                                           SpeedCase{0, {}}, SpeedCase{-3, {}}));
+                                           SpeedCase{0, {}}, SpeedCase{-3, {}}),
+                         CaseName());
 
 TEST(MoveExecutor, FramesCarryTheRowAheadAlong) {
     MoveFixture f(

@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "exec/executor.h"
 #include "exec/headless_host.h"
 #include "exec/run_context.h"
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    "Ошибка в подсказке!",
                    StatusColour::Red}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName());
 
 TEST(RunProgram, StartMessageIsShownInTealWhileTheProgramRuns) {
     for (RunMode mode : {RunMode::Normal, RunMode::Debug}) {
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {"начало", "пока вверх нельзя повторять", "вправо 1", "влево 1", "кц", "конец"}},
                       LimitCase{"HugeRepeat", {"начало", "повторить 2000000000 раз", "кц", "конец"}},
                       LimitCase{"ZeroStep", {"начало", "для i от 1 до 1 шаг 0 делать", "кц", "конец"}}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName());
 
 TEST(HeadlessHost, LimitCountsStatementsAndPasses) {
     // Three passes and three statements in them make six steps; the whole run is seven.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 TEST(Characters, SplitsMultiByteCharactersWhole) {
@@ -27,4 +27,4 @@ TEST(Characters, BrokenSequencesCountOneCharacterPerByte) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -9,10 +9,8 @@
 
 #include <filesystem>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
-
-using testing::FieldText;
 
 const std::string kName = "usl/T.kzb";
 const std::string kBundledTasks = std::string(KUZBRIK_DATA_DIR) + "/usl";
@@ -223,4 +221,4 @@ TEST(FieldFile, IsWrittenInWindows1251AndRefusesALetterItCannotHold) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

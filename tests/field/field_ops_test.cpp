@@ -9,7 +9,7 @@
 #include <map>
 #include <utility>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 // A board whose task is the given field text (current format), reset.
@@ -292,4 +292,4 @@ TEST(FieldOps, MarkRegionFollowsCornersAndWallsButNotFreeCells) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

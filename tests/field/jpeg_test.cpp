@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 TEST(Jpeg, DecodesSizeAndColourWithPaddedRows) {
@@ -120,4 +120,4 @@ TEST(Jpeg, CutOrDamagedPicturesNeverCrash) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

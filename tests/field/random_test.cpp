@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 TEST(Random, SameSeedGivesSameSequenceAndOtherSeedsDiffer) {
@@ -55,4 +55,4 @@ TEST(Random, ClockSeedsDiffer) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

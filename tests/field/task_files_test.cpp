@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 TEST(TaskFiles, FindsFilesWithoutRegardToCase) {
@@ -57,4 +57,4 @@ TEST(TaskFiles, ReadFailuresNameTheFileAsTheUserKnowsIt) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

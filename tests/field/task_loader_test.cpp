@@ -8,10 +8,8 @@
 
 #include <sys/stat.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
-
-using testing::FieldText;
 
 // The four files of one task; each test changes the one it is about.
 struct TaskFiles {
@@ -264,4 +262,4 @@ TEST_F(TaskLoader, SeveralStartCellsAreCounted) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 Board boardFrom(const testing::FieldText& field) {
@@ -174,4 +174,4 @@ TEST(Variants, NumbersReadBackAsWritten) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -8,10 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
-
-using namespace kuzbrik::testing;
 
 // Lines one logical pixel wide come out one or two pixels wide at a scale that is not whole, which
 // moves a block of a cube by up to about 35; a letter or "?" that is missing or in another cell
@@ -105,4 +103,4 @@ TEST(BoardAtAnyScale, StartMarksStayInTheirCells) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 constexpr QRgb kPaper = qRgb(255, 255, 255);
@@ -301,4 +301,4 @@ TEST(Canvas, FontFacesOfTheDataMapToLiberationFonts) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

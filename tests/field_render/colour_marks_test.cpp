@@ -6,10 +6,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
-
-using namespace kuzbrik::testing;
 
 constexpr QRgb kBack = qRgb(200, 220, 240);
 
@@ -185,4 +183,4 @@ TEST(ColourMarks, EachColourHasAShapeOfItsOwn) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 // The bounding box of the label ink (the navy letters) in `area`.
@@ -81,4 +81,4 @@ TEST(CoordinateLabels, AtAnyScaleThePictureAndItsLettersGrowTogether) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

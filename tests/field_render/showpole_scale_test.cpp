@@ -5,10 +5,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
-
-using namespace kuzbrik::testing;
 
 constexpr QRgb kBack = qRgb(200, 220, 240);
 constexpr QRgb kNavy = qRgb(0, 0, 128);
@@ -242,4 +240,4 @@ TEST(ShowpoleScale, AtOtherScalesTheExecutorIsSmoothedIntoTheBoard) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 constexpr QRgb kBack = qRgb(200, 220, 240);
@@ -293,4 +293,4 @@ TEST_F(ShowpoleTest, BackgroundSmallerThanTheFieldLeavesNothingOfThePreviousPict
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -9,7 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 QImage solid(int width, int height, QRgb colour) {
@@ -183,4 +183,4 @@ TEST(BundledSprites, FacingsAreOneFigureTurnedAndWhiteSurroundsThem) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -8,11 +8,10 @@
 
 #include <filesystem>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::asOrdinaryUser;
 
 // Folders shared by several accounts, as a teacher may have left them. The closed ones are closed to
 // their owner too, so that the refusals show whoever runs the test; root runs it as nobody.
@@ -136,4 +135,4 @@ TEST_F(FolderAccess, ProgramsAreSavedWhereTheyCanBeKept) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 std::string shifted(const std::string& plain) {
@@ -58,4 +58,4 @@ TEST(FooterFile, MissingFileGivesAnEmptyFooter) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

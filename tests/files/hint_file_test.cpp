@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -108,4 +108,4 @@ TEST(HintFile, PathIsFoundIgnoringCase) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -24,7 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 long long fromEnvironment(const char* name, long long fallback) {
@@ -208,4 +208,4 @@ TEST(KilledSaves, AKilledTaskSaveIsWhollyOldOrWhollyNewAfterTheNextStart) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -6,7 +6,7 @@
 
 #include <sys/stat.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 TEST(OptionsFile, TakesOnlyOfferedValuesAndFallsBackPerSetting) {
@@ -92,4 +92,4 @@ TEST(OptionsFile, PathIsFoundIgnoringCase) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

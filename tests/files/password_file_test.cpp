@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 // "Ключ7" as Windows-1251 bytes, and the same moved up by the text shift: the old file form.
@@ -209,4 +209,4 @@ TEST(PasswordFile, ChangeWritesTheNewHash) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

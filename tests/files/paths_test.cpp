@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 TEST(Paths, FindsEntriesIgnoringCaseButOnlyPlainNames) {
@@ -70,4 +70,4 @@ TEST(Paths, TellsMissingFilesFromFolders) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -104,4 +104,4 @@ TEST(ProgramFile, NamesWithoutExtensionGetPrg) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <utime.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -169,4 +169,4 @@ TEST(Saving, HintsNeverReplaceThePasswordOrTheFooter) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

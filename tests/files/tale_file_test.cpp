@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -55,4 +55,4 @@ TEST(TaleFile, PathIsFoundIgnoringCase) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

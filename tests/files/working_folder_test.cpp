@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -24,8 +24,6 @@ std::string makeTaskSet(const testing::TempFolder& root) {
     fs::permissions(taskSet, fs::perms(0555));
     return taskSet;
 }
-
-using testing::asOrdinaryUser;
 
 TEST(WorkingFolder, FirstStartCopiesTheTaskSetAndMakesItWritable) {
     testing::TempFolder root;
@@ -177,4 +175,4 @@ TEST(WorkingFolder, AReadOnlyFolderGivesOneMessageNamingIt) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

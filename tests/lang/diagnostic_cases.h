@@ -3,7 +3,6 @@
 
 #include "check_helpers.h"
 
-#include <ostream>
 #include <string>
 
 namespace kuzbrik::testing {
@@ -13,10 +12,6 @@ struct DiagnosticCase {
     std::string program;
     std::string expected; // "ok" or "LINE: DIAGNOSTIC"
 };
-
-inline void PrintTo(const DiagnosticCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 // Every diagnostic at least once, with the line it marks.
 inline const DiagnosticCase kEveryDiagnostic[] = {

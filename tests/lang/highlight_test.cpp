@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "lang/highlight.h"
 #include "lang/language_words.h"
 
@@ -6,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 using K = HighlightKind;
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         HighlightCase{"LoneClosingBraceIsText", "} конец", false, {{2, 5, K::Keyword}}, false},
         HighlightCase{"EmptyLine", "", false, {}, false},
         HighlightCase{"AstralCharacterTakesTwoUnits", "😀 вверх", false, {{3, 5, K::Keyword}}, false}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName());
 
 // The table holds every statement word with its kind, and nothing twice.
 TEST(LanguageWords, StatementWordsAndTheirKinds) {
@@ -96,4 +97,4 @@ TEST(LanguageWords, StatementWordsAndTheirKinds) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

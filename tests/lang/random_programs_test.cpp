@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 // Random programs, whole and damaged: the translator never crashes, and every program it accepts
@@ -31,4 +31,4 @@ TEST(RandomPrograms, AcceptedProgramsKeepEveryInvariant) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

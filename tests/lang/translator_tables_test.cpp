@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 Program translated(const std::string& text, bool debug = false) {
@@ -176,4 +176,4 @@ TEST(TranslatorTables, FailureKeepsLinesBelowTheFaultAsTyped) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -1,16 +1,13 @@
+#include "case_name.h"
 #include "check_helpers.h"
 #include "diagnostic_cases.h"
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
-using testing::checkProgram;
-using testing::repeatLine;
-
 using Case = testing::DiagnosticCase;
-using testing::kEveryDiagnostic;
 
 class Diagnostics : public ::testing::TestWithParam<Case> {};
 
@@ -18,7 +15,7 @@ TEST_P(Diagnostics, ReportsTheTextAndTheLine) {
     EXPECT_EQ(checkProgram(GetParam().program), GetParam().expected) << GetParam().program;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryText, Diagnostics, ::testing::ValuesIn(kEveryDiagnostic));
+INSTANTIATE_TEST_SUITE_P(EveryText, Diagnostics, ::testing::ValuesIn(kEveryDiagnostic), CaseName());
 
 // Which text wins when a line breaks several rules, and other rules that are easy to get wrong.
 const Case kPrecedence[] = {
@@ -54,7 +51,7 @@ const Case kPrecedence[] = {
     {"kc with a word closing a loop", "начало\nповторить 2 раз\nкц 1", "3: Неверный формат команды"},
     {"procedure end with three words", "процедура п\nконец процедуры x", "2: Неверный формат команды"},
 };
-INSTANTIATE_TEST_SUITE_P(Precedence, Diagnostics, ::testing::ValuesIn(kPrecedence));
+INSTANTIATE_TEST_SUITE_P(Precedence, Diagnostics, ::testing::ValuesIn(kPrecedence), CaseName());
 
 // Programs the translator must accept.
 const Case kAccepted[] = {
@@ -86,7 +83,7 @@ const Case kAccepted[] = {
     {"anything after the end", "начало\nконец\nВверх 2\nкц\n{", "ok"},
     {"big literal", "начало\nвверх 99999999999999999999\nконец", "ok"},
 };
-INSTANTIATE_TEST_SUITE_P(Accepted, Diagnostics, ::testing::ValuesIn(kAccepted));
+INSTANTIATE_TEST_SUITE_P(Accepted, Diagnostics, ::testing::ValuesIn(kAccepted), CaseName());
 
 TEST(Translator, DebugRunAppendsTheEnd) {
     EXPECT_EQ(checkProgram("начало\nвверх 1", true), "ok");
@@ -121,4 +118,4 @@ TEST(Translator, LimitsOnProceduresAndBlocks) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

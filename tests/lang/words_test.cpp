@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 TEST(Words, CountsBlanksPlusOne) {
@@ -92,4 +92,4 @@ TEST_F(ExpressionTest, AcceptsOpenLoopParametersOnly) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

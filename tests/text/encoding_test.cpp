@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 // "Привет" in Windows-1251.
@@ -104,4 +104,4 @@ TEST(Encoding, ARewrittenTextKeepsItsFilesEncoding) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

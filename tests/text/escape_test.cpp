@@ -1,16 +1,21 @@
+#include "case_name.h"
 #include "text/case_fold.h"
 #include "text/encoding.h"
 #include "text/escape.h"
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 struct EscapeCase {
     std::string text;
     std::string shown;
 };
+
+std::string caseName(const EscapeCase& c) {
+    return c.text;
+}
 
 class Escape : public ::testing::TestWithParam<EscapeCase> {};
 
@@ -28,17 +33,22 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{std::string("a\0b\tc\nd\x7f", 8), "a\\x00b\\x09c\\x0Ad\\x7F"},
                       EscapeCase{"\xC2\x85\xC2\xA0", "\\xC2\\x85\xC2\xA0"}, // C1 control, no-break space
                       EscapeCase{"\xCF\xF0\xE8\xE2\xE5\xF2",
-                                 "\\xCF\\xF0\\xE8\\xE2\\xE5\\xF2"},             // Windows-1251
-                      EscapeCase{"\xD0", "\\xD0"},                              // cut inside a letter
-                      EscapeCase{"\xC0\xAF", "\\xC0\\xAF"},                     // overlong '/'
-                      EscapeCase{"\xE0\x80\xAF", "\\xE0\\x80\\xAF"},            // overlong '/'
-                      EscapeCase{"\xED\xA0\x80", "\\xED\\xA0\\x80"},            // a UTF-16 surrogate
-                      EscapeCase{"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"})); // past U+10FFFF
+                                 "\\xCF\\xF0\\xE8\\xE2\\xE5\\xF2"},            // Windows-1251
+                      EscapeCase{"\xD0", "\\xD0"},                             // cut inside a letter
+                      EscapeCase{"\xC0\xAF", "\\xC0\\xAF"},                    // overlong '/'
+                      EscapeCase{"\xE0\x80\xAF", "\\xE0\\x80\\xAF"},           // overlong '/'
+                      EscapeCase{"\xED\xA0\x80", "\\xED\\xA0\\x80"},           // a UTF-16 surrogate
+                      EscapeCase{"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"}), // past U+10FFFF
+    CaseName());
 
 struct CapitalCase {
     std::string text;
     std::string capitalised;
 };
+
+std::string caseName(const CapitalCase& c) {
+    return c.text;
+}
 
 class Capitalised : public ::testing::TestWithParam<CapitalCase> {};
 
@@ -61,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, Capitalised,
                                            CapitalCase{"\xD0"
                                                        "A",
                                                        "\xD0"
-                                                       "A"}));
+                                                       "A"}),
+                         CaseName());
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

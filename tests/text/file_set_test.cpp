@@ -10,13 +10,10 @@
 #include <filesystem>
 #include <unistd.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::deadProcess;
-using testing::hostName;
-using testing::TempFolder;
 
 std::vector<std::string> namesIn(const std::string& folder) {
     std::vector<std::string> names;
@@ -131,4 +128,4 @@ TEST(FileSet, NamesWithTabsAndLineBreaksSurviveTheJournal) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

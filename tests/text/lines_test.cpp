@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -37,4 +37,4 @@ TEST(Lines, JoinPutsSeparatorBetweenLinesOnly) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 TEST(ResultTest, SuccessHoldsTheValueAndFailureTheMessageAndFallback) {
@@ -24,4 +24,4 @@ TEST(ResultTest, SuccessHoldsTheValueAndFailureTheMessageAndFallback) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 TEST(Shift, WrapsAroundAndRoundTrips) {
@@ -15,4 +15,4 @@ TEST(Shift, WrapsAroundAndRoundTrips) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

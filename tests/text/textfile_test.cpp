@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -91,4 +91,4 @@ TEST_F(TextFileTest, WriteIntoMissingFolderFails) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -1,4 +1,5 @@
 // The hint demonstration, its window's "Закрыть" during and after the run, and saving hints.
+#include "case_name.h"
 #include "succeeded.h"
 #include "ui_fixture.h"
 
@@ -177,7 +178,7 @@ TEST_P(FaultyHints, EndWithTheHintErrorUntilClosed) {
 INSTANTIATE_TEST_SUITE_P(Hints, FaultyHints,
                          ::testing::Values(FaultyHint{"translation", {"начало", "  вверхх 1", "конец"}},
                                            FaultyHint{"blockedMove", {"начало", "  влево 1", "конец"}}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         CaseName());
 
 // A file without any line ends holds no program: nothing moves, nothing is said, and the run stays
 // marked until "Закрыть", which also gives the run buttons back.

@@ -1,5 +1,6 @@
 // The password window: its key filter, checking, changing, the old shifted file form, and a
 // password file that cannot be written.
+#include "case_name.h"
 #include "succeeded.h"
 #include "ui_fixture.h"
 
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
                               },
                               "**", "ab"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName());
 
 TEST_F(Password, AnEmptyPasswordLetsTheEmptyEntryPassAndNothingElse) {
     EXPECT_TRUE(messages().isEmpty());

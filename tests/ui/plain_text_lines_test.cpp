@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace kuzbrik::testing {
 namespace {
 
 // The lines as the plain text gives them, the long way round.
@@ -64,3 +65,4 @@ TEST(DocumentLines, AreReusedUntilTheTextChanges) {
 }
 
 } // namespace
+} // namespace kuzbrik::testing

@@ -1,5 +1,6 @@
 // Every bundled task has a goal, and its solution (tests/solutions/T.prg) and its hint reach it on
 // every variant.
+#include "case_name.h"
 #include "exec/headless_host.h"
 #include "exec/run_program.h"
 #include "files/hint_file.h"
@@ -10,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
+#include <vector>
 
 namespace kuzbrik::testing {
 namespace {
@@ -41,10 +42,28 @@ TEST(BundledTasks, ThereAreTasks) {
 // hint, which runs as a demonstration.
 enum class Solver { Solution, Hint };
 
-class BundledTask : public ::testing::TestWithParam<std::tuple<std::string, Solver>> {
+struct BundledProgram {
+    std::string task;
+    Solver solver;
+};
+
+std::string caseName(const BundledProgram& c) {
+    return c.task + (c.solver == Solver::Hint ? " hint" : " solution");
+}
+
+std::vector<BundledProgram> bundledPrograms() {
+    std::vector<BundledProgram> programs;
+    for (const std::string& task : bundledTasks()) {
+        programs.push_back({task, Solver::Solution});
+        programs.push_back({task, Solver::Hint});
+    }
+    return programs;
+}
+
+class BundledTask : public ::testing::TestWithParam<BundledProgram> {
 protected:
-    const std::string& name() const { return std::get<0>(GetParam()); }
-    bool isHint() const { return std::get<1>(GetParam()) == Solver::Hint; }
+    const std::string& name() const { return GetParam().task; }
+    bool isHint() const { return GetParam().solver == Solver::Hint; }
 
     // The program's lines; fails the test when the file is missing or unreadable.
     std::vector<std::string> programLines() const {
@@ -84,14 +103,7 @@ TEST_P(BundledTask, HasAGoalThatItsProgramReachesOnEveryVariant) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bundled, BundledTask,
-                         ::testing::Combine(::testing::ValuesIn(bundledTasks()),
-                                            ::testing::Values(Solver::Solution, Solver::Hint)),
-                         // Combine varies the last column fastest: two rows for each task.
-                         [](const auto& test) {
-                             const bool hint = std::get<1>(test.param) == Solver::Hint;
-                             return "task" + std::to_string(test.index / 2) + (hint ? "_hint" : "_solution");
-                         });
+INSTANTIATE_TEST_SUITE_P(Bundled, BundledTask, ::testing::ValuesIn(bundledPrograms()), CaseName());
 
 } // namespace
 } // namespace kuzbrik::testing

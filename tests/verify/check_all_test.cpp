@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "verify/check_all.h"
 
 #include "exec/headless_host.h"
@@ -9,7 +10,7 @@
 
 #include <set>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 // An empty board with start cells a1 and c1 and a cube of green or red at d4: four variants,
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Программа не закончилась за 100 шагов"},
         FailureCase{"LooksForCubesInVain", lines({"начало", "если кубик красный то", "все", "конец"}), 1000,
                     "Не вижу цветных кубиков поблизости"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName());
 
 // The window replays a failing variant by its number: the run meets the same board and ends the
 // same way.
@@ -196,4 +197,4 @@ TEST(CheckAll, SummaryAgreesWithItsNumbers) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -1,9 +1,10 @@
+#include "case_name.h"
 #include "verify/goal_check.h"
 #include "verify/goal_parser.h"
 
 #include <gtest/gtest.h>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 // A resolved board from eight rows written top (row 8) to bottom (row 1); letters on '5' cells come
@@ -54,6 +55,10 @@ struct CheckCase {
     const char* text; // what the pupil reads when it does not hold
 };
 
+std::string caseName(const CheckCase& c) {
+    return c.goal;
+}
+
 class GoalCheck : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(GoalCheck, HoldsOrNamesTheCondition) {
@@ -94,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"слово c7: кот", true, ""}, CheckCase{"слово c7: КО", true, ""},
         CheckCase{"слово b7: КОТ", false, "Кубики с буквами должны сложить слово КОТ от клетки b7 вправо"},
         CheckCase{"слово c7: КИТ", false, "Кубики с буквами должны сложить слово КИТ от клетки c7 вправо"}),
-    [](const auto& test) { return "case" + std::to_string(test.index); });
+    CaseName());
 
 TEST(GoalCheck, TheFirstUnmetConditionIsNamed) {
     const Board board = sampleBoard();
@@ -143,4 +148,4 @@ TEST(GoalCheck, TheVerdictSaysWhatIsWrongOnTheBoardNow) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -10,7 +10,7 @@
 #include <functional>
 #include <utility>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 const std::string kField = std::string(8 * 6, '0') + "\n";
@@ -115,4 +115,4 @@ TEST(TaskForCheck, ListingTasksNamesWhatIsWrongWithTheFolder) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

@@ -1,10 +1,11 @@
+#include "case_name.h"
 #include "verify/goal_parser.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 using K = CellKind;
@@ -25,6 +26,10 @@ struct PlaceCase {
     Place place;
 };
 
+std::string caseName(const PlaceCase& c) {
+    return c.line;
+}
+
 class GoalPlaces : public ::testing::TestWithParam<PlaceCase> {};
 
 // Rows are labelled from the bottom: row 8 is the top row, y = 1.
@@ -42,12 +47,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"исполнитель с3 # Cyrillic с", ConditionType::ExecutorAt, {3, 6}},
                       PlaceCase{"исполнитель на старте", ConditionType::ExecutorAtStart, {}},
                       PlaceCase{"  ИСПОЛНИТЕЛЬ  НА  СТАРТЕ. ", ConditionType::ExecutorAtStart, {}},
-                      PlaceCase{"слово c8: КОТ", ConditionType::Word, {3, 1}}));
+                      PlaceCase{"слово c8: КОТ", ConditionType::Word, {3, 1}}),
+    CaseName());
 
 struct KindsCase {
     const char* line;
     std::vector<CellKind> kinds;
 };
+
+std::string caseName(const KindsCase& c) {
+    return c.line;
+}
 
 class GoalKinds : public ::testing::TestWithParam<KindsCase> {};
 
@@ -67,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindsCase{"клетка d8: кубик", {K::AnyCube}}, KindsCase{"клетка d8: цветной кубик", {K::Coloured}},
         KindsCase{"клетка d8: кубик с буквой", {K::Lettered}},
         KindsCase{"клетка d8: красный или зелёный кубик", {K::Red, K::Green}},
-        KindsCase{"клетка d8: синий кубик, стена или пусто", {K::Blue, K::Wall, K::Empty}}));
+        KindsCase{"клетка d8: синий кубик, стена или пусто", {K::Blue, K::Wall, K::Empty}}),
+    CaseName());
 
 struct AreaCase {
     const char* line;
@@ -77,6 +88,10 @@ struct AreaCase {
     int count;
     std::vector<CellKind> kinds;
 };
+
+std::string caseName(const AreaCase& c) {
+    return c.line;
+}
 
 class GoalAreas : public ::testing::TestWithParam<AreaCase> {};
 
@@ -104,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {7, 4},
                  6,
                  {K::Green, K::Blue}},
-        AreaCase{"поле: ровно 2 стены", AreaShape::Board, {1, 1}, {8, 8}, 2, {K::Wall}}));
+        AreaCase{"поле: ровно 2 стены", AreaShape::Board, {1, 1}, {8, 8}, 2, {K::Wall}}),
+    CaseName());
 
 TEST(GoalParser, KeepsTheLineOfEveryConditionAndSkipsCommentsAndBlankLines) {
     const GoalParse parse =
@@ -125,6 +141,10 @@ struct ErrorCase {
     const char* line;
     const char* reason;
 };
+
+std::string caseName(const ErrorCase& c) {
+    return c.line;
+}
 
 class GoalErrors : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -165,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"поле: ровно 1 красный или", "после слова «или» не сказано, что ещё может быть в клетке"},
         ErrorCase{"клетка d8: или стена", "перед словом «или» не сказано, что может быть в клетке"},
         ErrorCase{"ряд 3: нет или стен", "перед словом «или» не сказано, что может быть в клетке"},
-        ErrorCase{"клетка d8: стена или или пусто", "слово «или» написано два раза подряд"}));
+        ErrorCase{"клетка d8: стена или или пусто", "слово «или» написано два раза подряд"}),
+    CaseName());
 
 TEST(GoalParser, ReportsEveryFaultyLine) {
     const GoalParse parse = parseGoal("исполнитель z1\nисполнитель h8\nклетка a1: кубек\n", "usl/T.goal");
@@ -179,6 +200,10 @@ struct ManyFaultsCase {
     int faultyLines;
     const char* last; // the last message
 };
+
+std::string caseName(const ManyFaultsCase& c) {
+    return std::to_string(c.faultyLines) + " faulty lines";
+}
 
 class GoalManyFaults : public ::testing::TestWithParam<ManyFaultsCase> {};
 
@@ -207,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ManyFaultsCase{7, "В файле usl/T.goal ошибки есть ещё в 2 строках"},
                       ManyFaultsCase{16, "В файле usl/T.goal ошибки есть ещё в 11 строках"},
                       ManyFaultsCase{26, "В файле usl/T.goal ошибки есть ещё в 21 строке"},
-                      ManyFaultsCase{2'000'000, "В файле usl/T.goal ошибки есть ещё в 1999995 строках"}));
+                      ManyFaultsCase{2'000'000, "В файле usl/T.goal ошибки есть ещё в 1999995 строках"}),
+    CaseName());
 
 // Lines end at CR LF, CR or LF, as everywhere; the numbers in messages count them so.
 TEST(GoalParser, CountsLinesEndedAnyWay) {
@@ -226,4 +252,4 @@ TEST(GoalParser, AFileWithoutConditionsIsAFault) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

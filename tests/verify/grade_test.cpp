@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
@@ -129,4 +129,4 @@ TEST_F(GradeFolder, TakesOneFileOrAFolderWithPrograms) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing

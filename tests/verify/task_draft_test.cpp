@@ -12,11 +12,10 @@
 
 #include <filesystem>
 
-namespace kuzbrik {
+namespace kuzbrik::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
 
 // "Привет" in Windows-1251.
 const std::string kPrivetCp1251 = "\xCF\xF0\xE8\xE2\xE5\xF2";
@@ -121,4 +120,4 @@ TEST_F(TaskDraftSave, ALetterWindows1251CannotHoldIsRefusedWithItsCell) {
 }
 
 } // namespace
-} // namespace kuzbrik
+} // namespace kuzbrik::testing
