@@ -30,14 +30,15 @@ protected:
     // Latin letters only).
     static void type(const QString& text) {
         for (const QChar letter : text) {
-            QTest::sendKeyEvent(QTest::Click, chooser().Edit1, Qt::Key_unknown, QString(letter), {});
+            QTest::sendKeyEvent(QTest::Click, control<QLineEdit>(chooser(), "Edit1"), Qt::Key_unknown,
+                                QString(letter), {});
         }
     }
     void SetUp() override {
         UiTest::SetUp();
         // Quietly: a search change previews the selected task, which a test before may have removed.
-        const QSignalBlocker quiet(chooser().Edit1);
-        chooser().Edit1->clear();
+        const QSignalBlocker quiet(control<QLineEdit>(chooser(), "Edit1"));
+        control<QLineEdit>(chooser(), "Edit1")->clear();
     }
     void TearDown() override {
         chooser().BitBtn1Click();
@@ -52,13 +53,13 @@ protected:
     static fs::path usl() { return fs::path(dataDir()) / "usl"; }
     QStringList items() const {
         QStringList names;
-        for (int i = 0; i < chooser().ListBox1->count(); ++i) {
-            names.push_back(chooser().ListBox1->item(i)->text());
+        for (int i = 0; i < control<QListWidget>(chooser(), "ListBox1")->count(); ++i) {
+            names.push_back(control<QListWidget>(chooser(), "ListBox1")->item(i)->text());
         }
         return names;
     }
     static QString selected() {
-        const auto items = chooser().ListBox1->selectedItems();
+        const auto items = control<QListWidget>(chooser(), "ListBox1")->selectedItems();
         return items.isEmpty() ? QString() : items.front()->text();
     }
     // A file in usl for this test only.
@@ -74,7 +75,7 @@ protected:
     }
     // Where a pupil clicks to hit the task, once the list has laid out its rows.
     static QPoint centreOf(const QString& name) {
-        QListWidget* list = chooser().ListBox1;
+        QListWidget* list = control<QListWidget>(chooser(), "ListBox1");
         const auto found = list->findItems(name, Qt::MatchExactly);
         EXPECT_EQ(found.size(), 1) << name.toStdString();
         list->doItemsLayout();
@@ -82,9 +83,9 @@ protected:
         return list->visualItemRect(found.front()).center();
     }
     static void select(const QString& name) {
-        const auto found = chooser().ListBox1->findItems(name, Qt::MatchExactly);
+        const auto found = control<QListWidget>(chooser(), "ListBox1")->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
-        chooser().ListBox1->setCurrentItem(found.front());
+        control<QListWidget>(chooser(), "ListBox1")->setCurrentItem(found.front());
     }
 
 private:
@@ -105,8 +106,8 @@ TEST_F(Chooser, ListsTheFieldFilesSortedWithoutCaseAndCountsThem) {
     EXPECT_EQ(items(), expected);
     EXPECT_EQ(chooser().windowTitle(), QStringLiteral("Выберите задачу   (Число задач:14)"));
     EXPECT_EQ(chooser().size(), QSize(438, 325));
-    EXPECT_EQ(chooser().BitBtn2->text(), QStringLiteral("Загрузить"));
-    EXPECT_EQ(chooser().BitBtn1->text(), QStringLiteral("Отмена"));
+    EXPECT_EQ(control<QPushButton>(chooser(), "BitBtn2")->text(), QStringLiteral("Загрузить"));
+    EXPECT_EQ(control<QPushButton>(chooser(), "BitBtn1")->text(), QStringLiteral("Отмена"));
 }
 
 TEST_F(Chooser, EmptyOrMissingTaskFolderSaysSoAndStaysClosed) {
@@ -136,7 +137,7 @@ TEST_F(Chooser, SearchSelectsTheFirstTaskThatBeginsWithTheText) {
         {"", "Лесенка"},     {"Сл", "Слово"},   {"сл", "Слово"},     {"Ягоды!", "Ягоды"},
     };
     for (const Case& c : cases) {
-        chooser().Edit1->clear();
+        control<QLineEdit>(chooser(), "Edit1")->clear();
         type(QString::fromUtf8(c.typed));
         EXPECT_EQ(selected(), QString::fromUtf8(c.selected)) << c.typed;
     }
@@ -145,29 +146,29 @@ TEST_F(Chooser, SearchSelectsTheFirstTaskThatBeginsWithTheText) {
 TEST_F(Chooser, PreviewShowsThePictureOfTheSelectedTask) {
     form1().BitBtn1Click();
     type(QStringLiteral("Поезд"));
-    const qint64 train = chooser().Image1->pixmap().cacheKey();
-    chooser().Edit1->clear();
+    const qint64 train = control<QLabel>(chooser(), "Image1")->pixmap().cacheKey();
+    control<QLineEdit>(chooser(), "Edit1")->clear();
     type(QStringLiteral("Ягоды"));
-    EXPECT_NE(chooser().Image1->pixmap().cacheKey(), train);
+    EXPECT_NE(control<QLabel>(chooser(), "Image1")->pixmap().cacheKey(), train);
     EXPECT_TRUE(dialogs::testHooks().messages.isEmpty());
     // A click on the list previews the clicked task.
-    const QImage berries = chooser().Image1->pixmap().toImage();
-    QTest::mouseClick(chooser().ListBox1->viewport(), Qt::LeftButton, {},
+    const QImage berries = control<QLabel>(chooser(), "Image1")->pixmap().toImage();
+    QTest::mouseClick(control<QListWidget>(chooser(), "ListBox1")->viewport(), Qt::LeftButton, {},
                       centreOf(QStringLiteral("Лесенка")));
     EXPECT_EQ(selected(), QStringLiteral("Лесенка"));
-    EXPECT_NE(chooser().Image1->pixmap().toImage(), berries);
+    EXPECT_NE(control<QLabel>(chooser(), "Image1")->pixmap().toImage(), berries);
 }
 
 TEST_F(Chooser, ABrokenPictureSaysSoAndKeepsThePreviousPreview) {
     addFile("Битая.kzb", "");
     addFile("Битая.pic", "not a picture");
     form1().BitBtn1Click();
-    chooser().Edit1->setText(QStringLiteral("Поезд"));
+    control<QLineEdit>(chooser(), "Edit1")->setText(QStringLiteral("Поезд"));
     dialogs::testHooks().messages.clear();
-    const QImage train = chooser().Image1->pixmap().toImage();
-    chooser().Edit1->setText(QStringLiteral("Битая"));
+    const QImage train = control<QLabel>(chooser(), "Image1")->pixmap().toImage();
+    control<QLineEdit>(chooser(), "Edit1")->setText(QStringLiteral("Битая"));
     EXPECT_EQ(selected(), QStringLiteral("Битая"));
-    EXPECT_EQ(chooser().Image1->pixmap().toImage(), train);
+    EXPECT_EQ(control<QLabel>(chooser(), "Image1")->pixmap().toImage(), train);
     ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
     EXPECT_TRUE(dialogs::testHooks().messages.front().contains(QStringLiteral("usl/Битая.pic")));
 }
@@ -179,16 +180,18 @@ TEST_F(Chooser, ABrokenPictureIsReportedOncePerPreviewWhicheverKeyClosesTheBox) 
     form1().BitBtn1Click();
     select(QStringLiteral("Бумеранг"));
     dialogs::testHooks().messages.clear();
-    chooser().ListBox1->setFocus();
-    QTest::keyClick(chooser().ListBox1, Qt::Key_Up); // "Битая" stands before "Бумеранг"
+    control<QListWidget>(chooser(), "ListBox1")->setFocus();
+    QTest::keyClick(control<QListWidget>(chooser(), "ListBox1"),
+                    Qt::Key_Up); // "Битая" stands before "Бумеранг"
     ASSERT_EQ(selected(), QStringLiteral("Битая"));
     ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
     for (const Qt::Key closingKey : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
-        QTest::keyRelease(chooser().ListBox1, closingKey);
+        QTest::keyRelease(control<QListWidget>(chooser(), "ListBox1"), closingKey);
     }
     EXPECT_EQ(dialogs::testHooks().messages.size(), 1);
-    QTest::keyClick(chooser().ListBox1, Qt::Key_Down); // another task, then the broken one again
-    QTest::keyClick(chooser().ListBox1, Qt::Key_Up);
+    QTest::keyClick(control<QListWidget>(chooser(), "ListBox1"),
+                    Qt::Key_Down); // another task, then the broken one again
+    QTest::keyClick(control<QListWidget>(chooser(), "ListBox1"), Qt::Key_Up);
     EXPECT_EQ(dialogs::testHooks().messages.size(), 2) << "each preview of the broken task says so once";
 }
 
@@ -196,17 +199,18 @@ TEST_F(Chooser, ReopeningSelectsTheRememberedTaskAndKeepsTheSearchText) {
     form1().BitBtn1Click();
     type(QStringLiteral("Ла"));
     select(QStringLiteral("Обход")); // the fifth task
-    QTest::keyClick(chooser().ListBox1, Qt::Key_Escape);
+    QTest::keyClick(control<QListWidget>(chooser(), "ListBox1"), Qt::Key_Escape);
     EXPECT_FALSE(chooser().isVisible());
     EXPECT_TRUE(form1().isEnabled());
     EXPECT_EQ(chooser().rememberedPosition(), 4);
-    chooser().Edit1->clear(); // the search would otherwise move the selection to "Лабиринт"
+    control<QLineEdit>(chooser(), "Edit1")
+        ->clear(); // the search would otherwise move the selection to "Лабиринт"
     form1().BitBtn1Click();
     EXPECT_EQ(selected(), QStringLiteral("Обход"));
     type(QStringLiteral("Ла"));
     chooser().BitBtn1Click();
     form1().BitBtn1Click();
-    EXPECT_EQ(chooser().Edit1->text(), QStringLiteral("Ла"));
+    EXPECT_EQ(control<QLineEdit>(chooser(), "Edit1")->text(), QStringLiteral("Ла"));
     EXPECT_EQ(selected(), QStringLiteral("Лабиринт")) << "the kept search text runs again";
 }
 
@@ -221,7 +225,7 @@ TEST_F(Chooser, WithNothingSelectedThereIsNoPreviewAndLoadDoesNothing) {
     setProgram("начало\nконец");
     form1().BitBtn1Click();
     EXPECT_EQ(selected(), QString());
-    QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(chooser(), "BitBtn2"), Qt::LeftButton);
     EXPECT_TRUE(chooser().isVisible());
     EXPECT_TRUE(dialogs::testHooks().messages.isEmpty());
     EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
@@ -235,7 +239,7 @@ TEST_F(Chooser, LoadingATaskClearsTheProgramEachTime) {
         controls().BitBtn6->setEnabled(false);
         form1().BitBtn1Click();
         type(QStringLiteral("Поезд"));
-        QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(chooser(), "BitBtn2"), Qt::LeftButton);
         EXPECT_FALSE(chooser().isVisible());
         EXPECT_TRUE(form1().isEnabled());
         EXPECT_EQ(controls().Label2->text(), QStringLiteral("Поезд"));
@@ -251,7 +255,7 @@ TEST_F(Chooser, UndoAfterLoadingATaskBringsTheProgramBack) {
     QTest::keyClicks(controls().Memo1, "abc");
     form1().BitBtn1Click();
     type(QStringLiteral("Поезд"));
-    QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(chooser(), "BitBtn2"), Qt::LeftButton);
     ASSERT_TRUE(controls().Memo1->toPlainText().isEmpty());
     QTest::keyClick(controls().Memo1, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("abc"));
@@ -261,12 +265,12 @@ TEST_F(Chooser, UndoAfterLoadingATaskBringsTheProgramBack) {
 TEST_F(Chooser, EnterAndDoubleClickLoadAndTheTaleFlagFollowsTheTask) {
     form1().BitBtn1Click();
     type(QStringLiteral("Поезд"));
-    QTest::keyClick(chooser().Edit1, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(chooser(), "Edit1"), Qt::Key_Return);
     EXPECT_EQ(controls().Label2->text(), QStringLiteral("Поезд"));
     EXPECT_TRUE(form1().taleAvailable);
     form1().BitBtn1Click();
     // QTest's double click on a widget sends no press first; a real mouse does.
-    QWidget* rows = chooser().ListBox1->viewport();
+    QWidget* rows = control<QListWidget>(chooser(), "ListBox1")->viewport();
     const QPoint colours = centreOf(QStringLiteral("Цвета"));
     QTest::mouseClick(rows, Qt::LeftButton, {}, colours);
     QTest::mouseDClick(rows, Qt::LeftButton, {}, colours);
@@ -283,7 +287,7 @@ TEST_F(Chooser, ATaskThatFailsToLoadLeavesTheProgramAndTheTask) {
     setProgram("начало\nконец");
     form1().BitBtn1Click();
     type(QStringLiteral("Сломанная"));
-    QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(chooser(), "BitBtn2"), Qt::LeftButton);
     EXPECT_FALSE(chooser().isVisible());
     EXPECT_TRUE(form1().isEnabled());
     ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
@@ -306,7 +310,7 @@ TEST_F(Chooser, AnOldFormatTaskLoadsAndSaysItWasConverted) {
     addFile("Старая.kzb", std::string(std::istreambuf_iterator<char>(fixture), {}));
     form1().BitBtn1Click();
     type(QStringLiteral("Старая"));
-    QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(chooser(), "BitBtn2"), Qt::LeftButton);
     EXPECT_EQ(controls().Label2->text(), QStringLiteral("Старая"));
     EXPECT_EQ(
         dialogs::testHooks().messages,
@@ -317,8 +321,8 @@ TEST_F(Chooser, AnOldFormatTaskLoadsAndSaysItWasConverted) {
 
 TEST_F(Chooser, CancelEscapeAndTheCloseBoxLeaveWithoutLoading) {
     const std::function<void()> leaves[] = {
-        [] { QTest::mouseClick(chooser().BitBtn1, Qt::LeftButton); },
-        [] { QTest::keyClick(chooser().Edit1, Qt::Key_Escape); },
+        [] { QTest::mouseClick(control<QPushButton>(chooser(), "BitBtn1"), Qt::LeftButton); },
+        [] { QTest::keyClick(control<QLineEdit>(chooser(), "Edit1"), Qt::Key_Escape); },
         [] { chooser().close(); },
     };
     loadTask("Цвета");
