@@ -30,14 +30,14 @@ protected:
     // Latin letters only).
     static void type(const QString& text) {
         for (const QChar letter : text) {
-            QTest::sendKeyEvent(QTest::Click, chooser().Edit1, Qt::Key_unknown, QString(letter), {});
+            QTest::sendKeyEvent(QTest::Click, search(), Qt::Key_unknown, QString(letter), {});
         }
     }
     void SetUp() override {
         UiTest::SetUp();
         // Quietly: a search change previews the selected task, which a test before may have removed.
-        const QSignalBlocker quiet(chooser().Edit1);
-        chooser().Edit1->clear();
+        const QSignalBlocker quiet(search());
+        search()->clear();
     }
     void TearDown() override {
         chooser().BitBtn1Click();
@@ -49,16 +49,21 @@ protected:
         UiTest::TearDown();
     }
     static TForm2& chooser() { return *windows().form2; }
+    static QListWidget* list() { return control<QListWidget>(chooser(), "ListBox1"); }
+    static QLineEdit* search() { return control<QLineEdit>(chooser(), "Edit1"); }
+    static QLabel* picture() { return control<QLabel>(chooser(), "Image1"); }
+    static QPushButton* loadButton() { return control<QPushButton>(chooser(), "BitBtn2"); } // "Загрузить"
+    static QPushButton* cancelButton() { return control<QPushButton>(chooser(), "BitBtn1"); } // "Отмена"
     static fs::path usl() { return fs::path(dataDir()) / "usl"; }
     QStringList items() const {
         QStringList names;
-        for (int i = 0; i < chooser().ListBox1->count(); ++i) {
-            names.push_back(chooser().ListBox1->item(i)->text());
+        for (int i = 0; i < list()->count(); ++i) {
+            names.push_back(list()->item(i)->text());
         }
         return names;
     }
     static QString selected() {
-        const auto items = chooser().ListBox1->selectedItems();
+        const auto items = list()->selectedItems();
         return items.isEmpty() ? QString() : items.front()->text();
     }
     // A file in usl for this test only.
@@ -74,17 +79,16 @@ protected:
     }
     // Where a pupil clicks to hit the task, once the list has laid out its rows.
     static QPoint centreOf(const QString& name) {
-        QListWidget* list = chooser().ListBox1;
-        const auto found = list->findItems(name, Qt::MatchExactly);
+        const auto found = list()->findItems(name, Qt::MatchExactly);
         EXPECT_EQ(found.size(), 1) << name.toStdString();
-        list->doItemsLayout();
-        list->scrollToItem(found.front());
-        return list->visualItemRect(found.front()).center();
+        list()->doItemsLayout();
+        list()->scrollToItem(found.front());
+        return list()->visualItemRect(found.front()).center();
     }
     static void select(const QString& name) {
-        const auto found = chooser().ListBox1->findItems(name, Qt::MatchExactly);
+        const auto found = list()->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
-        chooser().ListBox1->setCurrentItem(found.front());
+        list()->setCurrentItem(found.front());
     }
 
 private:
@@ -105,8 +109,8 @@ TEST_F(Chooser, ListsTheFieldFilesSortedWithoutCaseAndCountsThem) {
     EXPECT_EQ(items(), expected);
     EXPECT_EQ(chooser().windowTitle(), QStringLiteral("Выберите задачу   (Число задач:14)"));
     EXPECT_EQ(chooser().size(), QSize(438, 325));
-    EXPECT_EQ(chooser().BitBtn2->text(), QStringLiteral("Загрузить"));
-    EXPECT_EQ(chooser().BitBtn1->text(), QStringLiteral("Отмена"));
+    EXPECT_EQ(loadButton()->text(), QStringLiteral("Загрузить"));
+    EXPECT_EQ(cancelButton()->text(), QStringLiteral("Отмена"));
 }
 
 TEST_F(Chooser, EmptyOrMissingTaskFolderSaysSoAndStaysClosed) {
@@ -136,7 +140,7 @@ TEST_F(Chooser, SearchSelectsTheFirstTaskThatBeginsWithTheText) {
         {"", "Лесенка"},     {"Сл", "Слово"},   {"сл", "Слово"},     {"Ягоды!", "Ягоды"},
     };
     for (const Case& c : cases) {
-        chooser().Edit1->clear();
+        search()->clear();
         type(QString::fromUtf8(c.typed));
         EXPECT_EQ(selected(), QString::fromUtf8(c.selected)) << c.typed;
     }
@@ -145,29 +149,28 @@ TEST_F(Chooser, SearchSelectsTheFirstTaskThatBeginsWithTheText) {
 TEST_F(Chooser, PreviewShowsThePictureOfTheSelectedTask) {
     form1().BitBtn1Click();
     type(QStringLiteral("Поезд"));
-    const qint64 train = chooser().Image1->pixmap().cacheKey();
-    chooser().Edit1->clear();
+    const qint64 train = picture()->pixmap().cacheKey();
+    search()->clear();
     type(QStringLiteral("Ягоды"));
-    EXPECT_NE(chooser().Image1->pixmap().cacheKey(), train);
+    EXPECT_NE(picture()->pixmap().cacheKey(), train);
     EXPECT_TRUE(dialogs::testHooks().messages.isEmpty());
     // A click on the list previews the clicked task.
-    const QImage berries = chooser().Image1->pixmap().toImage();
-    QTest::mouseClick(chooser().ListBox1->viewport(), Qt::LeftButton, {},
-                      centreOf(QStringLiteral("Лесенка")));
+    const QImage berries = picture()->pixmap().toImage();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, centreOf(QStringLiteral("Лесенка")));
     EXPECT_EQ(selected(), QStringLiteral("Лесенка"));
-    EXPECT_NE(chooser().Image1->pixmap().toImage(), berries);
+    EXPECT_NE(picture()->pixmap().toImage(), berries);
 }
 
 TEST_F(Chooser, ABrokenPictureSaysSoAndKeepsThePreviousPreview) {
     addFile("Битая.kzb", "");
     addFile("Битая.pic", "not a picture");
     form1().BitBtn1Click();
-    chooser().Edit1->setText(QStringLiteral("Поезд"));
+    search()->setText(QStringLiteral("Поезд"));
     dialogs::testHooks().messages.clear();
-    const QImage train = chooser().Image1->pixmap().toImage();
-    chooser().Edit1->setText(QStringLiteral("Битая"));
+    const QImage train = picture()->pixmap().toImage();
+    search()->setText(QStringLiteral("Битая"));
     EXPECT_EQ(selected(), QStringLiteral("Битая"));
-    EXPECT_EQ(chooser().Image1->pixmap().toImage(), train);
+    EXPECT_EQ(picture()->pixmap().toImage(), train);
     ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
     EXPECT_TRUE(dialogs::testHooks().messages.front().contains(QStringLiteral("usl/Битая.pic")));
 }
@@ -179,16 +182,18 @@ TEST_F(Chooser, ABrokenPictureIsReportedOncePerPreviewWhicheverKeyClosesTheBox) 
     form1().BitBtn1Click();
     select(QStringLiteral("Бумеранг"));
     dialogs::testHooks().messages.clear();
-    chooser().ListBox1->setFocus();
-    QTest::keyClick(chooser().ListBox1, Qt::Key_Up); // "Битая" stands before "Бумеранг"
+    list()->setFocus();
+    QTest::keyClick(list(),
+                    Qt::Key_Up); // "Битая" stands before "Бумеранг"
     ASSERT_EQ(selected(), QStringLiteral("Битая"));
     ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
     for (const Qt::Key closingKey : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
-        QTest::keyRelease(chooser().ListBox1, closingKey);
+        QTest::keyRelease(list(), closingKey);
     }
     EXPECT_EQ(dialogs::testHooks().messages.size(), 1);
-    QTest::keyClick(chooser().ListBox1, Qt::Key_Down); // another task, then the broken one again
-    QTest::keyClick(chooser().ListBox1, Qt::Key_Up);
+    QTest::keyClick(list(),
+                    Qt::Key_Down); // another task, then the broken one again
+    QTest::keyClick(list(), Qt::Key_Up);
     EXPECT_EQ(dialogs::testHooks().messages.size(), 2) << "each preview of the broken task says so once";
 }
 
@@ -196,17 +201,17 @@ TEST_F(Chooser, ReopeningSelectsTheRememberedTaskAndKeepsTheSearchText) {
     form1().BitBtn1Click();
     type(QStringLiteral("Ла"));
     select(QStringLiteral("Обход")); // the fifth task
-    QTest::keyClick(chooser().ListBox1, Qt::Key_Escape);
+    QTest::keyClick(list(), Qt::Key_Escape);
     EXPECT_FALSE(chooser().isVisible());
     EXPECT_TRUE(form1().isEnabled());
     EXPECT_EQ(chooser().rememberedPosition(), 4);
-    chooser().Edit1->clear(); // the search would otherwise move the selection to "Лабиринт"
+    search()->clear(); // the search would otherwise move the selection to "Лабиринт"
     form1().BitBtn1Click();
     EXPECT_EQ(selected(), QStringLiteral("Обход"));
     type(QStringLiteral("Ла"));
     chooser().BitBtn1Click();
     form1().BitBtn1Click();
-    EXPECT_EQ(chooser().Edit1->text(), QStringLiteral("Ла"));
+    EXPECT_EQ(search()->text(), QStringLiteral("Ла"));
     EXPECT_EQ(selected(), QStringLiteral("Лабиринт")) << "the kept search text runs again";
 }
 
@@ -221,7 +226,7 @@ TEST_F(Chooser, WithNothingSelectedThereIsNoPreviewAndLoadDoesNothing) {
     setProgram("начало\nконец");
     form1().BitBtn1Click();
     EXPECT_EQ(selected(), QString());
-    QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(loadButton(), Qt::LeftButton);
     EXPECT_TRUE(chooser().isVisible());
     EXPECT_TRUE(dialogs::testHooks().messages.isEmpty());
     EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
@@ -235,7 +240,7 @@ TEST_F(Chooser, LoadingATaskClearsTheProgramEachTime) {
         controls().BitBtn6->setEnabled(false);
         form1().BitBtn1Click();
         type(QStringLiteral("Поезд"));
-        QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(loadButton(), Qt::LeftButton);
         EXPECT_FALSE(chooser().isVisible());
         EXPECT_TRUE(form1().isEnabled());
         EXPECT_EQ(controls().Label2->text(), QStringLiteral("Поезд"));
@@ -251,7 +256,7 @@ TEST_F(Chooser, UndoAfterLoadingATaskBringsTheProgramBack) {
     QTest::keyClicks(controls().Memo1, "abc");
     form1().BitBtn1Click();
     type(QStringLiteral("Поезд"));
-    QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(loadButton(), Qt::LeftButton);
     ASSERT_TRUE(controls().Memo1->toPlainText().isEmpty());
     QTest::keyClick(controls().Memo1, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("abc"));
@@ -261,12 +266,12 @@ TEST_F(Chooser, UndoAfterLoadingATaskBringsTheProgramBack) {
 TEST_F(Chooser, EnterAndDoubleClickLoadAndTheTaleFlagFollowsTheTask) {
     form1().BitBtn1Click();
     type(QStringLiteral("Поезд"));
-    QTest::keyClick(chooser().Edit1, Qt::Key_Return);
+    QTest::keyClick(search(), Qt::Key_Return);
     EXPECT_EQ(controls().Label2->text(), QStringLiteral("Поезд"));
     EXPECT_TRUE(form1().taleAvailable);
     form1().BitBtn1Click();
     // QTest's double click on a widget sends no press first; a real mouse does.
-    QWidget* rows = chooser().ListBox1->viewport();
+    QWidget* rows = list()->viewport();
     const QPoint colours = centreOf(QStringLiteral("Цвета"));
     QTest::mouseClick(rows, Qt::LeftButton, {}, colours);
     QTest::mouseDClick(rows, Qt::LeftButton, {}, colours);
@@ -283,7 +288,7 @@ TEST_F(Chooser, ATaskThatFailsToLoadLeavesTheProgramAndTheTask) {
     setProgram("начало\nконец");
     form1().BitBtn1Click();
     type(QStringLiteral("Сломанная"));
-    QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(loadButton(), Qt::LeftButton);
     EXPECT_FALSE(chooser().isVisible());
     EXPECT_TRUE(form1().isEnabled());
     ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
@@ -306,7 +311,7 @@ TEST_F(Chooser, AnOldFormatTaskLoadsAndSaysItWasConverted) {
     addFile("Старая.kzb", std::string(std::istreambuf_iterator<char>(fixture), {}));
     form1().BitBtn1Click();
     type(QStringLiteral("Старая"));
-    QTest::mouseClick(chooser().BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(loadButton(), Qt::LeftButton);
     EXPECT_EQ(controls().Label2->text(), QStringLiteral("Старая"));
     EXPECT_EQ(
         dialogs::testHooks().messages,
@@ -317,8 +322,8 @@ TEST_F(Chooser, AnOldFormatTaskLoadsAndSaysItWasConverted) {
 
 TEST_F(Chooser, CancelEscapeAndTheCloseBoxLeaveWithoutLoading) {
     const std::function<void()> leaves[] = {
-        [] { QTest::mouseClick(chooser().BitBtn1, Qt::LeftButton); },
-        [] { QTest::keyClick(chooser().Edit1, Qt::Key_Escape); },
+        [] { QTest::mouseClick(cancelButton(), Qt::LeftButton); },
+        [] { QTest::keyClick(search(), Qt::Key_Escape); },
         [] { chooser().close(); },
     };
     loadTask("Цвета");

@@ -36,7 +36,7 @@ protected:
         editor().setTextCursor(cursor);
     }
     static QString text() { return editor().toPlainText(); }
-    static QAction* item(const char* name) { return child<QAction>(&form1(), name); }
+    static QAction* item(const char* name) { return control<QAction>(&form1(), name); }
     static QAction* keywordItem(const QString& caption) {
         for (QAction* action : form1().findChildren<QAction*>()) {
             if (action->data().toString() == caption) {

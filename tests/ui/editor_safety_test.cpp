@@ -77,7 +77,7 @@ TEST_F(EditorSafety, WordsNumbersCommentsAndNamesAreColouredAndTheSettingTurnsIt
 
 TEST_F(EditorSafety, TheGutterNumbersTheLinesAsTheCheckerDoes) {
     setProgram("начало\nконец");
-    QWidget* gutter = child<QWidget>(controls().Memo1, "gutter");
+    QWidget* gutter = control<QWidget>(controls().Memo1, "gutter");
     ASSERT_NE(gutter, nullptr);
     const int narrow = editor().gutterWidth();
     EXPECT_EQ(gutter->width(), narrow);

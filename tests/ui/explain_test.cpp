@@ -161,7 +161,7 @@ TEST_F(Explained, TheEditorsMenuKeepsItsItemsAndAddsTheUsualEditingCommands) {
         {"popupSelectAll", QStringLiteral("Выделить всё"), QKeySequence::SelectAll},
     };
     for (const auto& item : items) {
-        auto* action = child<QAction>(controls().PopupMenu1, item.name);
+        auto* action = control<QAction>(controls().PopupMenu1, item.name);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), item.caption);
         EXPECT_EQ(action->shortcut(), QKeySequence(item.key)) << item.name;
@@ -171,7 +171,7 @@ TEST_F(Explained, TheEditorsMenuKeepsItsItemsAndAddsTheUsualEditingCommands) {
 // Each command acts on the editor, and the menu offers only what can be done at that moment.
 TEST_F(Explained, TheEditingCommandsActOnTheEditor) {
     TForm1& w = form1();
-    const auto action = [&](const char* name) { return child<QAction>(controls().PopupMenu1, name); };
+    const auto action = [&](const char* name) { return control<QAction>(controls().PopupMenu1, name); };
     const auto offered = [&](const char* name) {
         emit controls().PopupMenu1->aboutToShow();
         return action(name)->isEnabled();
@@ -229,8 +229,9 @@ TEST(LanguageReference, EveryWordOfTheLanguageHasAnExample) {
 TEST_F(Explained, TheReferenceOpensFromTheHelpWithPicturesOfEveryMovingExample) {
     TForm5& help = *windows().form5;
     help.open();
-    EXPECT_EQ(help.Memo1->toPlainText().split(QLatin1Char('\n')).size(), 47) << "the help stays as it is";
-    QTest::mouseClick(help.referenceButton, Qt::LeftButton);
+    EXPECT_EQ(control<QPlainTextEdit>(help, "Memo1")->toPlainText().split(QLatin1Char('\n')).size(), 47)
+        << "the help stays as it is";
+    QTest::mouseClick(control<QPushButton>(help, "referenceButton"), Qt::LeftButton);
     auto* reference = help.findChild<QTextBrowser*>(QStringLiteral("languageReference"));
     ASSERT_NE(reference, nullptr);
     EXPECT_TRUE(reference->isVisible());
@@ -290,7 +291,7 @@ TEST_F(Explained, Screenshot) {
     TForm5& help = *windows().form5;
     help.open();
     save(&help, QStringLiteral("help-with-reference-button"));
-    QTest::mouseClick(help.referenceButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(help, "referenceButton"), Qt::LeftButton);
     auto* reference = help.findChild<QTextBrowser*>(QStringLiteral("languageReference"));
     ASSERT_NE(reference, nullptr);
     save(reference, QStringLiteral("reference"));

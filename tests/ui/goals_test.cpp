@@ -272,7 +272,8 @@ TEST_F(Goals, CheckingWithoutATaskAsksForOneFirst) {
 }
 
 TEST_F(Goals, TheHelpWindowSaysHowAPupilLearnsTheTaskIsSolved) {
-    EXPECT_TRUE(windows().form5->solvedNote->text().contains(QStringLiteral("Задача решена!")));
+    EXPECT_TRUE(
+        control<QLabel>(windows().form5, "solvedNote")->text().contains(QStringLiteral("Задача решена!")));
 }
 
 } // namespace

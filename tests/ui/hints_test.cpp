@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(writeHintFile(hintPath(task), lines).ok());
     }
     static void pressHint() { QTest::mouseClick(controls().BitBtn6, Qt::LeftButton); }
-    static void pressClose() { QTest::mouseClick(form9().BitBtn1, Qt::LeftButton); }
+    static void pressClose() { QTest::mouseClick(control<QPushButton>(form9(), "BitBtn1"), Qt::LeftButton); }
 
     // The working field is the task as loaded again.
     static void expectTaskField() {
@@ -289,7 +289,7 @@ TEST_F(Hints, TheHintWindowIsWideEnoughForItsTitle) {
     titleFont.setBold(true);
     titleFont.setPointSizeF(std::max<qreal>(titleFont.pointSizeF(), 12));
     EXPECT_GE(form9().width(), QFontMetrics(titleFont).horizontalAdvance(form9().windowTitle()) + 100);
-    EXPECT_EQ(form9().BitBtn1->geometry(), form9().rect());
+    EXPECT_EQ(control<QPushButton>(form9(), "BitBtn1")->geometry(), form9().rect());
     EXPECT_EQ(form9().height(), 34);
 }
 

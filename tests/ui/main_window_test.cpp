@@ -39,13 +39,13 @@ TEST_F(MainWindow, StartsWithTheEmptyBoardAndTheDesignedControls) {
         {"BitBtn6", {336, 2, 97, 23}, "Подсказка"},
     };
     for (const Control& c : designed) {
-        auto* button = child<QAbstractButton>(&w, c.name);
+        auto* button = control<QAbstractButton>(&w, c.name);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->geometry(), c.place) << c.name;
         EXPECT_EQ(button->text(), QString::fromUtf8(c.caption)) << c.name;
     }
-    EXPECT_EQ(child<PictureBox>(&w, "Image1")->geometry(), QRect(31, 29, 400, 400));
-    EXPECT_EQ(child<QListWidget>(&w, "ListBox2")->geometry(), QRect(445, 200, 124, 97));
+    EXPECT_EQ(control<PictureBox>(&w, "Image1")->geometry(), QRect(31, 29, 400, 400));
+    EXPECT_EQ(control<QListWidget>(&w, "ListBox2")->geometry(), QRect(445, 200, 124, 97));
     EXPECT_EQ(controls().Label2->text(), QStringLiteral("Задача не загружена"));
     EXPECT_TRUE(controls().SpeedButton2->isChecked());
     EXPECT_FALSE(controls().SpeedButton1->isChecked());
@@ -79,14 +79,14 @@ TEST_F(MainWindow, ACloseRequestStopsTheRunAndAsksFirst) {
     EXPECT_FALSE(w.isEnabled());
     TForm7* question = windows().form7;
     EXPECT_TRUE(question->isVisible());
-    EXPECT_EQ(question->Label1->text(), QStringLiteral("Вы действительно хотите выйти?"));
+    EXPECT_EQ(control<QLabel>(question, "Label1")->text(), QStringLiteral("Вы действительно хотите выйти?"));
     question->close(); // its own close box acts as "Нет"
     EXPECT_FALSE(question->isVisible());
     EXPECT_TRUE(w.isEnabled());
 
     QTest::mouseClick(controls().BitBtn8, Qt::LeftButton);
     EXPECT_TRUE(question->isVisible());
-    QTest::mouseClick(question->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(question, "BitBtn2"), Qt::LeftButton);
     EXPECT_TRUE(w.isEnabled());
 }
 
@@ -95,8 +95,9 @@ TEST_F(MainWindow, YesInTheExitQuestionEndsTheProgram) {
     TForm7* question = windows().form7;
     form1().close();
     ASSERT_TRUE(question->isVisible());
+    QPushButton* yes = control<QPushButton>(question, "BitBtn1");
     QEventLoop loop;
-    later(10, [&] { QTest::mouseClick(question->BitBtn1, Qt::LeftButton); });
+    later(10, [&] { QTest::mouseClick(yes, Qt::LeftButton); });
     later(3000, [&] { loop.exit(99); });
     EXPECT_EQ(loop.exec(), 0) << "the program was asked to end";
     EXPECT_FALSE(question->isVisible());

@@ -58,7 +58,7 @@ TEST_F(ManualControl, StartsOnAFreshVariantWithTheMainWindowDisabled) {
     EXPECT_FALSE(form1().isEnabled());
     EXPECT_EQ(control().windowTitle(), QStringLiteral("Режим управления"));
     EXPECT_EQ(control().size(), QSize(249, 85));
-    EXPECT_EQ(control().Label1->text(),
+    EXPECT_EQ(kuzbrik::testing::control<QLabel>(control(), "Label1")->text(),
               QStringLiteral(
                   "Включен режим управления. Для перемещения Кузябрика используйте клавиши со стрелками"));
     EXPECT_EQ(controls().Label1->text(), QStringLiteral("Запущен режим управления"));

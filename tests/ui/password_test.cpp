@@ -77,17 +77,17 @@ protected:
     static void press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // "Сменить пароль", then the three fields and "Сменить".
     static void change(const QString& oldPassword, const QString& newPassword, const QString& repeat) {
-        press(form13().BitBtn3);
-        type(form13().Edit2, oldPassword);
-        type(form13().Edit3, newPassword);
-        type(form13().Edit4, repeat);
-        press(form13().BitBtn4);
+        press(control<QPushButton>(form13(), "BitBtn3"));
+        type(control<PasswordEdit>(form13(), "Edit2"), oldPassword);
+        type(control<PasswordEdit>(form13(), "Edit3"), newPassword);
+        type(control<PasswordEdit>(form13(), "Edit4"), repeat);
+        press(control<QPushButton>(form13(), "BitBtn4"));
     }
     // "Сохранить" with the hint question answered "Нет": true when the password was taken.
     static bool passes(const QString& password) {
         messages().clear();
-        type(form13().Edit1, password);
-        press(form13().BitBtn1);
+        type(control<PasswordEdit>(form13(), "Edit1"), password);
+        press(control<QPushButton>(form13(), "BitBtn1"));
         return !messages().contains(kWrong);
     }
 };
@@ -108,7 +108,7 @@ void keys(QLineEdit* field, std::initializer_list<Qt::Key> list, Qt::KeyboardMod
 class KeyFilter : public Password, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyFilter, TheBufferHoldsThePasswordCharactersOfTheField) {
-    PasswordEdit* field = form13().Edit1;
+    PasswordEdit* field = control<PasswordEdit>(form13(), "Edit1");
     GetParam().keys(field);
     EXPECT_EQ(field->text(), GetParam().shown);
     EXPECT_EQ(field->password(), GetParam().password);
@@ -200,7 +200,8 @@ TEST_F(Password, AChangeWithMatchingNewPasswordsIsStoredHashed) {
 TEST_F(Password, AChangeWithDifferingNewPasswordsOrAWrongOldOneIsRefused) {
     change("", "abc", "abd");
     EXPECT_EQ(messages(), QStringList{kWrong});
-    EXPECT_TRUE(form13().GroupBox1->isVisible()) << "the window stays in the change state";
+    EXPECT_TRUE(control<QGroupBox>(form13(), "GroupBox1")->isVisible())
+        << "the window stays in the change state";
     EXPECT_EQ(firstLineOfFile(), emptyPasswordHash());
 
     messages().clear();
@@ -225,21 +226,23 @@ TEST_F(Password, TheOldShiftedFormIsTakenThenRewrittenAsAHash) {
 TEST_F(Password, TheTwoStatesShowTheirControls) {
     TForm13& w = form13();
     const int entryHeight = w.height();
-    EXPECT_TRUE(w.GroupBox1->isHidden());
-    EXPECT_TRUE(w.Edit1->isEnabled());
-    press(w.BitBtn3);
+    EXPECT_TRUE(control<QGroupBox>(w, "GroupBox1")->isHidden());
+    EXPECT_TRUE(control<PasswordEdit>(w, "Edit1")->isEnabled());
+    press(control<QPushButton>(w, "BitBtn3"));
     EXPECT_GT(w.height(), entryHeight + 150);
-    EXPECT_FALSE(w.GroupBox1->isHidden());
-    for (QWidget* entry : std::initializer_list<QWidget*>{w.Edit1, w.BitBtn1, w.BitBtn2, w.BitBtn3}) {
+    EXPECT_FALSE(control<QGroupBox>(w, "GroupBox1")->isHidden());
+    for (QWidget* entry : std::initializer_list<QWidget*>{
+             control<PasswordEdit>(w, "Edit1"), control<QPushButton>(w, "BitBtn1"),
+             control<QPushButton>(w, "BitBtn2"), control<QPushButton>(w, "BitBtn3")}) {
         EXPECT_FALSE(entry->isEnabled()) << entry->objectName().toStdString();
     }
-    type(w.Edit2, "abc");
+    type(control<PasswordEdit>(w, "Edit2"), "abc");
     w.hide();
     w.open();
-    EXPECT_TRUE(w.GroupBox1->isHidden()) << "every showing begins in the entry state";
+    EXPECT_TRUE(control<QGroupBox>(w, "GroupBox1")->isHidden()) << "every showing begins in the entry state";
     EXPECT_EQ(w.height(), entryHeight);
-    EXPECT_EQ(w.Edit2->text(), QString());
-    EXPECT_EQ(w.Edit2->password(), QString());
+    EXPECT_EQ(control<PasswordEdit>(w, "Edit2")->text(), QString());
+    EXPECT_EQ(control<PasswordEdit>(w, "Edit2")->password(), QString());
 }
 
 // The window says what the password opens; for a hint it keeps its own captions.
@@ -257,11 +260,12 @@ TEST_F(Password, TheWordingNamesWhatThePasswordOpens) {
     };
     for (const Case& c : cases) {
         w.open(c.purpose);
-        EXPECT_EQ(w.Label1->text(), QString::fromUtf8(c.label));
-        EXPECT_EQ(w.BitBtn1->text(), QString::fromUtf8(c.button));
-        EXPECT_TRUE(w.noPasswordNote->text().contains(QString::fromUtf8(c.firstPasswordNote)))
-            << w.noPasswordNote->text().toStdString();
-        EXPECT_LE(w.Label1->geometry().right(), w.width()) << c.label;
+        EXPECT_EQ(control<QLabel>(w, "Label1")->text(), QString::fromUtf8(c.label));
+        EXPECT_EQ(control<QPushButton>(w, "BitBtn1")->text(), QString::fromUtf8(c.button));
+        EXPECT_TRUE(
+            control<QLabel>(w, "noPasswordNote")->text().contains(QString::fromUtf8(c.firstPasswordNote)))
+            << control<QLabel>(w, "noPasswordNote")->text().toStdString();
+        EXPECT_LE(control<QLabel>(w, "Label1")->geometry().right(), w.width()) << c.label;
         w.BitBtn2Click();
     }
 }
@@ -270,11 +274,11 @@ TEST_F(Password, EnterChecksAndEscapeCloses) {
     TForm13& w = form13();
     // Esc belongs to the active window: until the password window is active it opens the chooser.
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    type(w.Edit1, "zzz");
-    QTest::keyClick(w.Edit1, Qt::Key_Return);
+    type(control<PasswordEdit>(w, "Edit1"), "zzz");
+    QTest::keyClick(control<PasswordEdit>(w, "Edit1"), Qt::Key_Return);
     EXPECT_EQ(messages(), QStringList{kWrong});
     EXPECT_TRUE(w.isVisible());
-    QTest::keyClick(w.Edit1, Qt::Key_Escape);
+    QTest::keyClick(control<PasswordEdit>(w, "Edit1"), Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -285,7 +289,7 @@ TEST_F(Password, APasswordFileThatCannotBeWrittenIsReportedByName) {
     change("", "abc", "abc");
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages().front().contains(QStringLiteral("3-2-1.pds"))) << messages().front().toStdString();
-    EXPECT_TRUE(form13().GroupBox1->isVisible());
+    EXPECT_TRUE(control<QGroupBox>(form13(), "GroupBox1")->isVisible());
     form13().FormShow();
     EXPECT_TRUE(passes("abc"));
 }
@@ -299,28 +303,29 @@ TEST_F(Password, WithoutAPasswordFileTheWindowOpensToSetOneFirst) {
     w.FormCreate();
     w.open();
     EXPECT_TRUE(messages().isEmpty()) << "no error box";
-    EXPECT_FALSE(w.GroupBox1->isHidden());
-    EXPECT_FALSE(w.noPasswordNote->isHidden());
-    EXPECT_FALSE(w.Edit2->isEnabled()) << "there is no old password to type";
-    EXPECT_FALSE(w.BitBtn1->isEnabled());
-    QTest::keyClick(w.Edit3, Qt::Key_Return);
+    EXPECT_FALSE(control<QGroupBox>(w, "GroupBox1")->isHidden());
+    EXPECT_FALSE(control<QLabel>(w, "noPasswordNote")->isHidden());
+    EXPECT_FALSE(control<PasswordEdit>(w, "Edit2")->isEnabled()) << "there is no old password to type";
+    EXPECT_FALSE(control<QPushButton>(w, "BitBtn1")->isEnabled());
+    QTest::keyClick(control<PasswordEdit>(w, "Edit3"), Qt::Key_Return);
     w.BitBtn1Click();
     EXPECT_FALSE(messages().join("").contains(QStringLiteral("Вы хотите сохранить"))) << "no hint question";
 
-    type(w.Edit3, "");
-    type(w.Edit4, "");
-    press(w.BitBtn4);
+    type(control<PasswordEdit>(w, "Edit3"), "");
+    type(control<PasswordEdit>(w, "Edit4"), "");
+    press(control<QPushButton>(w, "BitBtn4"));
     EXPECT_EQ(messages().size(), 1) << "an empty password is refused";
     EXPECT_FALSE(std::filesystem::exists(path()));
 
     messages().clear();
-    type(w.Edit3, QStringLiteral("Кот7"));
-    type(w.Edit4, QStringLiteral("Кот7"));
-    press(w.BitBtn4);
+    type(control<PasswordEdit>(w, "Edit3"), QStringLiteral("Кот7"));
+    type(control<PasswordEdit>(w, "Edit4"), QStringLiteral("Кот7"));
+    press(control<QPushButton>(w, "BitBtn4"));
     EXPECT_EQ(messages(), QStringList{kChanged});
     w.open();
-    EXPECT_TRUE(w.GroupBox1->isHidden()) << "once set, the window opens in its entry state";
-    EXPECT_TRUE(w.noPasswordNote->isHidden());
+    EXPECT_TRUE(control<QGroupBox>(w, "GroupBox1")->isHidden())
+        << "once set, the window opens in its entry state";
+    EXPECT_TRUE(control<QLabel>(w, "noPasswordNote")->isHidden());
     EXPECT_FALSE(passes(""));
     EXPECT_TRUE(passes(QStringLiteral("Кот7")));
 }
@@ -331,8 +336,8 @@ TEST_F(Password, EnterSavesAfterAPasswordChange) {
     ASSERT_EQ(messages(), QStringList{kChanged});
     form13().open();
     messages().clear();
-    type(form13().Edit1, QStringLiteral("Кот7"));
-    QTest::keyClick(form13().Edit1, Qt::Key_Return);
+    type(control<PasswordEdit>(form13(), "Edit1"), QStringLiteral("Кот7"));
+    QTest::keyClick(control<PasswordEdit>(form13(), "Edit1"), Qt::Key_Return);
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages().front().startsWith(QStringLiteral("Вы хотите сохранить"))) << "the hint question";
 }
@@ -342,9 +347,9 @@ TEST_F(Password, Screenshot) {
     if (folder.isEmpty()) {
         GTEST_SKIP() << "set KUZBRIK_SCREENSHOTS to a folder to save screenshots";
     }
-    typeKeys(form13().Edit1, "ab c");
+    typeKeys(control<PasswordEdit>(form13(), "Edit1"), "ab c");
     form13().grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/password-entry.png"));
-    press(form13().BitBtn3);
+    press(control<QPushButton>(form13(), "BitBtn3"));
     form13().grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/password-change.png"));
     form13().BitBtn2Click();
     std::filesystem::remove(path());

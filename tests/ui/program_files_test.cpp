@@ -206,17 +206,17 @@ TEST_F(ProgramFiles, BothMenusCarryTheCommands) {
         writeBytes("menu.prg", name);
         controls().Memo1->setPlainText(QStringLiteral("x"));
         dialogs::testHooks().fileNames.push_back(path("menu.prg"));
-        child<QAction>(&form1(), name)->trigger();
+        control<QAction>(&form1(), name)->trigger();
         EXPECT_EQ(text(), QString::fromLatin1(name));
     }
     for (const char* name : {"N2", "N59"}) {
         controls().Memo1->setPlainText(QString::fromLatin1(name));
         dialogs::testHooks().fileNames.push_back(path("menu.prg"));
-        child<QAction>(&form1(), name)->trigger();
+        control<QAction>(&form1(), name)->trigger();
         EXPECT_EQ(bytesOf(path("menu.prg")), name);
     }
     for (const char* name : {"N3", "N57"}) {
-        child<QAction>(&form1(), name)->trigger();
+        control<QAction>(&form1(), name)->trigger();
         EXPECT_TRUE(windows().form8->isVisible()) << name;
         windows().form8->BitBtn2Click();
     }
@@ -225,7 +225,7 @@ TEST_F(ProgramFiles, BothMenusCarryTheCommands) {
 TEST_F(ProgramFiles, NewAsksAndOnlyYesClears) {
     TForm8& question = *windows().form8;
     const std::pair<const char*, std::function<void()>> answers[] = {
-        {"Нет", [&] { QTest::mouseClick(question.BitBtn2, Qt::LeftButton); }},
+        {"Нет", [&] { QTest::mouseClick(control<QPushButton>(question, "BitBtn2"), Qt::LeftButton); }},
         {"Esc", [&] { QTest::keyClick(&question, Qt::Key_Escape); }},
         {"close box", [&] { question.close(); }},
         {"Enter", [&] { QTest::keyClick(&question, Qt::Key_Return); }},
@@ -241,7 +241,7 @@ TEST_F(ProgramFiles, NewAsksAndOnlyYesClears) {
         EXPECT_EQ(text().isEmpty(), std::string(name) == "Enter") << name;
     }
     EXPECT_EQ(question.windowTitle(), QStringLiteral("Кузябрик 4.0"));
-    EXPECT_EQ(question.Label1->text(), QStringLiteral("Очистить окно программы?"));
+    EXPECT_EQ(control<QLabel>(question, "Label1")->text(), QStringLiteral("Очистить окно программы?"));
     EXPECT_EQ(question.size(), QSize(238, 75));
 }
 
@@ -249,7 +249,7 @@ TEST_F(ProgramFiles, UndoAfterYesBringsTheProgramBack) {
     controls().Memo1->clear();
     QTest::keyClicks(controls().Memo1, "abc");
     form1().N3Click();
-    QTest::mouseClick(windows().form8->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(windows().form8, "BitBtn1"), Qt::LeftButton);
     ASSERT_TRUE(text().isEmpty());
     QTest::keyClick(controls().Memo1, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text(), QStringLiteral("abc"));
@@ -261,7 +261,7 @@ TEST_F(ProgramFiles, NewDuringARunEmptiesTheHiddenEditor) {
     session().runState.runActive = true;
     controls().Memo1->hide();
     form1().N3Click();
-    QTest::mouseClick(windows().form8->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(windows().form8, "BitBtn1"), Qt::LeftButton);
     EXPECT_TRUE(text().isEmpty());
     EXPECT_TRUE(session().runState.runActive);
 }

@@ -158,11 +158,12 @@ TEST_F(Screenshots, TaskEditor) {
     editor.paintCell(5, 3, false);
     editor.setTool(CellTool::Empty);
     editor.paintCell(1, 8, false);
-    editor.statementEdit->setPlainText(QStringLiteral("Очень длинное условие задачи. ").repeated(8));
+    control<QPlainTextEdit>(editor, "statementEdit")
+        ->setPlainText(QStringLiteral("Очень длинное условие задачи. ").repeated(8));
     editor.checkClick();
     QTest::qWait(100);
     save(&editor, QStringLiteral("task-editor-new"));
-    editor.texts->setCurrentIndex(editor.texts->count() - 1);
+    control<QTabWidget>(editor, "texts")->setCurrentIndex(control<QTabWidget>(editor, "texts")->count() - 1);
     QTest::qWait(100);
     save(&editor, QStringLiteral("task-editor-pictures"));
     editor.hide();
@@ -205,10 +206,10 @@ TEST_F(Screenshots, HintWindowAndHelpWindowsWithTheirTitles) {
     setTeacherGuidePath(QStringLiteral(KUZBRIK_DATA_DIR "/../doc/teacher-guide.md"));
     TForm5& help = *windows().form5;
     help.open();
-    QTest::mouseClick(help.referenceButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(help, "referenceButton"), Qt::LeftButton);
     QTest::qWait(300);
     save(&help, QStringLiteral("help-reference"));
-    QTest::mouseClick(help.guideButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(help, "guideButton"), Qt::LeftButton);
     QTest::qWait(300);
     save(&help, QStringLiteral("help-guide"));
     for (auto* opened : help.findChildren<QTextBrowser*>()) {

@@ -32,28 +32,28 @@ TEST_F(SmallWindows, SettingsSaveTheChosenSpeedAndCancelKeepsIt) {
     QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
     ASSERT_TRUE(settings->isVisible());
     EXPECT_FALSE(w.isEnabled());
-    EXPECT_TRUE(settings->moveButtons[2]->isChecked()) << "\"Нормально\"";
-    EXPECT_EQ(settings->moveButtons[4]->text(), QStringLiteral("Очень быстро"));
-    EXPECT_FALSE(settings->GroupBox2->isVisible());
+    EXPECT_TRUE(control<QRadioButton>(settings, "RadioButton3")->isChecked()) << "\"Нормально\"";
+    EXPECT_EQ(control<QRadioButton>(settings, "RadioButton5")->text(), QStringLiteral("Очень быстро"));
+    EXPECT_FALSE(control<QGroupBox>(settings, "GroupBox2")->isVisible());
 
-    settings->moveButtons[4]->setChecked(true);
-    QTest::mouseClick(settings->BitBtn1, Qt::LeftButton);
+    control<QRadioButton>(settings, "RadioButton5")->setChecked(true);
+    QTest::mouseClick(control<QPushButton>(settings, "BitBtn1"), Qt::LeftButton);
     EXPECT_FALSE(settings->isVisible());
     EXPECT_TRUE(w.isEnabled());
     EXPECT_EQ(session().runState.moveSpeed, 35);
     EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt", kMaxSettingsFileBytes).value(), "35\r\n8000000\r\n");
 
     QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
-    EXPECT_TRUE(settings->moveButtons[4]->isChecked());
-    settings->moveButtons[0]->setChecked(true);
-    QTest::mouseClick(settings->BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(control<QRadioButton>(settings, "RadioButton5")->isChecked());
+    control<QRadioButton>(settings, "RadioButton1")->setChecked(true);
+    QTest::mouseClick(control<QPushButton>(settings, "BitBtn2"), Qt::LeftButton);
     EXPECT_EQ(session().runState.moveSpeed, 35);
     EXPECT_EQ(readFileBytes(dataDir() + "/kuzbrik.opt", kMaxSettingsFileBytes).value(), "35\r\n8000000\r\n");
 
     // A speed that no button offers leaves the buttons as they were last left.
     session().runState.moveSpeed = 3;
     QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
-    EXPECT_TRUE(settings->moveButtons[0]->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(settings, "RadioButton1")->isChecked());
     settings->close();
     EXPECT_TRUE(w.isEnabled());
     EXPECT_FALSE(settings->isVisible());
@@ -77,9 +77,9 @@ TEST_F(SmallWindows, SplashGoesOnWithClickSpaceOrEnterOnly) {
     EXPECT_EQ(opened, 2);
     TForm4 third([&] { ++opened; });
     third.show();
-    QTest::mouseClick(third.Image1, Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>(third, "Image1"), Qt::LeftButton);
     EXPECT_EQ(opened, 3);
-    EXPECT_FALSE(third.Image1->pixmap().isNull()) << "the splash picture is bundled";
+    EXPECT_FALSE(control<QLabel>(third, "Image1")->pixmap().isNull()) << "the splash picture is bundled";
 }
 
 // Enter goes to the focused button, as on the older program: a focused "Нет" or "Отмена" must not
@@ -88,15 +88,15 @@ TEST_F(SmallWindows, EnterOnAFocusedNoOrCancelKeepsTheProgram) {
     setProgram("начало\nконец");
     TForm8* clear = windows().form8;
     clear->open();
-    clear->BitBtn2->setFocus();
-    QTest::keyClick(clear->BitBtn2, Qt::Key_Return);
+    control<QPushButton>(clear, "BitBtn2")->setFocus();
+    QTest::keyClick(control<QPushButton>(clear, "BitBtn2"), Qt::Key_Return);
     EXPECT_FALSE(clear->isVisible());
     EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
 
     TForm2* chooser = windows().form2;
     chooser->open();
-    chooser->BitBtn1->setFocus();
-    QTest::keyClick(chooser->BitBtn1, Qt::Key_Return);
+    control<QPushButton>(chooser, "BitBtn1")->setFocus();
+    QTest::keyClick(control<QPushButton>(chooser, "BitBtn1"), Qt::Key_Return);
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_EQ(controls().Label2->text(), QStringLiteral("Задача не загружена"));
     EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
@@ -107,8 +107,8 @@ TEST_F(SmallWindows, EnterOnAFocusedNoOrCancelKeepsTheProgram) {
 TEST_F(SmallWindows, EscapeDoesNotLeaveThePasswordChange) {
     TForm13* password = windows().form13;
     password->open();
-    QTest::mouseClick(password->BitBtn3, Qt::LeftButton);
-    ASSERT_FALSE(password->BitBtn2->isEnabled());
+    QTest::mouseClick(control<QPushButton>(password, "BitBtn3"), Qt::LeftButton);
+    ASSERT_FALSE(control<QPushButton>(password, "BitBtn2")->isEnabled());
     QTest::keyClick(password, Qt::Key_Escape);
     EXPECT_TRUE(password->isVisible());
     password->close();

@@ -51,15 +51,16 @@ TEST_F(Tales, TheTaleIsShownAsWrittenUnderTheTasksName) {
     pressTale();
     EXPECT_TRUE(form10().isVisible());
     EXPECT_EQ(form10().windowTitle(), QStringLiteral("Сказка - Обход"));
-    EXPECT_EQ(form10().Memo1->toPlainText(),
+    EXPECT_EQ(control<QPlainTextEdit>(form10(), "Memo1")->toPlainText(),
               QStringLiteral("Жил-был <b>Кузя</b>.\n\n\tОн любил & толкать кубики."));
-    EXPECT_TRUE(form10().Memo1->isReadOnly());
-    EXPECT_EQ(form10().Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_TRUE(control<QPlainTextEdit>(form10(), "Memo1")->isReadOnly());
+    EXPECT_EQ(control<QPlainTextEdit>(form10(), "Memo1")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_FALSE(form1().isEnabled());
 
     form10().BitBtn1Click();
     pressTale();
-    EXPECT_EQ(form10().Memo1->document()->blockCount(), 3) << "shown twice, the text appears once";
+    EXPECT_EQ(control<QPlainTextEdit>(form10(), "Memo1")->document()->blockCount(), 3)
+        << "shown twice, the text appears once";
 
     form10().close(); // the close box acts as "OK"
     EXPECT_FALSE(form10().isVisible());
@@ -72,7 +73,7 @@ TEST_F(Tales, AnEmptyTaleGivesAnEmptyWindowWithTheCaption) {
     pressTale();
     EXPECT_TRUE(form10().isVisible());
     EXPECT_EQ(form10().windowTitle(), QStringLiteral("Сказка - Обход"));
-    EXPECT_EQ(form10().Memo1->toPlainText(), QString());
+    EXPECT_EQ(control<QPlainTextEdit>(form10(), "Memo1")->toPlainText(), QString());
 }
 
 TEST_F(Tales, ATaskWithoutATaleAfterOneWithItSaysThereIsNone) {
@@ -164,16 +165,17 @@ TEST_F(Help, TheReferenceHasItsFortySevenLinesExactly) {
         {0, "кц"},
         {0, rule},
     };
-    const QStringList shown = form5().Memo1->toPlainText().split(QLatin1Char('\n'));
+    const QStringList shown =
+        control<QPlainTextEdit>(form5(), "Memo1")->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(shown.size(), 47);
     for (int i = 0; i < 47; ++i) {
         const auto& [blanks, text] = expected[static_cast<size_t>(i)];
         EXPECT_EQ(shown[i], QString(blanks, QLatin1Char(' ')) + text) << "line " << i + 1;
     }
-    EXPECT_TRUE(form5().Memo1->isReadOnly());
-    EXPECT_EQ(form5().Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_EQ(form5().Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(form5().Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(control<QPlainTextEdit>(form5(), "Memo1")->isReadOnly());
+    EXPECT_EQ(control<QPlainTextEdit>(form5(), "Memo1")->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(control<QPlainTextEdit>(form5(), "Memo1")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(control<QPlainTextEdit>(form5(), "Memo1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 TEST_F(Help, OpeningTheHelpStopsARunAndDisablesTheMainWindowUntilClosed) {
@@ -188,11 +190,11 @@ TEST_F(Help, OpeningTheHelpStopsARunAndDisablesTheMainWindowUntilClosed) {
     EXPECT_TRUE(form5().isVisible());
     EXPECT_FALSE(w.isEnabled());
 
-    QTest::keyClick(form5().Memo1, Qt::Key_A);
-    EXPECT_EQ(form5().Memo1->toPlainText().split(QLatin1Char('\n')).size(), 47)
+    QTest::keyClick(control<QPlainTextEdit>(form5(), "Memo1"), Qt::Key_A);
+    EXPECT_EQ(control<QPlainTextEdit>(form5(), "Memo1")->toPlainText().split(QLatin1Char('\n')).size(), 47)
         << "the text cannot be edited";
 
-    QTest::mouseClick(form5().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form5(), "BitBtn1"), Qt::LeftButton);
     EXPECT_FALSE(form5().isVisible());
     EXPECT_TRUE(w.isEnabled());
     form5().open();
@@ -206,7 +208,7 @@ TEST_F(Help, OpeningTheHelpStopsARunAndDisablesTheMainWindowUntilClosed) {
 TEST_F(Help, TheGuideButtonShowsTheTeachersGuide) {
     setTeacherGuidePath(QStringLiteral(KUZBRIK_DATA_DIR "/../doc/teacher-guide.md"));
     form5().open();
-    QTest::mouseClick(form5().guideButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form5(), "guideButton"), Qt::LeftButton);
     auto* guide = form5().findChild<QTextBrowser*>(QStringLiteral("teacherGuide"));
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(guide->isVisible());
@@ -216,7 +218,7 @@ TEST_F(Help, TheGuideButtonShowsTheTeachersGuide) {
     delete guide;
 
     setTeacherGuidePath(QStringLiteral("/nowhere/teacher-guide.md"));
-    QTest::mouseClick(form5().guideButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form5(), "guideButton"), Qt::LeftButton);
     EXPECT_EQ(form5().findChild<QTextBrowser*>(QStringLiteral("teacherGuide")), nullptr);
     ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
     EXPECT_TRUE(dialogs::testHooks().messages.front().startsWith(
@@ -229,7 +231,8 @@ TEST_F(Help, TheReferenceAndTheGuideOpenInFrontOfTheHelp) {
     setTeacherGuidePath(QStringLiteral(KUZBRIK_DATA_DIR "/../doc/teacher-guide.md"));
     form5().open();
     ASSERT_TRUE(form5().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    for (QPushButton* button : {form5().referenceButton, form5().guideButton}) {
+    for (QPushButton* button :
+         {control<QPushButton>(form5(), "referenceButton"), control<QPushButton>(form5(), "guideButton")}) {
         QTest::mouseClick(button, Qt::LeftButton);
     }
     for (const char* name : {"languageReference", "teacherGuide"}) {
@@ -250,11 +253,12 @@ TEST_F(Help, TheAboutWindowOpensBesideAUsableMainWindow) {
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(form1().isEnabled());
     EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    ASSERT_EQ(about.PageControl1->count(), 2);
-    EXPECT_EQ(about.PageControl1->tabText(0), QStringLiteral("Об авторах"));
-    EXPECT_EQ(about.PageControl1->tabText(1), QStringLiteral("О программе"));
-    EXPECT_FALSE(about.Image1->pixmap().isNull());
-    EXPECT_TRUE(about.Memo2->toPlainText().contains(QStringLiteral("Алгоритмизация")));
+    ASSERT_EQ(control<QTabWidget>(about, "PageControl1")->count(), 2);
+    EXPECT_EQ(control<QTabWidget>(about, "PageControl1")->tabText(0), QStringLiteral("Об авторах"));
+    EXPECT_EQ(control<QTabWidget>(about, "PageControl1")->tabText(1), QStringLiteral("О программе"));
+    EXPECT_FALSE(control<QLabel>(about, "Image1")->pixmap().isNull());
+    EXPECT_TRUE(
+        control<QPlainTextEdit>(about, "Memo2")->toPlainText().contains(QStringLiteral("Алгоритмизация")));
     about.close();
     EXPECT_FALSE(about.isVisible());
     QTest::mouseClick(controls().SpeedButton3, Qt::LeftButton);
@@ -273,9 +277,9 @@ TEST_F(Help, Screenshot) {
     form5().BitBtn1Click();
     TForm12& about = *windows().form12;
     about.show();
-    about.PageControl1->setCurrentIndex(0);
+    control<QTabWidget>(about, "PageControl1")->setCurrentIndex(0);
     about.grab().save(out + QStringLiteral("/about-authors.png"));
-    about.PageControl1->setCurrentIndex(1);
+    control<QTabWidget>(about, "PageControl1")->setCurrentIndex(1);
     about.grab().save(out + QStringLiteral("/about-program.png"));
     about.close();
     loadTask("Дорожка");

@@ -56,24 +56,24 @@ protected:
     // A small task with every open choice: a random colour and a hidden region.
     void makeTaskWithChoices(const std::string& name) {
         made_.push_back(name);
-        editor().nameEdit->setText(QString::fromStdString(name));
+        control<QLineEdit>(editor(), "nameEdit")->setText(QString::fromStdString(name));
         editor().setTool(CellTool::Hidden);
         editor().paintCell(3, 8, false); // c1
         editor().paintCell(3, 7, false); // c2
         editor().setTool(CellTool::RandomColour);
         editor().setRandomColours({true, false, true, false}); // green or red
         editor().paintCell(8, 1, false);                       // h8
-        editor().statementEdit->setPlainText(QStringLiteral("Ничего не делай."));
-        editor().goalEdit->setPlainText(
-            QStringLiteral("клетки c1-c2: ровно 1 серый кубик\nисполнитель на старте"));
-        editor().solutionEdit->setPlainText(QStringLiteral("начало\nконец"));
+        control<QPlainTextEdit>(editor(), "statementEdit")->setPlainText(QStringLiteral("Ничего не делай."));
+        control<QPlainTextEdit>(editor(), "goalEdit")
+            ->setPlainText(QStringLiteral("клетки c1-c2: ровно 1 серый кубик\nисполнитель на старте"));
+        control<ProgramEditor>(editor(), "solutionEdit")->setPlainText(QStringLiteral("начало\nконец"));
     }
     std::vector<std::string> made_;
 };
 
 TEST_F(TaskEditorTest, EveryKindPaintedIsWrittenAndReadBack) {
     made_.push_back("Все клетки");
-    editor().nameEdit->setText(QStringLiteral("Все клетки"));
+    control<QLineEdit>(editor(), "nameEdit")->setText(QStringLiteral("Все клетки"));
     struct Paint {
         CellTool tool;
         int x;
@@ -93,8 +93,8 @@ TEST_F(TaskEditorTest, EveryKindPaintedIsWrittenAndReadBack) {
     editor().paintCell(1, 3, false);
     editor().setTool(CellTool::Start);
     editor().paintCell(2, 5, false);
-    editor().goalEdit->setPlainText(QStringLiteral("клетка a8: стена"));
-    ASSERT_TRUE(editor().saveClick()) << editor().resultLine->text().toStdString();
+    control<QPlainTextEdit>(editor(), "goalEdit")->setPlainText(QStringLiteral("клетка a8: стена"));
+    ASSERT_TRUE(editor().saveClick()) << control<QLabel>(editor(), "resultLine")->text().toStdString();
 
     Board board;
     TaskAssets assets;
@@ -136,7 +136,7 @@ TEST_F(TaskEditorTest, UndoAndRedoTakeAWholeStroke) {
 
 TEST_F(TaskEditorTest, AClickAndADragOnTheFieldPaint) {
     editor().setTool(CellTool::Wall);
-    FieldCanvas* canvas = editor().canvas;
+    FieldCanvas* canvas = control<FieldCanvas>(editor(), "fieldCanvas");
     const int cell = canvas->width() / kFieldSize;
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(cell / 2, cell / 2));
     QMouseEvent move(QEvent::MouseMove, QPointF(cell * 2.5, cell / 2.0),
@@ -170,14 +170,22 @@ TEST_F(TaskEditorTest, BrokenTasksAreNeverSaved) {
              editor().paintCell(5, 5, false);
          },
          "не выбран ни один цвет"},
-        {"goal error", [] { editor().goalEdit->setPlainText(QStringLiteral("клетка z9: стена")); },
+        {"goal error",
+         [] {
+             control<QPlainTextEdit>(editor(), "goalEdit")->setPlainText(QStringLiteral("клетка z9: стена"));
+         },
          "строке 1"},
-        {"solution fails", [] { editor().goalEdit->setPlainText(QStringLiteral("исполнитель h8")); },
+        {"solution fails",
+         [] {
+             control<QPlainTextEdit>(editor(), "goalEdit")->setPlainText(QStringLiteral("исполнитель h8"));
+         },
          "не решён"},
-        {"bad name", [] { editor().nameEdit->setText(QStringLiteral("a/b")); }, "«/»"},
+        {"bad name", [] { control<QLineEdit>(editor(), "nameEdit")->setText(QStringLiteral("a/b")); }, "«/»"},
         // Its hint would be written over the password file, or the footer.
-        {"the password's name", [] { editor().nameEdit->setText(QStringLiteral("3-2-1")); }, "файлом пароля"},
-        {"the footer's name", [] { editor().nameEdit->setText(QStringLiteral("2-3-1")); },
+        {"the password's name",
+         [] { control<QLineEdit>(editor(), "nameEdit")->setText(QStringLiteral("3-2-1")); }, "файлом пароля"},
+        {"the footer's name",
+         [] { control<QLineEdit>(editor(), "nameEdit")->setText(QStringLiteral("2-3-1")); },
          "файлом нижней строки окна"},
         {"a letter Windows-1251 lacks",
          [] {
@@ -216,7 +224,7 @@ TEST_F(TaskEditorTest, ANameInAnotherCaseAsksBeforeItReplacesTheTask) {
     const std::string before = readFileBytes(statement, 1 << 20).value();
     editor().newTask();
     makeTaskWithChoices("вагон");
-    editor().statementEdit->setPlainText(QStringLiteral("Другое условие."));
+    control<QPlainTextEdit>(editor(), "statementEdit")->setPlainText(QStringLiteral("Другое условие."));
     dialogs::testHooks().messages.clear();
     dialogs::testHooks().confirmations.push_back(false);
     EXPECT_FALSE(editor().saveClick());
@@ -229,7 +237,7 @@ TEST_F(TaskEditorTest, ANameInAnotherCaseAsksBeforeItReplacesTheTask) {
 TEST_F(TaskEditorTest, ASavedTaskLoadsAndItsHintSolvesEveryVariant) {
     makeTaskWithChoices("Выбор");
     editor().checkClick();
-    EXPECT_EQ(editor().resultLine->text(), QStringLiteral("Решено 4 из 4"));
+    EXPECT_EQ(control<QLabel>(editor(), "resultLine")->text(), QStringLiteral("Решено 4 из 4"));
     ASSERT_TRUE(editor().saveClick());
     loadTask("Выбор");
     EXPECT_EQ(controls().Label2->text(), QStringLiteral("Выбор"));

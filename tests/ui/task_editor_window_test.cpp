@@ -41,20 +41,20 @@ protected:
     static TaskEditor& editor() { return *form1().findChild<TaskEditor*>(QStringLiteral("taskEditor")); }
     // The part of the field picture that shows one cell (board coordinates, y from the top).
     static QImage cellPicture(int x, int y) {
-        const QImage& field = editor().canvas->image();
+        const QImage& field = control<FieldCanvas>(editor(), "fieldCanvas")->image();
         const int side = field.width() / kFieldSize;
         return field.copy((x - 1) * side, (y - 1) * side, side, side);
     }
     // A task whose solution fails on some variants: a hidden cell and a cube of random colour.
     static void makeFailingTask() {
-        editor().nameEdit->setText(QStringLiteral("Не решается"));
+        control<QLineEdit>(editor(), "nameEdit")->setText(QStringLiteral("Не решается"));
         editor().setTool(CellTool::Hidden);
         editor().paintCell(3, 8, false);
         editor().paintCell(3, 7, false);
         editor().setTool(CellTool::RandomColour);
         editor().setRandomColours({true, false, true, false});
         editor().paintCell(8, 1, false);
-        editor().goalEdit->setPlainText(QStringLiteral("клетка c1: серый кубик"));
+        control<QPlainTextEdit>(editor(), "goalEdit")->setPlainText(QStringLiteral("клетка c1: серый кубик"));
     }
     // The middle of each quarter of a cube of random colour is green or red.
     static void expectOnlyGreenOrRed(const QImage& cell) {
@@ -71,9 +71,10 @@ protected:
 };
 
 TEST_F(TaskEditorWindow, TheFieldIsLabelledLikeTheMainWindows) {
-    const QRect field(placeOf(editor().canvas), editor().canvas->size());
-    PictureBox* rows = child<PictureBox>(&editor(), "rowLabels");
-    PictureBox* columns = child<PictureBox>(&editor(), "columnLabels");
+    const QRect field(placeOf(control<FieldCanvas>(editor(), "fieldCanvas")),
+                      control<FieldCanvas>(editor(), "fieldCanvas")->size());
+    PictureBox* rows = control<PictureBox>(&editor(), "rowLabels");
+    PictureBox* columns = control<PictureBox>(&editor(), "columnLabels");
     ASSERT_TRUE(rows && columns);
     EXPECT_TRUE(rows->isVisible() && columns->isVisible());
     const QRect rowPlace(placeOf(rows), rows->size());
@@ -111,12 +112,12 @@ TEST_F(TaskEditorWindow, ACubeOfRandomColourShowsOnlyItsPossibleColours) {
 // A task file may give a quarter a colour the cube cannot take (5 or 6 are gray): the editor draws
 // the possible colours there and keeps the file's digits.
 TEST_F(TaskEditorWindow, AnOpenedCubeOfRandomColourShowsOnlyItsPossibleColours) {
-    editor().nameEdit->setText(QStringLiteral("Серые четверти"));
+    control<QLineEdit>(editor(), "nameEdit")->setText(QStringLiteral("Серые четверти"));
     editor().setTool(CellTool::RandomColour);
     editor().setRandomColours({true, false, true, false});
     editor().paintCell(4, 4, false);
-    editor().goalEdit->setPlainText(QStringLiteral("исполнитель на старте"));
-    ASSERT_TRUE(editor().saveClick()) << editor().resultLine->text().toStdString();
+    control<QPlainTextEdit>(editor(), "goalEdit")->setPlainText(QStringLiteral("исполнитель на старте"));
+    ASSERT_TRUE(editor().saveClick()) << control<QLabel>(editor(), "resultLine")->text().toStdString();
     const fs::path field = fs::path(dataDir()) / "usl/Серые четверти.kzb";
     std::string bytes = readFileBytes(field.string(), 1 << 20).value();
     const std::size_t cube = bytes.find("1313");
@@ -137,9 +138,10 @@ TEST_F(TaskEditorWindow, AnOpenedCubeOfRandomColourShowsOnlyItsPossibleColours) 
 // edit also takes back the result, which no longer holds.
 TEST_F(TaskEditorWindow, AShownVariantLastsUntilTheNextCheckShowingOrEdit) {
     makeFailingTask();
-    const QImage own = editor().canvas->image();
+    const QImage own = control<FieldCanvas>(editor(), "fieldCanvas")->image();
     editor().checkClick();
-    ASSERT_TRUE(editor().showVariantButton->isEnabled()) << editor().resultLine->text().toStdString();
+    ASSERT_TRUE(control<QPushButton>(editor(), "showVariantButton")->isEnabled())
+        << control<QLabel>(editor(), "resultLine")->text().toStdString();
     const struct {
         const char* after;
         std::function<void()> action;
@@ -155,9 +157,9 @@ TEST_F(TaskEditorWindow, AShownVariantLastsUntilTheNextCheckShowingOrEdit) {
     for (const auto& leave : leaves) {
         editor().checkClick();
         editor().showFailingVariant();
-        ASSERT_NE(editor().canvas->image(), own) << leave.after;
+        ASSERT_NE(control<FieldCanvas>(editor(), "fieldCanvas")->image(), own) << leave.after;
         leave.action();
-        EXPECT_EQ(editor().canvas->image(), own) << leave.after;
+        EXPECT_EQ(control<FieldCanvas>(editor(), "fieldCanvas")->image(), own) << leave.after;
     }
     const struct {
         const char* edit;
@@ -165,41 +167,46 @@ TEST_F(TaskEditorWindow, AShownVariantLastsUntilTheNextCheckShowingOrEdit) {
     } edits[] = {
         {"a painted cell", [] { editor().paintCell(5, 5, false); }},
         {"undo", [] { editor().undo(); }},
-        {"the goal", [] { editor().goalEdit->appendPlainText(QStringLiteral("# ещё")); }},
-        {"the solution", [] { editor().solutionEdit->appendPlainText(QStringLiteral("{ ещё }")); }},
+        {"the goal",
+         [] { control<QPlainTextEdit>(editor(), "goalEdit")->appendPlainText(QStringLiteral("# ещё")); }},
+        {"the solution",
+         [] {
+             control<ProgramEditor>(editor(), "solutionEdit")->appendPlainText(QStringLiteral("{ ещё }"));
+         }},
     };
     for (const auto& edit : edits) {
         editor().checkClick();
         editor().showFailingVariant();
-        ASSERT_FALSE(editor().resultLine->text().isEmpty());
+        ASSERT_FALSE(control<QLabel>(editor(), "resultLine")->text().isEmpty());
         editor().setTool(CellTool::Wall);
         editor().beginStroke();
         edit.action();
-        EXPECT_TRUE(editor().resultLine->text().isEmpty()) << edit.edit;
-        EXPECT_FALSE(editor().showVariantButton->isEnabled()) << edit.edit;
-        const QImage afterEdit = editor().canvas->image();
+        EXPECT_TRUE(control<QLabel>(editor(), "resultLine")->text().isEmpty()) << edit.edit;
+        EXPECT_FALSE(control<QPushButton>(editor(), "showVariantButton")->isEnabled()) << edit.edit;
+        const QImage afterEdit = control<FieldCanvas>(editor(), "fieldCanvas")->image();
         editor().prepareToShow(""); // draws the task's own field
-        EXPECT_EQ(afterEdit, editor().canvas->image()) << edit.edit;
+        EXPECT_EQ(afterEdit, control<FieldCanvas>(editor(), "fieldCanvas")->image()) << edit.edit;
     }
 }
 
 TEST_F(TaskEditorWindow, TheButtonsStayWhereTheyAreWhenAResultAppears) {
     QApplication::processEvents();
-    const QPoint before = placeOf(editor().checkButton);
-    editor().goalEdit->setPlainText(QStringLiteral("клетка z9: стена\nклетка y1: стена"));
+    const QPoint before = placeOf(control<QPushButton>(editor(), "checkButton"));
+    control<QPlainTextEdit>(editor(), "goalEdit")
+        ->setPlainText(QStringLiteral("клетка z9: стена\nклетка y1: стена"));
     editor().setTool(CellTool::Empty);
     editor().paintCell(1, 8, false);
     editor().checkClick(); // no name, no start and two faulty goal lines: four lines of result
     QApplication::processEvents();
-    EXPECT_GE(editor().resultLine->text().count(QLatin1Char('\n')), 3);
-    EXPECT_EQ(placeOf(editor().checkButton), before);
+    EXPECT_GE(control<QLabel>(editor(), "resultLine")->text().count(QLatin1Char('\n')), 3);
+    EXPECT_EQ(placeOf(control<QPushButton>(editor(), "checkButton")), before);
 }
 
 // At 1024 x 768 the window fits the screen and every tab is in sight, without scroll arrows.
 TEST_F(TaskEditorWindow, EveryTabIsInSightAt1024By768) {
     EXPECT_LE(editor().frameGeometry().width(), 1024);
     EXPECT_LE(editor().frameGeometry().height(), 768 - 40);
-    QTabBar* bar = editor().texts->tabBar();
+    QTabBar* bar = control<QTabWidget>(editor(), "texts")->tabBar();
     for (int i = 0; i < bar->count(); ++i) {
         EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << bar->tabText(i).toStdString();
     }
@@ -209,11 +216,13 @@ TEST_F(TaskEditorWindow, EveryTabIsInSightAt1024By768) {
 }
 
 TEST_F(TaskEditorWindow, WithoutANameGoalErrorsNameTheGoalsTab) {
-    editor().goalEdit->setPlainText(QStringLiteral("клетка z9: стена"));
-    EXPECT_TRUE(editor().goalErrors->text().startsWith(QStringLiteral("На вкладке «Цель» в строке 1: ")))
-        << editor().goalErrors->text().toStdString();
+    control<QPlainTextEdit>(editor(), "goalEdit")->setPlainText(QStringLiteral("клетка z9: стена"));
+    EXPECT_TRUE(control<QLabel>(editor(), "goalErrors")
+                    ->text()
+                    .startsWith(QStringLiteral("На вкладке «Цель» в строке 1: ")))
+        << control<QLabel>(editor(), "goalErrors")->text().toStdString();
     editor().checkClick();
-    const QString result = editor().resultLine->text();
+    const QString result = control<QLabel>(editor(), "resultLine")->text();
     EXPECT_TRUE(result.contains(QStringLiteral("На вкладке «Цель» в строке 1: "))) << result.toStdString();
     EXPECT_FALSE(result.contains(QStringLiteral("usl/"))) << result.toStdString();
 }
@@ -223,22 +232,25 @@ TEST_F(TaskEditorWindow, TheTaskListStandsOnTheMainWindowsTask) {
         editor().hide();
         loadTask(task);
         form1().openTaskEditor();
-        EXPECT_EQ(editor().taskList->currentText(), QString::fromUtf8(task));
+        EXPECT_EQ(control<QComboBox>(editor(), "taskList")->currentText(), QString::fromUtf8(task));
     }
 }
 
 // The main window shows four lines of the statement; a longer one gets a warning while it is typed.
 TEST_F(TaskEditorWindow, AStatementLongerThanTheTaskTextBoxIsWarnedOf) {
     const QString sentence = QStringLiteral("Проведи Кузябрика в правый верхний угол поля. ");
-    editor().statementEdit->setPlainText(sentence.repeated(2));
-    EXPECT_TRUE(editor().statementNote->text().isEmpty()) << editor().statementNote->text().toStdString();
-    editor().statementEdit->setPlainText(sentence.repeated(6));
-    EXPECT_TRUE(editor().statementNote->text().contains(QStringLiteral("видно строк: 4 из ")))
-        << editor().statementNote->text().toStdString();
-    editor().statementEdit->setPlainText(QStringLiteral("1\n2\n3\n4\n5"));
-    EXPECT_FALSE(editor().statementNote->text().isEmpty()) << "five short lines are five lines too";
-    editor().statementEdit->clear();
-    EXPECT_TRUE(editor().statementNote->text().isEmpty());
+    control<QPlainTextEdit>(editor(), "statementEdit")->setPlainText(sentence.repeated(2));
+    EXPECT_TRUE(control<QLabel>(editor(), "statementNote")->text().isEmpty())
+        << control<QLabel>(editor(), "statementNote")->text().toStdString();
+    control<QPlainTextEdit>(editor(), "statementEdit")->setPlainText(sentence.repeated(6));
+    EXPECT_TRUE(
+        control<QLabel>(editor(), "statementNote")->text().contains(QStringLiteral("видно строк: 4 из ")))
+        << control<QLabel>(editor(), "statementNote")->text().toStdString();
+    control<QPlainTextEdit>(editor(), "statementEdit")->setPlainText(QStringLiteral("1\n2\n3\n4\n5"));
+    EXPECT_FALSE(control<QLabel>(editor(), "statementNote")->text().isEmpty())
+        << "five short lines are five lines too";
+    control<QPlainTextEdit>(editor(), "statementEdit")->clear();
+    EXPECT_TRUE(control<QLabel>(editor(), "statementNote")->text().isEmpty());
 }
 
 } // namespace

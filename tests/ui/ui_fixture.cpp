@@ -34,20 +34,6 @@ Application* UiTest::environment_ = nullptr;
 QObject* UiTest::context_ = nullptr;
 MainControls* UiTest::controls_ = nullptr;
 
-namespace {
-
-// A control the main window must have; a missing one ends the test program with its name.
-template <typename T> T* control(QObject& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr) {
-        ADD_FAILURE() << "the main window has no control " << name;
-        std::abort();
-    }
-    return found;
-}
-
-} // namespace
-
 #define KUZBRIK_CONTROL(name) name(control<std::remove_pointer_t<decltype(name)>>(window, #name))
 
 MainControls::MainControls(TForm1& window)

@@ -7,6 +7,7 @@
 #include "ui/editor/program_view.h"
 #include "ui/main_window/Unit1.h"
 #include "ui/main_window/application.h"
+#include "window_controls.h"
 
 #include <QString>
 #include <QWidget>
@@ -92,13 +93,6 @@ protected:
     static Application& environment() { return *environment_; }
     // Turns the event loop until the offer of an unsaved text is done (it reads off the window's thread).
     static void waitForUnsavedOffer();
-
-    // A child of the widget by object name; the test fails with the name when it is missing.
-    template <typename T> static T* child(QWidget* parent, const char* name) {
-        T* found = parent->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << "no control " << name;
-        return found;
-    }
 
     // Loads a bundled task the way the chooser does.
     static void loadTask(const std::string& name);

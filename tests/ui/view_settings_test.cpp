@@ -38,15 +38,17 @@ TEST_F(ViewSettings, AreOfferedBesideTheSpeedsAndKeptOutsideTheOptionsFile) {
     TForm3& settings = *windows().form3;
     QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
     ASSERT_TRUE(settings.isVisible());
-    EXPECT_TRUE(settings.highlightingBox->isChecked()) << "on by default";
-    EXPECT_FALSE(settings.colourMarksBox->isChecked()) << "off by default";
-    EXPECT_EQ(settings.scaleBox->currentText(), QStringLiteral("Авто"));
-    EXPECT_EQ(settings.BitBtn1->geometry(), QRect(24, 170, 90, 30)) << "the designed controls stay in place";
+    EXPECT_TRUE(control<QCheckBox>(settings, "highlightingBox")->isChecked()) << "on by default";
+    EXPECT_FALSE(control<QCheckBox>(settings, "colourMarksBox")->isChecked()) << "off by default";
+    EXPECT_EQ(control<QComboBox>(settings, "scaleBox")->currentText(), QStringLiteral("Авто"));
+    EXPECT_EQ(control<QPushButton>(settings, "BitBtn1")->geometry(), QRect(24, 170, 90, 30))
+        << "the designed controls stay in place";
 
-    settings.highlightingBox->setChecked(false);
-    settings.colourMarksBox->setChecked(true);
-    settings.scaleBox->setCurrentIndex(settings.scaleBox->findText(QStringLiteral("150 %")));
-    QTest::mouseClick(settings.BitBtn1, Qt::LeftButton);
+    control<QCheckBox>(settings, "highlightingBox")->setChecked(false);
+    control<QCheckBox>(settings, "colourMarksBox")->setChecked(true);
+    control<QComboBox>(settings, "scaleBox")
+        ->setCurrentIndex(control<QComboBox>(settings, "scaleBox")->findText(QStringLiteral("150 %")));
+    QTest::mouseClick(control<QPushButton>(settings, "BitBtn1"), Qt::LeftButton);
     EXPECT_FALSE(controls().Memo1->highlighter().isEnabled()) << "takes effect at once";
     EXPECT_TRUE(form1().viewSettings().colourMarks);
     const UserSettings saved = loadUserSettings();
@@ -57,9 +59,9 @@ TEST_F(ViewSettings, AreOfferedBesideTheSpeedsAndKeptOutsideTheOptionsFile) {
         << "the older program's file keeps its two speeds and nothing else";
 
     QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
-    EXPECT_FALSE(settings.highlightingBox->isChecked()) << "shown as kept";
-    EXPECT_EQ(settings.scaleBox->currentText(), QStringLiteral("150 %"));
-    QTest::mouseClick(settings.BitBtn2, Qt::LeftButton);
+    EXPECT_FALSE(control<QCheckBox>(settings, "highlightingBox")->isChecked()) << "shown as kept";
+    EXPECT_EQ(control<QComboBox>(settings, "scaleBox")->currentText(), QStringLiteral("150 %"));
+    QTest::mouseClick(control<QPushButton>(settings, "BitBtn2"), Qt::LeftButton);
 }
 
 TEST(ScaleFactor, AutoFitsTheDesignedLayoutInStepsAndNeverShrinks) {
@@ -110,9 +112,9 @@ TEST_F(ViewSettings, TheSettingsSayWhenTheScaleAskedForDidNotFit) {
     const auto shownNote = [&](ScaleChoice choice) {
         recordStartedScale(choice);
         QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
-        const QString note = settings.scaleFitNote->text();
-        EXPECT_EQ(settings.scaleFitNote->isVisible(), true);
-        QTest::mouseClick(settings.BitBtn2, Qt::LeftButton);
+        const QString note = control<QLabel>(settings, "scaleFitNote")->text();
+        EXPECT_EQ(control<QLabel>(settings, "scaleFitNote")->isVisible(), true);
+        QTest::mouseClick(control<QPushButton>(settings, "BitBtn2"), Qt::LeftButton);
         return note;
     };
     EXPECT_EQ(shownNote({2.0, 1.4}),
@@ -126,11 +128,11 @@ TEST_F(ViewSettings, TheSettingsSayWhenTheScaleAskedForDidNotFit) {
 TEST_F(ViewSettings, TheColourMarksHaveALegend) {
     TForm3& settings = *windows().form3;
     QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
-    const QRect box = settings.colourMarksBox->geometry();
+    const QRect box = control<QCheckBox>(settings, "colourMarksBox")->geometry();
     std::vector<QImage> icons;
     for (int digit = 1; digit <= 4; ++digit) {
         auto* icon =
-            child<QLabel>(&settings, QStringLiteral("markLegend%1").arg(digit).toLatin1().constData());
+            control<QLabel>(&settings, QStringLiteral("markLegend%1").arg(digit).toLatin1().constData());
         ASSERT_NE(icon, nullptr);
         EXPECT_TRUE(icon->isVisible());
         EXPECT_GT(icon->y(), box.y()) << "under the box, digit " << digit;
@@ -144,7 +146,7 @@ TEST_F(ViewSettings, TheColourMarksHaveALegend) {
             EXPECT_NE(icons[i], icons[j]);
         }
     }
-    QTest::mouseClick(settings.BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(settings, "BitBtn2"), Qt::LeftButton);
 }
 
 // Run once more by CTest with QT_SCALE_FACTOR=1.5 and KUZBRIK_EXPECT_SCALE=1.5: every window keeps
@@ -158,7 +160,7 @@ TEST_F(ViewSettings, EveryWindowIsDrawnAtTheFactorQtStartedWith) {
     const QSize designed = settings.size();
     EXPECT_EQ(settings.grab().size(), designed * expected);
     EXPECT_DOUBLE_EQ(settings.windowHandle()->devicePixelRatio(), expected);
-    QTest::mouseClick(settings.BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(settings, "BitBtn2"), Qt::LeftButton);
     EXPECT_EQ(controls().BitBtn1->geometry(), QRect(440, 34, 129, 31));
     EXPECT_EQ(controls().BitBtn1->grab().size(), QSize(129, 31) * expected);
 }

@@ -16,13 +16,14 @@ class TForm12 : public DialogWindow {
 public:
     explicit TForm12(Windows& windows);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override; // the notebook fills the window
+
+private:
     QTabWidget* PageControl1 = nullptr;
     QLabel* Image1 = nullptr;        // a drawing of the executor where a portrait would be
     QPlainTextEdit* Memo1 = nullptr; // "Об авторах"
     QPlainTextEdit* Memo2 = nullptr; // "О программе"
-
-protected:
-    void resizeEvent(QResizeEvent* event) override; // the notebook fills the window
 };
 
 } // namespace kuzbrik

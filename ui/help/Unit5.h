@@ -23,7 +23,12 @@ public:
 
     // Disables the main window and shows the help.
     void open();
-    void BitBtn1Click();         // "Да"
+    void BitBtn1Click(); // "Да"
+
+protected:
+    void closeRequested() override { BitBtn1Click(); }
+
+private:
     void guideButtonClick();     // "Руководство учителя"
     void referenceButtonClick(); // "Справочник"
 
@@ -33,11 +38,6 @@ public:
     QPushButton* BitBtn1 = nullptr;
     QPushButton* guideButton = nullptr;     // opens the teacher's guide beside the help
     QPushButton* referenceButton = nullptr; // opens the language reference with its examples
-
-protected:
-    void closeRequested() override { BitBtn1Click(); }
-
-private:
     Windows& windows_;
 };
 

@@ -22,13 +22,12 @@ public:
     void showTale(const std::string& taskName, const std::vector<std::string>& lines);
     void BitBtn1Click(); // "OK"
 
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-
 protected:
     void closeRequested() override { BitBtn1Click(); }
 
 private:
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
     Windows& windows_;
 };
 

@@ -23,16 +23,27 @@ public:
     // "Задача" on the main window: stops a run, reads the task folder again and shows the list, or
     // says that there is no task.
     void open();
+    void BitBtn1Click(); // "Отмена"
 
+    // The index selected when the chooser was last left: 0 at start, -1 when nothing was selected.
+    int rememberedPosition() const { return remembered_; }
+
+protected:
+    void closeRequested() override { BitBtn1Click(); }
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     void FormActivate();   // fills the list and selects the remembered task
     void FormDeactivate(); // remembers the selected task
     void Edit1Change();    // search
     void preview();
     void BitBtn2Click(); // "Загрузить"
-    void BitBtn1Click(); // "Отмена"
 
-    // The index selected when the chooser was last left: 0 at start, -1 when nothing was selected.
-    int rememberedPosition() const { return remembered_; }
+    void createControls();
+    int selectedRow() const;
+    void selectRow(int row);
+    void leave();
 
     QListWidget* ListBox1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -42,17 +53,6 @@ public:
     QPushButton* BitBtn2 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QListWidget* FileListBox1 = nullptr; // hidden: the folder's field files
-
-protected:
-    void closeRequested() override { BitBtn1Click(); }
-    void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void createControls();
-    int selectedRow() const;
-    void selectRow(int row);
-    void leave();
 
     Windows& windows_;
     int remembered_ = 0;

@@ -16,11 +16,6 @@ public:
 
     // "Управление": a fresh random variant of the task, the main window disabled, this window shown.
     void open();
-    // An arrow key moves the executor one cell at once, pushing as a program's move does; a blocked
-    // way only turns the picture. Other keys do nothing.
-    void FormKeyDown(int key);
-
-    QLabel* Label1 = nullptr;
 
 protected:
     // The close box ends the mode: the task goes back on the field as loaded.
@@ -28,8 +23,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // An arrow key moves the executor one cell at once, pushing as a program's move does; a blocked
+    // way only turns the picture. Other keys do nothing.
+    void FormKeyDown(int key);
     void manualStep(char direction);
 
+    QLabel* Label1 = nullptr;
     Windows& windows_;
 };
 

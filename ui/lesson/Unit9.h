@@ -21,12 +21,11 @@ public:
     void open();
     void BitBtn1Click(); // "Закрыть"
 
-    QPushButton* BitBtn1 = nullptr;
-
 protected:
     void closeRequested() override { BitBtn1Click(); }
 
 private:
+    QPushButton* BitBtn1 = nullptr;
     Windows& windows_;
 };
 

@@ -15,9 +15,6 @@ public:
     // onContinue opens the main window; the splash hides itself afterwards.
     explicit TForm4(std::function<void()> onContinue);
 
-    QLabel* Image1 = nullptr;
-
-    void goOn();
     static void endProgram();
 
 protected:
@@ -27,6 +24,9 @@ protected:
     void reject() override {}
 
 private:
+    void goOn();
+
+    QLabel* Image1 = nullptr;
     std::function<void()> onContinue_;
     bool continued_ = false;
 };

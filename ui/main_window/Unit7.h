@@ -15,17 +15,16 @@ class TForm7 : public DialogWindow {
 public:
     explicit TForm7(Windows& windows);
 
+protected:
+    void closeRequested() override { BitBtn2Click(); }
+
+private:
     void BitBtn1Click(); // "Да"
     void BitBtn2Click(); // "Нет"
 
     QLabel* Label1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
-
-protected:
-    void closeRequested() override { BitBtn2Click(); }
-
-private:
     Windows& windows_;
 };
 

@@ -17,17 +17,17 @@ public:
     // Disables the main window and asks.
     void open();
 
-    void BitBtn1Click(); // "Да": the editor is emptied
     void BitBtn2Click(); // "Нет": the editor keeps its text
-
-    QLabel* Label1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
 
 protected:
     void closeRequested() override { BitBtn2Click(); }
 
 private:
+    void BitBtn1Click(); // "Да": the editor is emptied
+
+    QLabel* Label1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
     void leave();
 
     Windows& windows_;

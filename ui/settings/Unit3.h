@@ -22,6 +22,11 @@ class TForm3 : public DialogWindow {
 public:
     explicit TForm3(Windows& windows);
 
+protected:
+    void closeRequested() override { BitBtn2Click(); }
+    void showEvent(QShowEvent* event) override;
+
+private:
     void FormActivate();
     void BitBtn1Click(); // "Да"
     void BitBtn2Click(); // "Отмена"
@@ -39,11 +44,6 @@ public:
     // Says when the factor asked for does not fit on the screen and which one is used instead.
     QLabel* scaleFitNote = nullptr;
 
-protected:
-    void closeRequested() override { BitBtn2Click(); }
-    void showEvent(QShowEvent* event) override;
-
-private:
     void leave();
     void createViewGroup();
     void createMarkLegend(int top);

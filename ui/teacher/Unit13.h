@@ -29,6 +29,13 @@ public:
     void FormShow();     // the entry state with empty fields
     void BitBtn1Click(); // "Сохранить" ("Открыть" for the task editor)
     void BitBtn2Click(); // "Отмена"
+
+protected:
+    void closeRequested() override { BitBtn2Click(); }
+    // Escape is "Отмена", which the change state disables: there only a change or the close box leave.
+    void reject() override;
+
+private:
     void BitBtn3Click(); // "Сменить пароль"
     void BitBtn4Click(); // "Сменить"
 
@@ -47,12 +54,6 @@ public:
     QPushButton* BitBtn4 = nullptr;
     QLabel* noPasswordNote = nullptr; // shown while no password is set yet
 
-protected:
-    void closeRequested() override { BitBtn2Click(); }
-    // Escape is "Отмена", which the change state disables: there only a change or the close box leave.
-    void reject() override;
-
-private:
     void createEntry();
     void createChangeGroup();
     void wordFor(PasswordPurpose purpose);

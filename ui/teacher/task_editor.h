@@ -59,6 +59,31 @@ public:
     bool saveClick();
     void showFailingVariant();
 
+private:
+    void createControls();
+    QWidget* createField();
+    QWidget* createStatementPage();
+    QWidget* createPalette();
+    QWidget* createTexts();
+    void createButtons();
+    void connectControls();
+    void refreshTaskList();
+    void checkGoal();
+    void checkStatementLength();
+    // The field, the goal or the solution changed: the task's own field again, and no result.
+    void edited();
+    DraftCheck runCheck(const TaskDraft& task);
+    void showCheck(const DraftCheck& check);
+    void addPictures(TaskDraft& task) const;
+    void redraw();
+    void showBoard(const Board& board, bool ownField);
+    Grid shownCells() const;
+    void rememberForUndo();
+    bool choosePicture(std::string& bytes, QImage* decoded, const QString& title);
+    void updatePicturesNote();
+    TCell cellForTool() const;
+    static Grid emptyTaskGrid(); // every cell free, the start on a1
+
     QLineEdit* nameEdit = nullptr;
     QComboBox* taskList = nullptr;
     QPushButton* openButton = nullptr;
@@ -86,31 +111,6 @@ public:
     QPushButton* saveButton = nullptr;
     QPushButton* closeButton = nullptr;
     QLabel* resultLine = nullptr;
-
-private:
-    void createControls();
-    QWidget* createField();
-    QWidget* createStatementPage();
-    QWidget* createPalette();
-    QWidget* createTexts();
-    void createButtons();
-    void connectControls();
-    void refreshTaskList();
-    void checkGoal();
-    void checkStatementLength();
-    // The field, the goal or the solution changed: the task's own field again, and no result.
-    void edited();
-    DraftCheck runCheck(const TaskDraft& task);
-    void showCheck(const DraftCheck& check);
-    void addPictures(TaskDraft& task) const;
-    void redraw();
-    void showBoard(const Board& board, bool ownField);
-    Grid shownCells() const;
-    void rememberForUndo();
-    bool choosePicture(std::string& bytes, QImage* decoded, const QString& title);
-    void updatePicturesNote();
-    TCell cellForTool() const;
-    static Grid emptyTaskGrid(); // every cell free, the start on a1
 
     std::string dataDir_;
     const Sprites& sprites_;

@@ -129,6 +129,7 @@ QWidget* TaskEditor::createPalette() {
     auto* box = new QGroupBox(QStringLiteral("Что ставить"), this);
     auto* column = new QVBoxLayout(box);
     tools = new QButtonGroup(box);
+    tools->setObjectName(QStringLiteral("tools"));
     for (const ToolButton& entry : kTools) {
         auto* radio = new QRadioButton(QString::fromUtf8(entry.caption), box);
         radio->setObjectName(QString::fromLatin1(entry.name));
@@ -142,6 +143,7 @@ QWidget* TaskEditor::createPalette() {
         } else if (entry.tool == CellTool::RandomColour) {
             for (std::size_t i = 0; i < colourBoxes.size(); ++i) {
                 colourBoxes[i] = new QCheckBox(QString::fromUtf8(kColourNames[i]), box);
+                colourBoxes[i]->setObjectName(QStringLiteral("colourBox%1").arg(i + 1));
                 colourBoxes[i]->setChecked(true);
                 column->addWidget(colourBoxes[i]);
             }
@@ -161,6 +163,7 @@ QWidget* TaskEditor::createPalette() {
 
 QWidget* TaskEditor::createTexts() {
     texts = new QTabWidget(this);
+    texts->setObjectName(QStringLiteral("texts"));
     // Every tab stays in sight: the tab bar asks for the width of all its tabs instead of scrolling.
     texts->setUsesScrollButtons(false);
     texts->addTab(createStatementPage(), QStringLiteral("Условие"));
@@ -190,6 +193,7 @@ QWidget* TaskEditor::createTexts() {
     pictureButton =
         button(picturesPage, "pictureButton", QStringLiteral("Рисунок для выбора задачи (JPEG)..."));
     picturesNote = new QLabel(picturesPage);
+    picturesNote->setObjectName(QStringLiteral("picturesNote"));
     picturesNote->setWordWrap(true);
     picturesColumn->addWidget(backgroundButton);
     picturesColumn->addWidget(pictureButton);
