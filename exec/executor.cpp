@@ -4,7 +4,6 @@
 #include "exec/expression.h"
 #include "exec/messages.h"
 #include "exec/moves.h"
-#include "lang/words.h"
 
 #include <algorithm>
 #include <limits>
@@ -27,32 +26,11 @@ private:
     RunContext& run_;
 };
 
-std::string_view lineText(const Program& program, int line) {
-    if (line < 0 || line >= static_cast<int>(program.listing.size())) {
-        return {};
-    }
-    return program.listing[line];
-}
-
-const LineEntry& entryOf(const RunContext& run, int line) {
-    static const LineEntry kNothing;
-    if (line < 0 || line >= static_cast<int>(run.index.lines.size())) {
-        return kNothing;
-    }
-    return run.index.lines[line];
-}
-
-// The value of word n of the line, or nothing after ending the run because it is too big.
-std::optional<int> wordValue(RunContext& run, int line, int n) {
-    std::optional<int> value;
-    const auto& expressions = entryOf(run, line).expressions;
-    const auto ready = std::find_if(expressions.begin(), expressions.end(),
-                                    [n](const auto& expression) { return expression.first == n; });
-    if (ready != expressions.end()) {
-        value = evaluateExpression(ready->second, run.program, [&run] { run.host.processPendingMessages(); });
-    } else {
-        value = evalExpression(run.program, wordAt(lineText(run.program, line), n), line);
-    }
+// The value of the line's expression `which`, or nothing after ending the run because it is too big.
+std::optional<int> expressionValue(RunContext& run, const LineRecord& record, int which) {
+    const std::optional<int> value =
+        evaluateExpression(run.program.expressionTerms(record, which), run.program,
+                           [&run] { run.host.processPendingMessages(); });
     if (!value) {
         endRunWithMessage(run, kNumberTooBigMessage);
     }
@@ -70,8 +48,8 @@ bool runPass(RunContext& run, int first, int last, bool isFirstPass) {
     return run.state.runActive;
 }
 
-void runRepeat(RunContext& run, int line, const TBlock& block) {
-    const std::optional<int> count = wordValue(run, line, 2);
+void runRepeat(RunContext& run, int line, const LineRecord& record, const TBlock& block) {
+    const std::optional<int> count = expressionValue(run, record, 0);
     if (!count) {
         return;
     }
@@ -82,8 +60,8 @@ void runRepeat(RunContext& run, int line, const TBlock& block) {
     }
 }
 
-void runWhile(RunContext& run, int line, const TBlock& block) {
-    for (bool isFirstPass = true; testCompound(run, block.cond1, block.connective, block.cond2);
+void runWhile(RunContext& run, int line, const LineRecord& record, const TBlock& block) {
+    for (bool isFirstPass = true; testCompound(run, record.cond1, record.connective, record.cond2);
          isFirstPass = false) {
         if (!runPass(run, line, block.endLine, isFirstPass)) {
             return;
@@ -104,18 +82,18 @@ bool forLoopGoesOn(int step, int limit, int value) {
 
 // The start value is taken once, the limit before every pass and the step after every pass; the
 // first step decides the direction of the test for the whole loop.
-void runFor(RunContext& run, int line, TBlock& block) {
-    const std::optional<int> start = wordValue(run, line, 4);
+void runFor(RunContext& run, const LineRecord& record, TBlock& block) {
+    const std::optional<int> start = expressionValue(run, record, kForStart);
     if (!start) {
         return;
     }
     block.loopValue = *start;
-    const std::optional<int> firstStep = wordValue(run, line, 8);
+    const std::optional<int> firstStep = expressionValue(run, record, kForStep);
     if (!firstStep) {
         return;
     }
     for (bool isFirstPass = true;; isFirstPass = false) {
-        const std::optional<int> limit = wordValue(run, line, 6);
+        const std::optional<int> limit = expressionValue(run, record, kForLimit);
         if (!limit || !forLoopGoesOn(*firstStep, *limit, block.loopValue)) {
             return;
         }
@@ -123,7 +101,7 @@ void runFor(RunContext& run, int line, TBlock& block) {
         if (!runPass(run, block.startLine, block.endLine, isFirstPass)) {
             return;
         }
-        const std::optional<int> step = wordValue(run, line, 8);
+        const std::optional<int> step = expressionValue(run, record, kForStep);
         if (!step) {
             return;
         }
@@ -136,8 +114,8 @@ void runFor(RunContext& run, int line, TBlock& block) {
     }
 }
 
-void runIf(RunContext& run, int line, const TBlock& block) {
-    const bool holds = testCompound(run, block.cond1, block.connective, block.cond2);
+void runIf(RunContext& run, int line, const LineRecord& record, const TBlock& block) {
+    const bool holds = testCompound(run, record.cond1, record.connective, record.cond2);
     if (!run.state.runActive) {
         return;
     }
@@ -169,20 +147,20 @@ void runChoice(RunContext& run, const TBlock& block) {
     runRange(run, block.branches[chosen].line, last);
 }
 
-void runBlock(RunContext& run, int line, const LineEntry& entry) {
-    TBlock& block = run.program.blockTable[entry.block];
-    switch (entry.statement) {
+void runBlock(RunContext& run, int line, const LineRecord& record) {
+    TBlock& block = run.program.blockTable[record.block];
+    switch (record.statement) {
     case Statement::Repeat:
-        runRepeat(run, line, block);
+        runRepeat(run, line, record, block);
         break;
     case Statement::While:
-        runWhile(run, line, block);
+        runWhile(run, line, record, block);
         break;
     case Statement::For:
-        runFor(run, line, block);
+        runFor(run, record, block);
         break;
     case Statement::If:
-        runIf(run, line, block);
+        runIf(run, line, record, block);
         break;
     case Statement::Choice:
         runChoice(run, block);
@@ -201,50 +179,45 @@ void runCall(RunContext& run, int procedure) {
 
 // Executes the statement of the line and returns the line the range goes on from: the line itself,
 // or the closing line of the block it heads.
-int executeStatement(RunContext& run, int line) {
-    const LineEntry& entry = entryOf(run, line);
-    if (entry.statement == Statement::None) {
+int executeStatement(RunContext& run, int line, const LineRecord& record) {
+    if (record.kind != LineKind::Statement) {
         return line;
     }
     run.host.beforeStep();
     if (!run.state.runActive) {
         return line;
     }
-    if (entry.statement == Statement::Move) {
-        if (const std::optional<int> count = wordValue(run, line, 2)) {
-            executeMove(run, entry.direction, *count);
+    if (record.statement == Statement::Move) {
+        if (const std::optional<int> count = expressionValue(run, record, 0)) {
+            executeMove(run, record.direction, *count);
         }
         return line;
     }
-    if (entry.statement == Statement::Call) {
-        runCall(run, entry.procedure);
+    if (record.statement == Statement::Call) {
+        runCall(run, record.procedure);
         return line;
     }
-    if (entry.block == 0) {
+    if (record.block == 0) {
         return line;
     }
-    runBlock(run, line, entry);
+    runBlock(run, line, record);
     if (!run.state.runActive) {
         return line;
     }
-    run.state.currentLine = run.program.blockTable[entry.block].endLine;
+    run.state.currentLine = run.program.blockTable[record.block].endLine;
     return run.state.currentLine;
 }
 
-// The debug wait: a line that is not empty waits for "След.шаг" or "Стоп".
-void waitForStepButton(RunContext& run, std::string_view text) {
+// The debug wait: a line that has words waits for "След.шаг" or "Стоп".
+void waitForStepButton(RunContext& run, bool hasWords) {
     RunState& state = run.state;
     if (state.debugStep == kDebugMayRun) {
         state.debugStep = kDebugWaiting;
     }
-    while (state.debugStep == kDebugWaiting && state.runActive && !state.skipNextWait && !text.empty()) {
+    while (state.debugStep == kDebugWaiting && state.runActive && !state.skipNextWait && hasWords) {
         run.host.waitForStep();
     }
     state.skipNextWait = false;
-}
-
-bool isMainProgramEnd(std::string_view text) {
-    return text == "конец";
 }
 
 } // namespace
@@ -259,27 +232,28 @@ void runRange(RunContext& run, int first, int last) {
     }
     const NestingLevel level(run);
     RunState& state = run.state;
-    std::string_view text;
+    const LineRecord* record = nullptr;
     int line = first;
     state.currentLine = first;
     do {
         run.host.processPendingMessages();
-        text = lineText(run.program, line);
+        record = &run.program.lineRecord(line);
+        const bool hasWords = record->kind != LineKind::Blank;
         // A debug run shows the line that is about to run while it waits; a normal run selects
         // each line as it comes.
         const bool selectBeforeWait = state.debugStep > kNoDebug;
         if (selectBeforeWait) {
             run.host.selectLine(line);
         }
-        waitForStepButton(run, text);
+        waitForStepButton(run, hasWords);
         if (!selectBeforeWait) {
             run.host.selectLine(line);
         }
         if (!state.runActive) {
             return;
         }
-        if (!text.empty() && line != first && line != last) {
-            line = executeStatement(run, line);
+        if (hasWords && line != first && line != last) {
+            line = executeStatement(run, line, *record);
         }
         if (!state.runActive) {
             return;
@@ -287,7 +261,7 @@ void runRange(RunContext& run, int first, int last) {
         ++line;
         state.currentLine = line;
     } while (line <= last);
-    if (state.debugStep > kNoDebug && isMainProgramEnd(text)) {
+    if (state.debugStep > kNoDebug && record->kind == LineKind::ProgramEnd) {
         run.host.messageBox(std::string(kDebugFinishedMessage));
     }
 }

@@ -11,6 +11,26 @@ void resetTables(Program& program) {
     }
     program.blockCount = 0;
     program.procCount = 0;
+    program.lines.clear();
+    program.expressions.clear();
+    program.terms.clear();
+}
+
+const LineRecord& Program::lineRecord(int line) const {
+    static const LineRecord kBlankLine{.kind = LineKind::Blank};
+    if (line < 0 || static_cast<size_t>(line) >= lines.size()) {
+        return kBlankLine;
+    }
+    return lines[static_cast<size_t>(line)];
+}
+
+std::span<const ExpressionTerm> Program::expressionTerms(const LineRecord& record, int which) const {
+    const size_t index = size_t{record.expression} + static_cast<size_t>(which);
+    if (which < 0 || index >= expressions.size()) {
+        return {};
+    }
+    const ExpressionSpan span = expressions[index];
+    return std::span<const ExpressionTerm>(terms).subspan(span.first, span.count);
 }
 
 } // namespace kuzbrik
