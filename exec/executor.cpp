@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,11 +27,10 @@ private:
     RunContext& run_;
 };
 
-// The value of the line's expression `which`, or nothing after ending the run because it is too big.
-std::optional<int> expressionValue(RunContext& run, const LineRecord& record, int which) {
+// The value of an expression of a line, or nothing after ending the run because it is too big.
+std::optional<int> expressionValue(RunContext& run, std::span<const ExpressionTerm> terms) {
     const std::optional<int> value =
-        evaluateExpression(run.program.expressionTerms(record, which), run.program,
-                           [&run] { run.host.processPendingMessages(); });
+        evaluateExpression(terms, run.program, [&run] { run.host.processPendingMessages(); });
     if (!value) {
         endRunWithMessage(run, kNumberTooBigMessage);
     }
@@ -49,7 +49,7 @@ bool runPass(RunContext& run, int first, int last, bool isFirstPass) {
 }
 
 void runRepeat(RunContext& run, int line, const LineRecord& record, const TBlock& block) {
-    const std::optional<int> count = expressionValue(run, record, 0);
+    const std::optional<int> count = expressionValue(run, run.program.expressionTerms(record));
     if (!count) {
         return;
     }
@@ -83,17 +83,19 @@ bool forLoopGoesOn(int step, int limit, int value) {
 // The start value is taken once, the limit before every pass and the step after every pass; the
 // first step decides the direction of the test for the whole loop.
 void runFor(RunContext& run, const LineRecord& record, TBlock& block) {
-    const std::optional<int> start = expressionValue(run, record, kForStart);
+    const std::span<const ExpressionTerm> limitTerms = run.program.expressionTerms(record, kForLimit);
+    const std::span<const ExpressionTerm> stepTerms = run.program.expressionTerms(record, kForStep);
+    const std::optional<int> start = expressionValue(run, run.program.expressionTerms(record, kForStart));
     if (!start) {
         return;
     }
     block.loopValue = *start;
-    const std::optional<int> firstStep = expressionValue(run, record, kForStep);
+    const std::optional<int> firstStep = expressionValue(run, stepTerms);
     if (!firstStep) {
         return;
     }
     for (bool isFirstPass = true;; isFirstPass = false) {
-        const std::optional<int> limit = expressionValue(run, record, kForLimit);
+        const std::optional<int> limit = expressionValue(run, limitTerms);
         if (!limit || !forLoopGoesOn(*firstStep, *limit, block.loopValue)) {
             return;
         }
@@ -101,7 +103,7 @@ void runFor(RunContext& run, const LineRecord& record, TBlock& block) {
         if (!runPass(run, block.startLine, block.endLine, isFirstPass)) {
             return;
         }
-        const std::optional<int> step = expressionValue(run, record, kForStep);
+        const std::optional<int> step = expressionValue(run, stepTerms);
         if (!step) {
             return;
         }
@@ -188,7 +190,7 @@ int executeStatement(RunContext& run, int line, const LineRecord& record) {
         return line;
     }
     if (record.statement == Statement::Move) {
-        if (const std::optional<int> count = expressionValue(run, record, 0)) {
+        if (const std::optional<int> count = expressionValue(run, run.program.expressionTerms(record))) {
             executeMove(run, record.direction, *count);
         }
         return line;

@@ -12,7 +12,6 @@ void resetTables(Program& program) {
     program.blockCount = 0;
     program.procCount = 0;
     program.lines.clear();
-    program.expressions.clear();
     program.terms.clear();
 }
 
@@ -25,12 +24,17 @@ const LineRecord& Program::lineRecord(int line) const {
 }
 
 std::span<const ExpressionTerm> Program::expressionTerms(const LineRecord& record, int which) const {
-    const size_t index = size_t{record.expression} + static_cast<size_t>(which);
-    if (which < 0 || index >= expressions.size()) {
+    if (which < 0 || which >= record.expressionCount) {
         return {};
     }
-    const ExpressionSpan span = expressions[index];
-    return std::span<const ExpressionTerm>(terms).subspan(span.first, span.count);
+    size_t first = record.firstTerm;
+    size_t end = first;
+    for (int expression = 0; expression <= which && end < terms.size(); ++expression) {
+        first = end;
+        while (end < terms.size() && !terms[end++].last) {
+        }
+    }
+    return std::span<const ExpressionTerm>(terms).subspan(first, end - first);
 }
 
 } // namespace kuzbrik

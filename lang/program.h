@@ -74,16 +74,11 @@ struct ExpressionTerm {
     std::uint16_t block = 0; // the "для" block whose parameter the term is; 0 for a number
     bool minus = false;
     bool tooBig = false; // a number beyond the signed 32-bit range
+    bool last = false;   // the last term of its expression
 
     bool operator==(const ExpressionTerm&) const = default;
 };
 static_assert(kBlockTableSize <= UINT16_MAX);
-
-// The terms of one expression: `count` terms of Program::terms from `first`.
-struct ExpressionSpan {
-    std::uint32_t first = 0;
-    std::uint32_t count = 0;
-};
 
 // What a line is in a translated program.
 enum class LineKind : std::uint8_t {
@@ -111,26 +106,26 @@ struct LineRecord {
     std::int8_t cond1 = 0;
     std::int8_t connective = kSingleCondition;
     std::int8_t cond2 = 0;
+    // How many expressions the line has: a move's or "повторить"'s count, or the start, limit and
+    // step of "для", in that order. Their terms follow one another in Program::terms from `firstTerm`.
+    std::uint8_t expressionCount = 0;
     // The block the line opens, splits ("иначе", "когда") or closes ("кц", "все"): a blockTable index.
     std::uint16_t block = 0;
     // The procedure the line opens, closes or calls: a procTable index.
     std::uint16_t procedure = 0;
-    // The line's first expression in Program::expressions: a move's or "повторить"'s count, or the
-    // start, limit and step of "для", in that order.
-    std::uint32_t expression = 0;
+    std::uint32_t firstTerm = 0;
 };
 static_assert(kProcTableSize <= UINT16_MAX);
 
-// Which expression of a "для" line (LineRecord::expression + this) is which.
+// Which expression of a "для" line is which.
 inline constexpr int kForStart = 0;
 inline constexpr int kForLimit = 1;
 inline constexpr int kForStep = 2;
 
 struct Program {
-    std::vector<std::string> listing; // the run listing, one line per editor line
-    std::vector<LineRecord> lines;    // one per listing line, filled by the translator
-    std::vector<ExpressionSpan> expressions;
-    std::vector<ExpressionTerm> terms;
+    std::vector<std::string> listing;  // the run listing, one line per editor line
+    std::vector<LineRecord> lines;     // one per listing line, filled by the translator
+    std::vector<ExpressionTerm> terms; // the terms of every expression of the lines, in line order
     std::vector<TBlock> blockTable = std::vector<TBlock>(kBlockTableSize);
     int blockCount = 0;
     std::vector<TProc> procTable = std::vector<TProc>(kProcTableSize);
@@ -140,7 +135,8 @@ struct Program {
 
     // The record of a listing line; a line outside the listing reads as blank.
     const LineRecord& lineRecord(int line) const;
-    // The terms of expression `which` of the line (0 for the only one of a move or "повторить").
+    // The terms of expression `which` of the line (0 for the only one of a move or "повторить");
+    // none when the line has no such expression.
     std::span<const ExpressionTerm> expressionTerms(const LineRecord& record, int which = 0) const;
 };
 

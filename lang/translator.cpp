@@ -33,7 +33,6 @@ void TranslatorPass::run() {
     const int lineCount = static_cast<int>(program_.listing.size());
     // Assigned, not rebuilt: a new translation of the same program reuses the room of the last one.
     program_.lines.assign(program_.listing.size(), LineRecord{});
-    program_.expressions.clear();
     program_.terms.clear();
     for (; index_ < lineCount && !failed() && state_ != TranslatorState::Done; ++index_) {
         processLine();
@@ -64,8 +63,10 @@ bool TranslatorPass::readLineExpression(std::string_view word) {
     if (!readExpression(word, program_, program_.terms)) {
         return false;
     }
-    program_.expressions.push_back(
-        {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(program_.terms.size() - first)});
+    LineRecord& line = record();
+    if (line.expressionCount++ == 0) {
+        line.firstTerm = static_cast<std::uint32_t>(first);
+    }
     return true;
 }
 

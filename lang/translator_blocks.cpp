@@ -92,7 +92,6 @@ void TranslatorPass::repeatBlock(std::string_view line) {
     if (!insideFrame()) {
         return fail(diagnostics::kOutsideProgramBlock);
     }
-    record().expression = static_cast<std::uint32_t>(program_.expressions.size());
     if (!readLineExpression(wordAt(line, 2)) || wordCount(line) != 3) {
         return fail(diagnostics::kBadFormat);
     }
@@ -153,7 +152,6 @@ void TranslatorPass::forBlock(std::string_view line) {
 // от <выражение> до <выражение> шаг <выражение> делать, the end of a "для" line.
 // The three expressions become the line's, in the order kForStart, kForLimit, kForStep.
 bool TranslatorPass::readForRange(WordCursor& words) {
-    record().expression = static_cast<std::uint32_t>(program_.expressions.size());
     for (const std::string_view keyword : {"от", "до", "шаг"}) {
         if (words.next() != keyword || !readLineExpression(words.next())) {
             return false;

@@ -124,7 +124,6 @@ void TranslatorPass::move(std::string_view line) {
     if (!insideFrame()) {
         fail(diagnostics::kOutsideProgramBlock); // the format check still follows
     }
-    record().expression = static_cast<std::uint32_t>(program_.expressions.size());
     if (!readLineExpression(wordAt(line, 2)) || wordCount(line) != 2) {
         fail(diagnostics::kBadFormat);
     }

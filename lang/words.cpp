@@ -138,6 +138,7 @@ bool readExpression(std::string_view word, const Program& program, std::vector<E
         term.minus = minus;
         terms.push_back(term);
         if (end == word.size()) {
+            terms.back().last = true;
             return true;
         }
         minus = word[end] == '-';

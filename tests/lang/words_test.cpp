@@ -1,3 +1,5 @@
+#include "lang/line_reader.h"
+#include "lang/normalize.h"
 #include "lang/program.h"
 #include "lang/words.h"
 
@@ -55,6 +57,37 @@ TEST(Words, CursorWalksTheWordsAsTheyAreCounted) {
     }
 }
 
+// The one reader of a line's words: what the translator keeps of a line is its words one blank apart.
+TEST(LineReader, FindsTheWordsAroundComments) {
+    struct Case {
+        std::string line;
+        bool inCommentBefore;
+        std::vector<std::string_view> words;
+        bool inCommentAfter;
+    };
+    const Case cases[] = {
+        {"  вверх   2 ", false, {"вверх", "2"}, false},
+        {"вверх{шаг}2", false, {"вверх", "2"}, false},
+        {"кц{ конец", false, {"кц"}, true},
+        {"всё} кц", true, {"кц"}, false},
+        {"вверх 1", true, {}, true},
+        {"} конец", false, {"}", "конец"}, false},
+        {"{a}{b} вниз\t1", false, {"вниз\t1"}, false},
+        {"", false, {}, false},
+    };
+    for (const Case& c : cases) {
+        bool inComment = c.inCommentBefore;
+        EXPECT_EQ(lineWords(c.line, inComment), c.words) << c.line;
+        EXPECT_EQ(inComment, c.inCommentAfter) << c.line;
+        std::string joined;
+        for (const std::string_view word : c.words) {
+            joined += (joined.empty() ? "" : " ") + std::string(word);
+        }
+        inComment = c.inCommentBefore;
+        EXPECT_EQ(normalizeLine(c.line, inComment), joined) << c.line;
+    }
+}
+
 class ExpressionTest : public ::testing::Test {
 protected:
     // Opens a "для" block with this parameter, as the translator leaves it inside the loop.
@@ -102,7 +135,7 @@ TEST_F(ExpressionTest, AcceptsOpenLoopParametersOnly) {
 }
 
 // Each term is read once for the executor: numbers with their values and signs, names resolved to the
-// outermost open loop of that name, numbers past 32 bits marked.
+// outermost open loop of that name, numbers past 32 bits marked, the last term of the word marked.
 TEST_F(ExpressionTest, ReadsTermsWithTheirBlocks) {
     openLoop("i");
     openLoop("n");
@@ -112,10 +145,10 @@ TEST_F(ExpressionTest, ReadsTermsWithTheirBlocks) {
         std::vector<ExpressionTerm> terms;
     };
     const Case cases[] = {
-        {"-7", {{7, 0, true, false}}},
-        {"i-n+007", {{0, 1, false, false}, {0, 2, true, false}, {7, 0, false, false}}},
-        {"+i-i", {{0, 1, false, false}, {0, 1, true, false}}},
-        {"2147483647-2147483648", {{2147483647, 0, false, false}, {0, 0, true, true}}},
+        {"-7", {{7, 0, true, false, true}}},
+        {"i-n+007", {{0, 1, false, false, false}, {0, 2, true, false, false}, {7, 0, false, false, true}}},
+        {"+i-i", {{0, 1, false, false, false}, {0, 1, true, false, true}}},
+        {"2147483647-2147483648", {{2147483647, 0, false, false, false}, {0, 0, true, true, true}}},
     };
     for (const Case& c : cases) {
         std::vector<ExpressionTerm> terms;
