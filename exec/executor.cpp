@@ -48,7 +48,8 @@ bool runPass(RunContext& run, int first, int last, bool isFirstPass) {
     return run.state.runActive;
 }
 
-void runRepeat(RunContext& run, int line, const LineRecord& record, const TBlock& block) {
+// The statements that head a block; each returns when its passes or its branch are done.
+void runRepeat(RunContext& run, int line, const LineRecord& record, TBlock& block) {
     const std::optional<int> count = expressionValue(run, run.program.expressionTerms(record));
     if (!count) {
         return;
@@ -60,7 +61,7 @@ void runRepeat(RunContext& run, int line, const LineRecord& record, const TBlock
     }
 }
 
-void runWhile(RunContext& run, int line, const LineRecord& record, const TBlock& block) {
+void runWhile(RunContext& run, int line, const LineRecord& record, TBlock& block) {
     for (bool isFirstPass = true; testCompound(run, record.cond1, record.connective, record.cond2);
          isFirstPass = false) {
         if (!runPass(run, line, block.endLine, isFirstPass)) {
@@ -82,7 +83,7 @@ bool forLoopGoesOn(int step, int limit, int value) {
 
 // The start value is taken once, the limit before every pass and the step after every pass; the
 // first step decides the direction of the test for the whole loop.
-void runFor(RunContext& run, const LineRecord& record, TBlock& block) {
+void runFor(RunContext& run, int /*line*/, const LineRecord& record, TBlock& block) {
     const std::span<const ExpressionTerm> limitTerms = run.program.expressionTerms(record, kForLimit);
     const std::span<const ExpressionTerm> stepTerms = run.program.expressionTerms(record, kForStep);
     const std::optional<int> start = expressionValue(run, run.program.expressionTerms(record, kForStart));
@@ -116,7 +117,7 @@ void runFor(RunContext& run, const LineRecord& record, TBlock& block) {
     }
 }
 
-void runIf(RunContext& run, int line, const LineRecord& record, const TBlock& block) {
+void runIf(RunContext& run, int line, const LineRecord& record, TBlock& block) {
     const bool holds = testCompound(run, record.cond1, record.connective, record.cond2);
     if (!run.state.runActive) {
         return;
@@ -130,7 +131,7 @@ void runIf(RunContext& run, int line, const LineRecord& record, const TBlock& bl
 }
 
 // A failed look-around counts as holding, so its branch is entered and returns at once.
-void runChoice(RunContext& run, const TBlock& block) {
+void runChoice(RunContext& run, int /*line*/, const LineRecord& /*record*/, TBlock& block) {
     const int count = std::clamp(block.branchCount(), 0, kBranchSlots);
     int chosen = 0;
     for (int g = 1; g <= count && chosen == 0; ++g) {
@@ -149,38 +150,36 @@ void runChoice(RunContext& run, const TBlock& block) {
     runRange(run, block.branches[chosen].line, last);
 }
 
-void runBlock(RunContext& run, int line, const LineRecord& record) {
-    TBlock& block = run.program.blockTable[record.block];
-    switch (record.statement) {
-    case Statement::Repeat:
-        runRepeat(run, line, record, block);
-        break;
-    case Statement::While:
-        runWhile(run, line, record, block);
-        break;
-    case Statement::For:
-        runFor(run, record, block);
-        break;
-    case Statement::If:
-        runIf(run, line, record, block);
-        break;
-    case Statement::Choice:
-        runChoice(run, block);
-        break;
-    default:
-        break;
+using BlockStatement = void (*)(RunContext&, int line, const LineRecord&, TBlock&);
+
+// Runs the block the line heads; the range goes on from the block's closing line.
+int runBlock(RunContext& run, int line, const LineRecord& record, BlockStatement statement) {
+    if (record.block == 0) {
+        return line;
+    }
+    statement(run, line, record, run.program.blockTable[record.block]);
+    if (!run.state.runActive) {
+        return line;
+    }
+    run.state.currentLine = run.program.blockTable[record.block].endLine;
+    return run.state.currentLine;
+}
+
+void runMove(RunContext& run, const LineRecord& record) {
+    if (const std::optional<int> count = expressionValue(run, run.program.expressionTerms(record))) {
+        executeMove(run, record.direction, *count);
     }
 }
 
-void runCall(RunContext& run, int procedure) {
-    if (procedure != 0) {
-        const TProc& proc = run.program.procTable[procedure];
+void runCall(RunContext& run, const LineRecord& record) {
+    if (record.procedure != 0) {
+        const TProc& proc = run.program.procTable[record.procedure];
         runRange(run, proc.startLine, proc.endLine);
     }
 }
 
 // Executes the statement of the line and returns the line the range goes on from: the line itself,
-// or the closing line of the block it heads.
+// or the closing line of the block it heads. Each statement of the word table has its one case.
 int executeStatement(RunContext& run, int line, const LineRecord& record) {
     if (record.kind != LineKind::Statement) {
         return line;
@@ -189,25 +188,27 @@ int executeStatement(RunContext& run, int line, const LineRecord& record) {
     if (!run.state.runActive) {
         return line;
     }
-    if (record.statement == Statement::Move) {
-        if (const std::optional<int> count = expressionValue(run, run.program.expressionTerms(record))) {
-            executeMove(run, record.direction, *count);
-        }
+    switch (record.statement) {
+    case Statement::Move:
+        runMove(run, record);
         return line;
-    }
-    if (record.statement == Statement::Call) {
-        runCall(run, record.procedure);
+    case Statement::Call:
+        runCall(run, record);
         return line;
+    case Statement::Repeat:
+        return runBlock(run, line, record, runRepeat);
+    case Statement::While:
+        return runBlock(run, line, record, runWhile);
+    case Statement::For:
+        return runBlock(run, line, record, runFor);
+    case Statement::If:
+        return runBlock(run, line, record, runIf);
+    case Statement::Choice:
+        return runBlock(run, line, record, runChoice);
+    case Statement::None:
+        break;
     }
-    if (record.block == 0) {
-        return line;
-    }
-    runBlock(run, line, record);
-    if (!run.state.runActive) {
-        return line;
-    }
-    run.state.currentLine = run.program.blockTable[record.block].endLine;
-    return run.state.currentLine;
+    return line;
 }
 
 // The debug wait: a line that has words waits for "След.шаг" or "Стоп".
