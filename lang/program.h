@@ -82,7 +82,8 @@ static_assert(kBlockTableSize <= UINT16_MAX);
 
 // What a line is in a translated program.
 enum class LineKind : std::uint8_t {
-    NotRead,   // below the line the translation stopped at: the main program's "конец" or a fault
+    // Below the main program's "конец" or below a fault (a faulty line's own record is unfinished).
+    NotRead,
     Blank,     // no words: blanks and comments only
     Statement, // a statement the executor runs; `statement` says which
     Header,    // "программа"

@@ -47,15 +47,15 @@ void TranslatorPass::run() {
 
 void TranslatorPass::processLine() {
     std::string& line = program_.listing[static_cast<size_t>(index_)];
-    record().kind = LineKind::Blank;
+    if (!line.empty()) {
+        normalizeLineInPlace(line, inComment_);
+        releaseSpareRoom(line);
+    }
     if (line.empty()) {
+        record().kind = LineKind::Blank;
         return;
     }
-    normalizeLineInPlace(line, inComment_);
-    releaseSpareRoom(line);
-    if (!line.empty()) {
-        dispatch(line); // nothing changes the listing while a line is checked
-    }
+    dispatch(line); // nothing changes the listing while a line is checked
 }
 
 bool TranslatorPass::readLineExpression(std::string_view word) {

@@ -56,7 +56,8 @@ private:
     void recordFrame(LineKind kind) { record().kind = kind; }
     void recordBlock(int block) { record().block = static_cast<std::uint16_t>(block); }
     void recordProcedure(int procedure) { record().procedure = static_cast<std::uint16_t>(procedure); }
-    // Reads an expression word of the line into the program's expressions; see readExpression.
+    // Reads an expression word as the line's next expression into the program's terms; see
+    // readExpression.
     bool readLineExpression(std::string_view word);
     void recordCondition(const TBlock& block);
 
