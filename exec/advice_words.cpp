@@ -1,7 +1,7 @@
 #include "exec/advice_words.h"
 
 #include "lang/language_words.h"
-#include "lang/normalize.h"
+#include "lang/line_reader.h"
 #include "text/case_fold.h"
 
 #include <algorithm>
@@ -31,14 +31,8 @@ Words wordsOf(std::string_view line) {
 Words wordsOf(std::string_view line, bool& inComment) {
     std::string text(line);
     std::replace(text.begin(), text.end(), '\t', ' ');
-    const std::string clean = normalizeLine(text, inComment);
-    Words words;
-    for (size_t start = 0; start < clean.size();) {
-        const size_t end = std::min(clean.find(' ', start), clean.size());
-        words.push_back(clean.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
+    const std::vector<std::string_view> read = lineWords(text, inComment);
+    return Words(read.begin(), read.end());
 }
 
 std::u32string decode(std::string_view utf8) {

@@ -13,7 +13,8 @@ using Words = std::vector<std::string>;
 std::string quoted(std::string_view text); // «text»
 std::string joined(const Words& words, size_t from = 0, std::string_view separator = " ");
 
-// The line's words as the translator reads them, tabs taken for blanks and comments left out.
+// The line's words as the translator's line reader finds them, tabs taken for blanks and comments left
+// out.
 Words wordsOf(std::string_view line);
 // The same for one line of several: `inComment` carries a comment left open from line to line.
 Words wordsOf(std::string_view line, bool& inComment);

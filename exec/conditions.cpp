@@ -1,6 +1,5 @@
 #include "exec/conditions.h"
 
-#include "exec/expression.h"
 #include "exec/messages.h"
 #include "exec/moves.h"
 #include "lang/condition_codes.h"
@@ -90,10 +89,6 @@ bool testCompound(RunContext& run, int cond1, int connective, int cond2) {
         return first || testCondition(run, cond2);
     }
     return first;
-}
-
-std::optional<int> evalExpression(const Program& program, std::string_view text, int line) {
-    return evaluateExpression(compileExpression(program, text, line), program);
 }
 
 } // namespace kuzbrik

@@ -1,10 +1,7 @@
-// Conditions about the executor's surroundings and the values of expression words.
+// Conditions about the executor's surroundings.
 #pragma once
 
 #include "exec/run_context.h"
-
-#include <optional>
-#include <string_view>
 
 namespace kuzbrik {
 
@@ -27,10 +24,5 @@ bool testCondition(RunContext& run, int code);
 // The condition of an "если" or "пока" block, its connective kSingleCondition, kAnd or kOr. The
 // second condition is tested only when the first does not already decide.
 bool testCompound(RunContext& run, int cond1, int connective, int cond2);
-
-// The value of an expression word at listing line `line`, added up from left to right. A term is
-// the parameter of the first "для" block (in table order) whose body holds the line, otherwise a
-// decimal number. Nothing when a number or a sum leaves the signed 32-bit range.
-std::optional<int> evalExpression(const Program& program, std::string_view text, int line);
 
 } // namespace kuzbrik

@@ -1,6 +1,7 @@
 #include "exec/count_advice.h"
 
 #include "exec/advice_words.h"
+#include "lang/words.h"
 
 #include <algorithm>
 #include <array>
@@ -66,10 +67,6 @@ std::string product(std::string_view word) {
 }
 
 } // namespace
-
-bool isSign(char c) {
-    return c == '+' || c == '-';
-}
 
 bool hasSign(std::string_view word) {
     return std::any_of(word.begin(), word.end(), isSign);

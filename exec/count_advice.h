@@ -7,7 +7,7 @@
 
 namespace kuzbrik::advice {
 
-bool isSign(char c);
+// Whether the word has a sign of an expression, "+" or "-".
 bool hasSign(std::string_view word);
 
 // "два" -> "2"; empty for a word that is no number in words.

@@ -4,11 +4,11 @@
 #include "exec/expression.h"
 #include "exec/messages.h"
 #include "exec/moves.h"
-#include "lang/words.h"
 
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,32 +27,10 @@ private:
     RunContext& run_;
 };
 
-std::string_view lineText(const Program& program, int line) {
-    if (line < 0 || line >= static_cast<int>(program.listing.size())) {
-        return {};
-    }
-    return program.listing[line];
-}
-
-const LineEntry& entryOf(const RunContext& run, int line) {
-    static const LineEntry kNothing;
-    if (line < 0 || line >= static_cast<int>(run.index.lines.size())) {
-        return kNothing;
-    }
-    return run.index.lines[line];
-}
-
-// The value of word n of the line, or nothing after ending the run because it is too big.
-std::optional<int> wordValue(RunContext& run, int line, int n) {
-    std::optional<int> value;
-    const auto& expressions = entryOf(run, line).expressions;
-    const auto ready = std::find_if(expressions.begin(), expressions.end(),
-                                    [n](const auto& expression) { return expression.first == n; });
-    if (ready != expressions.end()) {
-        value = evaluateExpression(ready->second, run.program, [&run] { run.host.processPendingMessages(); });
-    } else {
-        value = evalExpression(run.program, wordAt(lineText(run.program, line), n), line);
-    }
+// The value of an expression of a line, or nothing after ending the run because it is too big.
+std::optional<int> expressionValue(RunContext& run, std::span<const ExpressionTerm> terms) {
+    const std::optional<int> value =
+        evaluateExpression(terms, run.program, [&run] { run.host.processPendingMessages(); });
     if (!value) {
         endRunWithMessage(run, kNumberTooBigMessage);
     }
@@ -70,8 +48,9 @@ bool runPass(RunContext& run, int first, int last, bool isFirstPass) {
     return run.state.runActive;
 }
 
-void runRepeat(RunContext& run, int line, const TBlock& block) {
-    const std::optional<int> count = wordValue(run, line, 2);
+// The statements that head a block; each returns when its passes or its branch are done.
+void runRepeat(RunContext& run, int line, const LineRecord& record, TBlock& block) {
+    const std::optional<int> count = expressionValue(run, run.program.expressionTerms(record));
     if (!count) {
         return;
     }
@@ -82,8 +61,8 @@ void runRepeat(RunContext& run, int line, const TBlock& block) {
     }
 }
 
-void runWhile(RunContext& run, int line, const TBlock& block) {
-    for (bool isFirstPass = true; testCompound(run, block.cond1, block.connective, block.cond2);
+void runWhile(RunContext& run, int line, const LineRecord& record, TBlock& block) {
+    for (bool isFirstPass = true; testCompound(run, record.cond1, record.connective, record.cond2);
          isFirstPass = false) {
         if (!runPass(run, line, block.endLine, isFirstPass)) {
             return;
@@ -104,18 +83,20 @@ bool forLoopGoesOn(int step, int limit, int value) {
 
 // The start value is taken once, the limit before every pass and the step after every pass; the
 // first step decides the direction of the test for the whole loop.
-void runFor(RunContext& run, int line, TBlock& block) {
-    const std::optional<int> start = wordValue(run, line, 4);
+void runFor(RunContext& run, int /*line*/, const LineRecord& record, TBlock& block) {
+    const std::span<const ExpressionTerm> limitTerms = run.program.expressionTerms(record, kForLimit);
+    const std::span<const ExpressionTerm> stepTerms = run.program.expressionTerms(record, kForStep);
+    const std::optional<int> start = expressionValue(run, run.program.expressionTerms(record, kForStart));
     if (!start) {
         return;
     }
     block.loopValue = *start;
-    const std::optional<int> firstStep = wordValue(run, line, 8);
+    const std::optional<int> firstStep = expressionValue(run, stepTerms);
     if (!firstStep) {
         return;
     }
     for (bool isFirstPass = true;; isFirstPass = false) {
-        const std::optional<int> limit = wordValue(run, line, 6);
+        const std::optional<int> limit = expressionValue(run, limitTerms);
         if (!limit || !forLoopGoesOn(*firstStep, *limit, block.loopValue)) {
             return;
         }
@@ -123,7 +104,7 @@ void runFor(RunContext& run, int line, TBlock& block) {
         if (!runPass(run, block.startLine, block.endLine, isFirstPass)) {
             return;
         }
-        const std::optional<int> step = wordValue(run, line, 8);
+        const std::optional<int> step = expressionValue(run, stepTerms);
         if (!step) {
             return;
         }
@@ -136,8 +117,8 @@ void runFor(RunContext& run, int line, TBlock& block) {
     }
 }
 
-void runIf(RunContext& run, int line, const TBlock& block) {
-    const bool holds = testCompound(run, block.cond1, block.connective, block.cond2);
+void runIf(RunContext& run, int line, const LineRecord& record, TBlock& block) {
+    const bool holds = testCompound(run, record.cond1, record.connective, record.cond2);
     if (!run.state.runActive) {
         return;
     }
@@ -150,7 +131,7 @@ void runIf(RunContext& run, int line, const TBlock& block) {
 }
 
 // A failed look-around counts as holding, so its branch is entered and returns at once.
-void runChoice(RunContext& run, const TBlock& block) {
+void runChoice(RunContext& run, int /*line*/, const LineRecord& /*record*/, TBlock& block) {
     const int count = std::clamp(block.branchCount(), 0, kBranchSlots);
     int chosen = 0;
     for (int g = 1; g <= count && chosen == 0; ++g) {
@@ -169,82 +150,77 @@ void runChoice(RunContext& run, const TBlock& block) {
     runRange(run, block.branches[chosen].line, last);
 }
 
-void runBlock(RunContext& run, int line, const LineEntry& entry) {
-    TBlock& block = run.program.blockTable[entry.block];
-    switch (entry.statement) {
-    case Statement::Repeat:
-        runRepeat(run, line, block);
-        break;
-    case Statement::While:
-        runWhile(run, line, block);
-        break;
-    case Statement::For:
-        runFor(run, line, block);
-        break;
-    case Statement::If:
-        runIf(run, line, block);
-        break;
-    case Statement::Choice:
-        runChoice(run, block);
-        break;
-    default:
-        break;
+using BlockStatement = void (*)(RunContext&, int line, const LineRecord&, TBlock&);
+
+// Runs the block the line heads; the range goes on from the block's closing line.
+int runBlock(RunContext& run, int line, const LineRecord& record, BlockStatement statement) {
+    if (record.block == 0) {
+        return line;
+    }
+    statement(run, line, record, run.program.blockTable[record.block]);
+    if (!run.state.runActive) {
+        return line;
+    }
+    run.state.currentLine = run.program.blockTable[record.block].endLine;
+    return run.state.currentLine;
+}
+
+void runMove(RunContext& run, const LineRecord& record) {
+    if (const std::optional<int> count = expressionValue(run, run.program.expressionTerms(record))) {
+        executeMove(run, record.direction, *count);
     }
 }
 
-void runCall(RunContext& run, int procedure) {
-    if (procedure != 0) {
-        const TProc& proc = run.program.procTable[procedure];
+void runCall(RunContext& run, const LineRecord& record) {
+    if (record.procedure != 0) {
+        const TProc& proc = run.program.procTable[record.procedure];
         runRange(run, proc.startLine, proc.endLine);
     }
 }
 
 // Executes the statement of the line and returns the line the range goes on from: the line itself,
-// or the closing line of the block it heads.
-int executeStatement(RunContext& run, int line) {
-    const LineEntry& entry = entryOf(run, line);
-    if (entry.statement == Statement::None) {
+// or the closing line of the block it heads. Each statement of the word table has its one case.
+int executeStatement(RunContext& run, int line, const LineRecord& record) {
+    if (record.kind != LineKind::Statement) {
         return line;
     }
     run.host.beforeStep();
     if (!run.state.runActive) {
         return line;
     }
-    if (entry.statement == Statement::Move) {
-        if (const std::optional<int> count = wordValue(run, line, 2)) {
-            executeMove(run, entry.direction, *count);
-        }
+    switch (record.statement) {
+    case Statement::Move:
+        runMove(run, record);
         return line;
-    }
-    if (entry.statement == Statement::Call) {
-        runCall(run, entry.procedure);
+    case Statement::Call:
+        runCall(run, record);
         return line;
+    case Statement::Repeat:
+        return runBlock(run, line, record, runRepeat);
+    case Statement::While:
+        return runBlock(run, line, record, runWhile);
+    case Statement::For:
+        return runBlock(run, line, record, runFor);
+    case Statement::If:
+        return runBlock(run, line, record, runIf);
+    case Statement::Choice:
+        return runBlock(run, line, record, runChoice);
+    case Statement::None:
+        break;
     }
-    if (entry.block == 0) {
-        return line;
-    }
-    runBlock(run, line, entry);
-    if (!run.state.runActive) {
-        return line;
-    }
-    run.state.currentLine = run.program.blockTable[entry.block].endLine;
-    return run.state.currentLine;
+    return line;
 }
 
-// The debug wait: a line that is not empty waits for "След.шаг" or "Стоп".
-void waitForStepButton(RunContext& run, std::string_view text) {
+// The debug wait: a line that has words waits for "След.шаг" or "Стоп".
+void waitForStepButton(RunContext& run, bool hasWords) {
     RunState& state = run.state;
     if (state.debugStep == kDebugMayRun) {
         state.debugStep = kDebugWaiting;
     }
-    while (state.debugStep == kDebugWaiting && state.runActive && !state.skipNextWait && !text.empty()) {
+    while (state.debugStep == kDebugWaiting && state.runActive && !state.skipNextWait && hasWords) {
         run.host.waitForStep();
     }
     state.skipNextWait = false;
-}
-
-bool isMainProgramEnd(std::string_view text) {
-    return text == "конец";
 }
 
 } // namespace
@@ -259,27 +235,28 @@ void runRange(RunContext& run, int first, int last) {
     }
     const NestingLevel level(run);
     RunState& state = run.state;
-    std::string_view text;
+    const LineRecord* record = nullptr;
     int line = first;
     state.currentLine = first;
     do {
         run.host.processPendingMessages();
-        text = lineText(run.program, line);
+        record = &run.program.lineRecord(line);
+        const bool hasWords = record->kind != LineKind::Blank;
         // A debug run shows the line that is about to run while it waits; a normal run selects
         // each line as it comes.
         const bool selectBeforeWait = state.debugStep > kNoDebug;
         if (selectBeforeWait) {
             run.host.selectLine(line);
         }
-        waitForStepButton(run, text);
+        waitForStepButton(run, hasWords);
         if (!selectBeforeWait) {
             run.host.selectLine(line);
         }
         if (!state.runActive) {
             return;
         }
-        if (!text.empty() && line != first && line != last) {
-            line = executeStatement(run, line);
+        if (hasWords && line != first && line != last) {
+            line = executeStatement(run, line, *record);
         }
         if (!state.runActive) {
             return;
@@ -287,7 +264,7 @@ void runRange(RunContext& run, int first, int last) {
         ++line;
         state.currentLine = line;
     } while (line <= last);
-    if (state.debugStep > kNoDebug && isMainProgramEnd(text)) {
+    if (state.debugStep > kNoDebug && record->kind == LineKind::ProgramEnd) {
         run.host.messageBox(std::string(kDebugFinishedMessage));
     }
 }

@@ -4,9 +4,11 @@
 #include "exec/count_advice.h"
 
 #include "exec/messages.h"
+#include "lang/conditions.h"
 #include "lang/diagnostics.h"
 #include "lang/language_words.h"
 #include "lang/normalize.h"
+#include "lang/words.h"
 #include "text/case_fold.h"
 
 #include <algorithm>
@@ -139,24 +141,23 @@ std::string repeatAdvice(const Words& words) {
     return {};
 }
 
+// The words of conditions, as the word table and the translator's condition reader know them.
 bool isColour(std::string_view word) {
-    return word == "желтый" || word == "зеленый" || word == "синий" || word == "красный";
+    return twoWordConditionCode("кубик", word) != kNoCondition;
 }
 
 bool isDirection(std::string_view word) {
-    return word == "вверх" || word == "вниз" || word == "влево" || word == "вправо";
+    const LanguageWord* entry = findLanguageWord(word);
+    return entry != nullptr && entry->direction != 0;
 }
 
 // The number of words of the simple condition at `at`, or 0 when none stands there.
 size_t conditionLength(const Words& words, size_t at) {
     auto word = [&](size_t i) { return i < words.size() ? std::string_view(words[i]) : std::string_view(); };
-    if (isDirection(word(at)) && (word(at + 1) == "можно" || word(at + 1) == "нельзя")) {
-        return 2;
+    if (word(at) == "кубик" && word(at + 1) == "не") {
+        return negatedCubeConditionCode(word(at + 2)) != kNoCondition ? 3 : 0;
     }
-    if (word(at) == "кубик" && isColour(word(at + 1))) {
-        return 2;
-    }
-    return word(at) == "кубик" && word(at + 1) == "не" && isColour(word(at + 2)) ? 3 : 0;
+    return twoWordConditionCode(word(at), word(at + 1)) != kNoCondition ? 2 : 0;
 }
 
 // One condition, or two joined by "и" or "или", and nothing more.

@@ -2,7 +2,6 @@
 
 #include "exec/advice_words.h"
 #include "lang/diagnostics.h"
-#include "lang/normalize.h"
 
 #include <algorithm>
 #include <vector>
@@ -160,8 +159,7 @@ int hiddenInBraces(std::span<const std::string> lines, std::string_view word) {
         std::string raw = lines[i];
         std::replace_if(
             raw.begin(), raw.end(), [](char c) { return c == '{' || c == '}' || c == '\t'; }, ' ');
-        bool noComment = false;
-        const Words typed = wordsOf(normalizeLine(raw, noComment));
+        const Words typed = wordsOf(raw);
         const bool typedHere = std::find(typed.begin(), typed.end(), word) != typed.end();
         const bool readHere = std::find(read[i].begin(), read[i].end(), word) != read[i].end();
         if (typedHere && !readHere) {

@@ -5,8 +5,7 @@
 namespace kuzbrik {
 
 RunContext::RunContext(Board& runBoard, Program& runProgram, RunState& runState, RunHost& runHost)
-    : board(runBoard), program(runProgram), state(runState), host(runHost),
-      index(buildProgramIndex(runProgram)) {}
+    : board(runBoard), program(runProgram), state(runState), host(runHost) {}
 
 void endRunWithMessage(RunContext& run, std::string_view message) {
     run.host.setStatus(std::string(message), StatusColour::Red);

@@ -2,7 +2,6 @@
 // moves.
 #pragma once
 
-#include "exec/program_index.h"
 #include "exec/run_host.h"
 #include "exec/run_state.h"
 #include "field/board.h"
@@ -20,14 +19,13 @@ namespace kuzbrik {
 inline constexpr int kMaxNesting = 5000;
 
 struct RunContext {
-    // The program must be translated: the index is built from its tables here.
+    // The program must be translated: the executor reads its line records and tables.
     RunContext(Board& board, Program& program, RunState& state, RunHost& host);
 
     Board& board;
     Program& program;
     RunState& state;
     RunHost& host;
-    ProgramIndex index;
     int depth = 0; // runRange calls now active
 };
 

@@ -1,8 +1,10 @@
 #include "lang/highlight.h"
 
 #include "lang/language_words.h"
+#include "lang/line_reader.h"
 
 #include <string>
+#include <utility>
 
 namespace kuzbrik {
 namespace {
@@ -55,60 +57,44 @@ void addNumbers(const Word& word, std::vector<HighlightSpan>& spans) {
     }
 }
 
-class LineHighlighter {
+// Turns byte offsets of a line into UTF-16 units, walking forward: the offsets asked for only grow.
+class UnitCounter {
 public:
-    LineHighlighter(std::string_view line, bool& inComment) : line_(line), inComment_(inComment) {}
+    explicit UnitCounter(std::string_view line) : line_(line) {}
 
-    std::vector<HighlightSpan> run() {
-        while (pos_ < line_.size()) {
-            if (inComment_) {
-                readComment();
-            } else if (line_[pos_] == ' ') {
-                advance();
-            } else if (line_[pos_] == '{') {
-                inComment_ = true;
-                commentStart_ = units_;
-                advance();
-            } else {
-                classify(readWord());
+    int at(size_t offset) {
+        for (; pos_ < offset && pos_ < line_.size(); ++pos_) {
+            const auto byte = static_cast<unsigned char>(line_[pos_]);
+            if ((byte & 0xC0) != 0x80) { // each code point counts at its first byte
+                units_ += unitsOfLeadByte(byte);
             }
         }
-        if (inComment_ && units_ > commentStart_) {
-            spans_.push_back({commentStart_, units_ - commentStart_, HighlightKind::Comment});
-        }
-        return spans_;
+        return units_;
     }
 
 private:
-    void advance() {
-        const auto byte = static_cast<unsigned char>(line_[pos_]);
-        units_ += unitsOfLeadByte(byte);
-        pos_ += static_cast<size_t>(bytesOfLeadByte(byte));
+    std::string_view line_;
+    size_t pos_ = 0;
+    int units_ = 0;
+};
+
+class LineHighlighter {
+public:
+    explicit LineHighlighter(std::string_view line) : line_(line), units_(line) {}
+
+    void add(const LinePiece& piece) {
+        const int start = units_.at(piece.start);
+        const int length = units_.at(piece.start + piece.length) - start;
+        if (piece.kind == LinePiece::Kind::Comment) {
+            spans_.push_back({start, length, HighlightKind::Comment});
+        } else {
+            classify(Word{std::string(line_.substr(piece.start, piece.length)), start, length});
+        }
     }
 
-    void readComment() {
-        while (pos_ < line_.size() && line_[pos_] != '}') {
-            advance();
-        }
-        if (pos_ < line_.size()) {
-            advance(); // the closing brace belongs to the comment
-            spans_.push_back({commentStart_, units_ - commentStart_, HighlightKind::Comment});
-            inComment_ = false;
-        }
-    }
+    std::vector<HighlightSpan> spans() && { return std::move(spans_); }
 
-    Word readWord() {
-        Word word;
-        word.start = units_;
-        const size_t first = pos_;
-        while (pos_ < line_.size() && line_[pos_] != ' ' && line_[pos_] != '{') {
-            advance();
-        }
-        word.text = std::string(line_.substr(first, pos_ - first));
-        word.length = units_ - word.start;
-        return word;
-    }
-
+private:
     void classify(const Word& word) {
         if (nameFollows_) {
             nameFollows_ = false;
@@ -130,10 +116,7 @@ private:
     }
 
     std::string_view line_;
-    bool& inComment_;
-    size_t pos_ = 0;
-    int units_ = 0;
-    int commentStart_ = 0;
+    UnitCounter units_;
     bool nameFollows_ = false;
     std::vector<HighlightSpan> spans_;
 };
@@ -141,7 +124,9 @@ private:
 } // namespace
 
 std::vector<HighlightSpan> highlightLine(std::string_view line, bool& inComment) {
-    return LineHighlighter(line, inComment).run();
+    LineHighlighter highlighter(line);
+    readLinePieces(line, inComment, [&highlighter](const LinePiece& piece) { highlighter.add(piece); });
+    return std::move(highlighter).spans();
 }
 
 } // namespace kuzbrik

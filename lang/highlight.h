@@ -1,5 +1,6 @@
 // What an editor colours in a program line: the language's words, numbers, comments and procedure
-// names. Words are found as the translator finds them: separated by blanks only, matched exactly.
+// names. Words and comments are found by the translator's own line reader (lang/line_reader.h), and
+// words are matched exactly.
 #pragma once
 
 #include <string_view>

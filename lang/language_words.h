@@ -1,14 +1,16 @@
-// The words of the language in one table: the translator recognises statements by it, the executor's
-// line index classifies lines by it, and the editor highlights by it.
+// The words of the language in one table: the translator recognises statements by it (and records
+// each line's statement for the executor), the editor highlights by it and the advice compares a
+// pupil's words with it.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace kuzbrik {
 
 // What a line is by its first word.
-enum class Statement { None, Move, Call, Repeat, While, For, If, Choice };
+enum class Statement : std::uint8_t { None, Move, Call, Repeat, While, For, If, Choice };
 
 enum class WordRole {
     Statement, // begins a statement the executor runs

@@ -1,29 +1,28 @@
 #include "lang/normalize.h"
 
+#include "lang/line_reader.h"
+
+#include <algorithm>
+#include <cstddef>
+
 namespace kuzbrik {
 
-// The result is never longer than the text read so far (each character written stands for one read,
-// the blank between words for one skipped), so the line can be rewritten in place.
+// The words are written one blank apart from the start of the line: each word moves to the left or
+// stays, so the line is rewritten in place while it is read.
 void normalizeLineInPlace(std::string& line, bool& inComment) {
     size_t written = 0;
-    bool pendingBlank = false;
-    for (char c : line) {
-        if (c == '{') {
-            inComment = true;
-        } else if (c == '}' && inComment) {
-            inComment = false;
-            c = ' ';
+    readLinePieces(line, inComment, [&line, &written](const LinePiece& piece) {
+        if (piece.kind != LinePiece::Kind::Word) {
+            return;
         }
-        if (inComment || c == ' ') {
-            pendingBlank = written != 0;
-            continue;
-        }
-        if (pendingBlank) {
+        if (written != 0) {
             line[written++] = ' ';
-            pendingBlank = false;
         }
-        line[written++] = c;
-    }
+        const auto from = line.begin() + static_cast<std::ptrdiff_t>(piece.start);
+        std::copy(from, from + static_cast<std::ptrdiff_t>(piece.length),
+                  line.begin() + static_cast<std::ptrdiff_t>(written));
+        written += piece.length;
+    });
     line.resize(written);
 }
 

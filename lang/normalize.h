@@ -6,8 +6,8 @@
 
 namespace kuzbrik {
 
-// Blanks every character from "{" up to and including the next "}" (inComment carries an open comment
-// over to the next line), then removes leading and trailing blanks and leaves one blank between words.
+// The line as the listing keeps it: its words (as the line reader finds them) one blank apart, comments
+// and surplus blanks removed. inComment carries an open comment over to the next line.
 std::string normalizeLine(std::string_view line, bool& inComment);
 // The same clean-up done on the line itself, without a second buffer.
 void normalizeLineInPlace(std::string& line, bool& inComment);

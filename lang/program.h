@@ -2,8 +2,12 @@
 #pragma once
 
 #include "lang/condition_codes.h"
+#include "lang/language_words.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,14 +67,78 @@ struct TProc {
     std::string name;
 };
 
+// One term of an expression ("3", "i" in "i+1", "-2"): a number or the parameter of a "для" loop,
+// added or taken away.
+struct ExpressionTerm {
+    std::int32_t number = 0; // the term's value when `block` is 0
+    std::uint16_t block = 0; // the "для" block whose parameter the term is; 0 for a number
+    bool minus = false;
+    bool tooBig = false; // a number beyond the signed 32-bit range
+    bool last = false;   // the last term of its expression
+
+    bool operator==(const ExpressionTerm&) const = default;
+};
+static_assert(kBlockTableSize <= UINT16_MAX);
+
+// What a line is in a translated program.
+enum class LineKind : std::uint8_t {
+    // Below the main program's "конец" or below a fault (a faulty line's own record is unfinished).
+    NotRead,
+    Blank,     // no words: blanks and comments only
+    Statement, // a statement the executor runs; `statement` says which
+    Header,    // "программа"
+    ProgramStart,
+    ProgramEnd,
+    ProcedureStart,
+    ProcedureEnd,
+    Else,
+    When,
+    BlockEnd, // "кц" or "все"
+};
+
+// One line of the run listing as the translator read it, so that nothing after the translation reads
+// the words of the program again. The fields a kind of line does not use stay 0.
+struct LineRecord {
+    LineKind kind = LineKind::NotRead;
+    Statement statement = Statement::None;
+    char direction = 0; // a move's 'u', 'd', 'l' or 'r'
+    // The condition of "если" and "пока" (codes and connective as in condition_codes.h); a "когда"
+    // line's condition in cond1.
+    std::int8_t cond1 = 0;
+    std::int8_t connective = kSingleCondition;
+    std::int8_t cond2 = 0;
+    // How many expressions the line has: a move's or "повторить"'s count, or the start, limit and
+    // step of "для", in that order. Their terms follow one another in Program::terms from `firstTerm`.
+    std::uint8_t expressionCount = 0;
+    // The block the line opens, splits ("иначе", "когда") or closes ("кц", "все"): a blockTable index.
+    std::uint16_t block = 0;
+    // The procedure the line opens, closes or calls: a procTable index.
+    std::uint16_t procedure = 0;
+    std::uint32_t firstTerm = 0;
+};
+static_assert(kProcTableSize <= UINT16_MAX);
+
+// Which expression of a "для" line is which.
+inline constexpr int kForStart = 0;
+inline constexpr int kForLimit = 1;
+inline constexpr int kForStep = 2;
+
 struct Program {
-    std::vector<std::string> listing; // the run listing, one line per editor line
+    std::vector<std::string> listing;  // the run listing, one line per editor line
+    std::vector<LineRecord> lines;     // one per listing line, filled by the translator
+    std::vector<ExpressionTerm> terms; // the terms of every expression of the lines, in line order
     std::vector<TBlock> blockTable = std::vector<TBlock>(kBlockTableSize);
     int blockCount = 0;
     std::vector<TProc> procTable = std::vector<TProc>(kProcTableSize);
     int procCount = 0;
     int programStartLine = 0;
     int programEndLine = 0;
+
+    // The record of a listing line; a line outside the listing reads as blank.
+    const LineRecord& lineRecord(int line) const;
+    // The terms of expression `which` of the line (0 for the only one of a move or "повторить");
+    // none when the line has no such expression.
+    std::span<const ExpressionTerm> expressionTerms(const LineRecord& record, int which = 0) const;
 };
 
 // Clears the entries that the previous translation used and sets both counts to 0.

@@ -31,6 +31,9 @@ Translation translateWithDebugEnd(Program& program, bool debug) {
 
 void TranslatorPass::run() {
     const int lineCount = static_cast<int>(program_.listing.size());
+    // Assigned, not rebuilt: a new translation of the same program reuses the room of the last one.
+    program_.lines.assign(program_.listing.size(), LineRecord{});
+    program_.terms.clear();
     for (; index_ < lineCount && !failed() && state_ != TranslatorState::Done; ++index_) {
         processLine();
     }
@@ -44,14 +47,34 @@ void TranslatorPass::run() {
 
 void TranslatorPass::processLine() {
     std::string& line = program_.listing[static_cast<size_t>(index_)];
+    if (!line.empty()) {
+        normalizeLineInPlace(line, inComment_);
+        releaseSpareRoom(line);
+    }
     if (line.empty()) {
+        record().kind = LineKind::Blank;
         return;
     }
-    normalizeLineInPlace(line, inComment_);
-    releaseSpareRoom(line);
-    if (!line.empty()) {
-        dispatch(line); // nothing changes the listing while a line is checked
+    dispatch(line); // nothing changes the listing while a line is checked
+}
+
+bool TranslatorPass::readLineExpression(std::string_view word) {
+    const size_t first = program_.terms.size();
+    if (!readExpression(word, program_, program_.terms)) {
+        return false;
     }
+    LineRecord& line = record();
+    if (line.expressionCount++ == 0) {
+        line.firstTerm = static_cast<std::uint32_t>(first);
+    }
+    return true;
+}
+
+void TranslatorPass::recordCondition(const TBlock& block) {
+    LineRecord& line = record();
+    line.cond1 = static_cast<std::int8_t>(block.cond1);
+    line.connective = static_cast<std::int8_t>(block.connective);
+    line.cond2 = static_cast<std::int8_t>(block.cond2);
 }
 
 // Recognises a line by its first word; the first rule that matches decides. The frame's words come
@@ -59,27 +82,35 @@ void TranslatorPass::processLine() {
 void TranslatorPass::dispatch(std::string_view line) {
     const std::string_view first = wordAt(line, 1);
     if (!dispatchFrame(line, first)) {
-        dispatchStatement(line, statementOf(first));
+        dispatchStatement(line, findLanguageWord(first));
     }
 }
 
 bool TranslatorPass::dispatchFrame(std::string_view line, std::string_view first) {
     const bool mentionsProcedureEnd = line.find("конец процедуры") != std::string_view::npos;
     if (first == "программа") {
+        recordFrame(LineKind::Header);
         header();
     } else if (first == "начало") {
+        recordFrame(LineKind::ProgramStart);
         programStart(line);
     } else if (first == "конец" && !mentionsProcedureEnd) {
+        recordFrame(LineKind::ProgramEnd);
         programEnd(line);
     } else if (first == "процедура") {
+        recordFrame(LineKind::ProcedureStart);
         procedureStart(line);
     } else if (line.starts_with("конец процедуры")) {
+        recordFrame(LineKind::ProcedureEnd);
         procedureEnd(line);
     } else if (first == "иначе") {
+        recordFrame(LineKind::Else);
         elseLine();
     } else if (first == "когда") {
+        recordFrame(LineKind::When);
         whenLine(line);
     } else if (first == "кц" || first == "все") {
+        recordFrame(LineKind::BlockEnd);
         closeBlock(line, first == "кц");
     } else {
         return false;
@@ -87,7 +118,15 @@ bool TranslatorPass::dispatchFrame(std::string_view line, std::string_view first
     return true;
 }
 
-void TranslatorPass::dispatchStatement(std::string_view line, Statement statement) {
+// A statement's word gives the line's kind and a move's direction; its check records the rest.
+void TranslatorPass::dispatchStatement(std::string_view line, const LanguageWord* word) {
+    const Statement statement = word != nullptr ? word->statement : Statement::None;
+    if (statement != Statement::None) {
+        LineRecord& entry = record();
+        entry.kind = LineKind::Statement;
+        entry.statement = statement;
+        entry.direction = word->direction;
+    }
     switch (statement) {
     case Statement::While:
     case Statement::If:

@@ -80,6 +80,8 @@ void TranslatorPass::conditionalBlock(std::string_view line, bool isWhile) {
         }
     }
     openNewBlock();
+    recordBlock(program_.blockCount);
+    recordCondition(block);
     if (program_.blockCount > kMaxBlocks) {
         fail(diagnostics::kTooManyLoops);
     }
@@ -90,7 +92,7 @@ void TranslatorPass::repeatBlock(std::string_view line) {
     if (!insideFrame()) {
         return fail(diagnostics::kOutsideProgramBlock);
     }
-    if (!isExpression(wordAt(line, 2), program_) || wordCount(line) != 3) {
+    if (!readLineExpression(wordAt(line, 2)) || wordCount(line) != 3) {
         return fail(diagnostics::kBadFormat);
     }
     const std::string_view ending = wordAt(line, 3);
@@ -98,6 +100,7 @@ void TranslatorPass::repeatBlock(std::string_view line) {
         fail(diagnostics::kBadFormat);
     }
     TBlock& block = openNewBlock();
+    recordBlock(program_.blockCount);
     block.blockKind = kRepeatLoop;
     block.startLine = index_;
     if (program_.blockCount > kMaxBlocks) {
@@ -118,6 +121,7 @@ void TranslatorPass::elseLine() {
         return fail(diagnostics::kSecondElse);
     }
     open->elseLine = index_;
+    recordBlock(openBlocks_.back());
 }
 
 // для <имя> от <выражение> до <выражение> шаг <выражение> делать ... кц
@@ -126,6 +130,7 @@ void TranslatorPass::forBlock(std::string_view line) {
         return fail(diagnostics::kOutsideProgram);
     }
     TBlock& block = openNewBlock();
+    recordBlock(program_.blockCount);
     WordCursor words(line);
     words.skip(1);
     const std::string_view name = words.next();
@@ -145,9 +150,10 @@ void TranslatorPass::forBlock(std::string_view line) {
 }
 
 // от <выражение> до <выражение> шаг <выражение> делать, the end of a "для" line.
-bool TranslatorPass::readForRange(WordCursor& words) const {
+// The three expressions become the line's, in the order kForStart, kForLimit, kForStep.
+bool TranslatorPass::readForRange(WordCursor& words) {
     for (const std::string_view keyword : {"от", "до", "шаг"}) {
-        if (words.next() != keyword || !isExpression(words.next(), program_)) {
+        if (words.next() != keyword || !readLineExpression(words.next())) {
             return false;
         }
     }
@@ -160,6 +166,7 @@ void TranslatorPass::choiceBlock(std::string_view line) {
         return fail(diagnostics::kOutsideProgram);
     }
     TBlock& block = openNewBlock();
+    recordBlock(program_.blockCount);
     if (program_.blockCount > kMaxBlocks) {
         fail(diagnostics::kTooManyBranchings);
     }
@@ -220,6 +227,8 @@ void TranslatorPass::whenLine(std::string_view line) {
         fail(diagnostics::kBadFormat);
     }
     choice->branches[static_cast<size_t>(branch)] = Branch{index_, code};
+    recordBlock(openBlocks_.back());
+    record().cond1 = static_cast<std::int8_t>(code);
     words.skip(conditionWordCount(code) - 2);
     if (!words.atEnd()) {
         fail(diagnostics::kBadFormat);
@@ -241,6 +250,7 @@ void TranslatorPass::closeBlock(std::string_view line, bool closesLoop) {
     if (open->isLoop() != closesLoop) {
         return fail(closesLoop ? diagnostics::kBranchingEndsWithVse : diagnostics::kLoopEndsWithKc);
     }
+    recordBlock(openBlocks_.back());
     closeInnermostBlock();
 }
 

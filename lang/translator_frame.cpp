@@ -79,6 +79,7 @@ void TranslatorPass::procedureStart(std::string_view line) {
         return fail(diagnostics::kTooManyProcedures);
     }
     TProc& procedure = program_.procTable[++program_.procCount];
+    recordProcedure(program_.procCount);
     procedure.startLine = index_;
     procedure.name = std::string(name);
     state_ = TranslatorState::InProcedure;
@@ -97,6 +98,7 @@ void TranslatorPass::procedureEnd(std::string_view line) {
     }
     state_ = TranslatorState::Outside;
     program_.procTable[program_.procCount].endLine = index_;
+    recordProcedure(program_.procCount);
 }
 
 // исполнить <имя>
@@ -111,7 +113,7 @@ void TranslatorPass::call(std::string_view line) {
     const std::string_view name = wordAt(line, 2);
     for (int i = 1; i <= program_.procCount; ++i) {
         if (program_.procTable[i].name == name) {
-            return;
+            return recordProcedure(i);
         }
     }
     fail(diagnostics::kNoSuchProcedure);
@@ -122,7 +124,7 @@ void TranslatorPass::move(std::string_view line) {
     if (!insideFrame()) {
         fail(diagnostics::kOutsideProgramBlock); // the format check still follows
     }
-    if (!isExpression(wordAt(line, 2), program_) || wordCount(line) != 2) {
+    if (!readLineExpression(wordAt(line, 2)) || wordCount(line) != 2) {
         fail(diagnostics::kBadFormat);
     }
 }

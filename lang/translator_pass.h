@@ -28,7 +28,7 @@ private:
     void processLine();
     void dispatch(std::string_view line);
     bool dispatchFrame(std::string_view line, std::string_view first); // false: not a frame word
-    void dispatchStatement(std::string_view line, Statement statement);
+    void dispatchStatement(std::string_view line, const LanguageWord* word);
 
     // Frame of the program (translator_frame.cpp).
     void header();
@@ -44,11 +44,22 @@ private:
     void repeatBlock(std::string_view line);
     void elseLine();
     void forBlock(std::string_view line);
-    bool readForRange(WordCursor& words) const;
+    bool readForRange(WordCursor& words);
     void choiceBlock(std::string_view line);
     void checkFirstWhenAfterChoice();
     void whenLine(std::string_view line);
     void closeBlock(std::string_view line, bool closesLoop);
+
+    // The record of the line being read.
+    LineRecord& record() { return program_.lines[static_cast<size_t>(index_)]; }
+    // Notes what the line is: a frame line, or the block or procedure it opens, splits or closes.
+    void recordFrame(LineKind kind) { record().kind = kind; }
+    void recordBlock(int block) { record().block = static_cast<std::uint16_t>(block); }
+    void recordProcedure(int procedure) { record().procedure = static_cast<std::uint16_t>(procedure); }
+    // Reads an expression word as the line's next expression into the program's terms; see
+    // readExpression.
+    bool readLineExpression(std::string_view word);
+    void recordCondition(const TBlock& block);
 
     TBlock& openNewBlock();
     TBlock* innermostOpenBlock();

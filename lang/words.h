@@ -2,10 +2,12 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace kuzbrik {
 
 struct Program;
+struct ExpressionTerm;
 
 inline constexpr std::string_view kMissingWord = "!!!";
 
@@ -29,8 +31,16 @@ struct WordCursor {
     bool done = false;
 };
 
-// Whether the word is an expression at the line being translated: terms joined by "+" and "-",
-// each an unsigned integer or the parameter of a "для" loop that is open in the block table.
-bool isExpression(std::string_view word, const Program& program);
+// The signs that join the terms of an expression.
+bool isSign(char c);
+
+// Reads an expression word at the line being translated: terms joined by "+" and "-" (the first may
+// have a sign of its own), each an unsigned integer or the parameter of a "для" loop that is open in
+// the block table. Appends its terms, each name resolved to its block, and returns true; returns
+// false and appends nothing when the word is no expression.
+//
+// A name belongs to the outermost open loop of that name (the first in table order): the one rule by
+// which a loop parameter is found.
+bool readExpression(std::string_view word, const Program& program, std::vector<ExpressionTerm>& terms);
 
 } // namespace kuzbrik

@@ -1,6 +1,9 @@
 #include "case_name.h"
 #include "exec/conditions.h"
+#include "exec/expression.h"
 #include "harness.h"
+#include "lang/translator.h"
+#include "text/lines.h"
 
 #include <gtest/gtest.h>
 
@@ -155,25 +158,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, TestCompound,
                                            CompoundCase{"SingleIgnoresTheSecond", 5, 0, 12, false, false}),
                          CaseName());
 
-// Loops of a hand-made table: k on lines 1..20, n on 2..19, an outer i on 3..10 with an inner i on
-// 4..9, and a later i on 12..15.
-Program programWithLoops() {
-    Program program;
-    program.listing.assign(21, "");
-    const auto addLoop = [&program](const char* name, int start, int end, int value) {
-        TBlock& block = program.blockTable[++program.blockCount];
-        block.blockKind = kForLoop;
-        block.loopName = name;
-        block.startLine = start;
-        block.endLine = end;
-        block.loopValue = value;
+// Loops as a translation records them: k on lines 1..14, n on 2..13, an outer i on 3..7 with an inner i
+// on 4..6, and a later i on 9..11. The expression stands in the move of its case's line; the other
+// moves go 1.
+std::string programWithLoops(int line, const std::string& expression) {
+    const char* const lines[] = {
+        "начало",
+        "для k от 1 до 1 шаг 1 делать",
+        "для n от 1 до 1 шаг 1 делать",
+        "для i от 1 до 1 шаг 1 делать",
+        "для i от 1 до 1 шаг 1 делать",
+        "вверх @5",
+        "кц",
+        "кц",
+        "вверх @8",
+        "для i от 1 до 1 шаг 1 делать",
+        "вверх @10",
+        "кц",
+        "вверх @12",
+        "кц",
+        "кц",
+        "конец",
     };
-    addLoop("k", 1, 20, 2);
-    addLoop("n", 2, 19, 5);
-    addLoop("i", 3, 10, 4);
-    addLoop("i", 4, 9, 40);
-    addLoop("i", 12, 15, 1);
-    return program;
+    std::string text;
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        std::string row = lines[i];
+        if (const size_t mark = row.find('@'); mark != std::string::npos) {
+            row = row.substr(0, mark) + (static_cast<int>(i) == line ? expression : "1");
+        }
+        text += row + "\n";
+    }
+    return text;
 }
 
 struct ExpressionCase {
@@ -186,21 +201,28 @@ std::string caseName(const ExpressionCase& c) {
     return std::string(c.text) + " at line " + std::to_string(c.line);
 }
 
-class EvalExpression : public ::testing::TestWithParam<ExpressionCase> {};
+class EvaluateExpression : public ::testing::TestWithParam<ExpressionCase> {};
 
-TEST_P(EvalExpression, AddsUpFromLeftToRight) {
-    const Program program = programWithLoops();
-    EXPECT_EQ(evalExpression(program, GetParam().text, GetParam().line), GetParam().expected)
+TEST_P(EvaluateExpression, AddsUpFromLeftToRight) {
+    Program program;
+    const Translation t =
+        translateLines(program, splitLines(programWithLoops(GetParam().line, GetParam().text)), false);
+    ASSERT_TRUE(t.ok) << t.diagnostic;
+    for (const auto& [block, value] : {std::pair{1, 2}, {2, 5}, {3, 4}, {4, 40}, {5, 1}}) {
+        program.blockTable[block].loopValue = value;
+    }
+    const LineRecord& record = program.lines[static_cast<size_t>(GetParam().line)];
+    EXPECT_EQ(evaluateExpression(program.expressionTerms(record), program), GetParam().expected)
         << GetParam().text << " at line " << GetParam().line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, EvalExpression,
+    Cases, EvaluateExpression,
     ::testing::Values(ExpressionCase{"-3", 5, -3}, ExpressionCase{"007", 5, 7}, ExpressionCase{"+4", 5, 4},
-                      ExpressionCase{"k-n+10", 11, 7}, ExpressionCase{"10-k-n", 11, 3},
+                      ExpressionCase{"k-n+10", 8, 7}, ExpressionCase{"10-k-n", 8, 3},
                       ExpressionCase{"i", 5, 4},  // nested loops with one name: the outer one
-                      ExpressionCase{"i", 13, 1}, // a later loop of the same name
-                      ExpressionCase{"k+n", 18, 7}, ExpressionCase{"2147483647", 5, 2147483647},
+                      ExpressionCase{"i", 10, 1}, // a later loop of the same name
+                      ExpressionCase{"k+n", 12, 7}, ExpressionCase{"2147483647", 5, 2147483647},
                       ExpressionCase{"-2147483647-1", 5, -2147483647 - 1},
                       ExpressionCase{"2147483648", 5, std::nullopt},
                       ExpressionCase{"99999999999999999999", 5, std::nullopt},

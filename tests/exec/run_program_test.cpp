@@ -126,6 +126,48 @@ TEST(RunProgram, NoRunStartsWhileAStoppedOneUnwinds) {
     EXPECT_EQ(h.run({"начало", "конец"}).end, RunEnd::Finished) << "a run may start once it has unwound";
 }
 
+// The executor reads what the translator recorded of each line, never the line's words: a run after
+// every line of the listing is overwritten goes exactly as before, line by line.
+TEST(RunProgram, RunsFromTheLineRecordsAlone) {
+    const std::vector<std::string> lines = {"процедура шаг",
+                                            "вправо 1",
+                                            "конец процедуры",
+                                            "начало",
+                                            "для i от 3 до 1 шаг -1 делать",
+                                            "  если вверх можно или вниз нельзя то",
+                                            "    вверх i-1",
+                                            "  все",
+                                            "  исполнить шаг",
+                                            "  { пояснение }",
+                                            "кц",
+                                            "повторить 2 раз",
+                                            "  вниз 1",
+                                            "кц",
+                                            "конец"};
+    std::vector<std::string> events[2];
+    std::vector<std::string> traces[2];
+    Place ends[2];
+    for (int overwritten = 0; overwritten < 2; ++overwritten) {
+        Harness h(emptyRows(1, 8));
+        ASSERT_TRUE(translateLines(h.program, lines, false).ok);
+        if (overwritten == 1) {
+            for (std::string& text : h.program.listing) {
+                text = "кц";
+            }
+        }
+        runTranslated(h.board, h.program, h.state, h.host);
+        events[overwritten] = h.host.events;
+        traces[overwritten] = h.host.loopTrace();
+        ends[overwritten] = {h.board.posX, h.board.posY};
+    }
+    EXPECT_EQ(events[1], events[0]);
+    EXPECT_EQ(traces[1], traces[0]);
+    EXPECT_EQ(traces[0], (std::vector<std::string>{"i=3", "i=2", "i=1"}));
+    EXPECT_EQ(ends[1].x, ends[0].x);
+    EXPECT_EQ(ends[1].y, ends[0].y);
+    EXPECT_EQ(ends[0].x, 4) << "three calls of the procedure";
+}
+
 // Past the nesting limit a run that has already ended keeps its own ending: no message is added.
 TEST(RunProgram, NestingLimitAfterAStopAddsNoMessage) {
     Harness h(emptyRows(1, 1));

@@ -1,5 +1,6 @@
 #include "invariants.h"
 
+#include "lang/language_words.h"
 #include "lang/words.h"
 
 #include <set>
@@ -105,9 +106,34 @@ std::string checkExpressionNames(const Program& p, int line, std::string_view wo
     return {};
 }
 
+// The line's record agrees with its words: what the executor reads is what the line says.
+std::string checkRecord(const Program& p, int line, std::string_view first) {
+    const LineRecord& r = p.lines[static_cast<size_t>(line)];
+    const std::string where = "line " + std::to_string(line) + ": record ";
+    if ((r.kind == LineKind::Blank) != p.listing[static_cast<size_t>(line)].empty()) {
+        return where + "blank or not";
+    }
+    if ((r.kind == LineKind::Statement) != (statementOf(first) != Statement::None) ||
+        r.statement != statementOf(first)) {
+        return where + "statement";
+    }
+    const bool opensBlock =
+        r.kind == LineKind::Statement && r.statement != Statement::Move && r.statement != Statement::Call;
+    if (opensBlock && p.blockTable[r.block].startLine != line) {
+        return where + "block";
+    }
+    if (r.statement == Statement::Call && p.procTable[r.procedure].name != wordAt(p.listing[line], 2)) {
+        return where + "procedure";
+    }
+    return {};
+}
+
 std::string checkLine(const Program& p, int line) {
     const std::string& text = p.listing[static_cast<size_t>(line)];
     const std::string where = "line " + std::to_string(line) + ": ";
+    if (auto broken = checkRecord(p, line, wordAt(text, 1)); !broken.empty()) {
+        return broken;
+    }
     if (text.empty()) {
         return {};
     }

@@ -144,6 +144,78 @@ TEST(TranslatorTables, RecordsChoiceBranches) {
     EXPECT_EQ(direction.endLine, 24);
 }
 
+// One record a line says what the executor needs without reading the words again.
+TEST(TranslatorTables, RecordsWhatEachLineIs) {
+    const Program p = translated("программа\n"                                      // 0
+                                 "процедура шаг\n"                                  // 1
+                                 "  влево 2-1 {назад}\n"                            // 2
+                                 "конец процедуры\n"                                // 3
+                                 "начало\n"                                         // 4
+                                 "для i от 5 до 1 шаг -1 делать\n"                  // 5
+                                 "  пока вниз можно или кубик не синий повторять\n" // 6
+                                 "    исполнить шаг\n"                              // 7
+                                 "  кц\n"                                           // 8
+                                 "  { пояснение }\n"                                // 9
+                                 "  выбор цвета\n"                                  // 10
+                                 "  когда кубик красный:\n"                         // 11
+                                 "    повторить i раз\n"                            // 12
+                                 "    кц\n"                                         // 13
+                                 "  иначе\n"                                        // 14
+                                 "  все\n"                                          // 15
+                                 "кц\n"                                             // 16
+                                 "конец\n"                                          // 17
+                                 "вверх 1");                                        // 18
+    using K = LineKind;
+    using S = Statement;
+    struct Expected {
+        LineKind kind;
+        Statement statement;
+        char direction;
+        int cond1, connective, cond2, block, procedure;
+    };
+    const Expected expected[] = {
+        {K::Header, S::None, 0, 0, 0, 0, 0, 0},       {K::ProcedureStart, S::None, 0, 0, 0, 0, 0, 1},
+        {K::Statement, S::Move, 'l', 0, 0, 0, 0, 0},  {K::ProcedureEnd, S::None, 0, 0, 0, 0, 0, 1},
+        {K::ProgramStart, S::None, 0, 0, 0, 0, 0, 0}, {K::Statement, S::For, 0, 0, 0, 0, 1, 0},
+        {K::Statement, S::While, 0, 2, 2, 15, 2, 0},  {K::Statement, S::Call, 0, 0, 0, 0, 0, 1},
+        {K::BlockEnd, S::None, 0, 0, 0, 0, 2, 0},     {K::Blank, S::None, 0, 0, 0, 0, 0, 0},
+        {K::Statement, S::Choice, 0, 0, 0, 0, 3, 0},  {K::When, S::None, 0, 12, 0, 0, 3, 0},
+        {K::Statement, S::Repeat, 0, 0, 0, 0, 4, 0},  {K::BlockEnd, S::None, 0, 0, 0, 0, 4, 0},
+        {K::Else, S::None, 0, 0, 0, 0, 3, 0},         {K::BlockEnd, S::None, 0, 0, 0, 0, 3, 0},
+        {K::BlockEnd, S::None, 0, 0, 0, 0, 1, 0},     {K::ProgramEnd, S::None, 0, 0, 0, 0, 0, 0},
+        {K::NotRead, S::None, 0, 0, 0, 0, 0, 0},
+    };
+    ASSERT_EQ(p.lines.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const LineRecord& r = p.lines[i];
+        const Expected& e = expected[i];
+        SCOPED_TRACE("line " + std::to_string(i));
+        EXPECT_EQ(r.kind, e.kind);
+        EXPECT_EQ(r.statement, e.statement);
+        EXPECT_EQ(r.direction, e.direction);
+        EXPECT_EQ(r.cond1, e.cond1);
+        EXPECT_EQ(r.connective, e.connective);
+        EXPECT_EQ(r.cond2, e.cond2);
+        EXPECT_EQ(r.block, e.block);
+        EXPECT_EQ(r.procedure, e.procedure);
+    }
+    // The expressions: the move's two terms, the loop's start, limit and step, the repeat's parameter.
+    const auto terms = [&p](int line, int which) {
+        std::string text;
+        for (const ExpressionTerm& t : p.expressionTerms(p.lines[static_cast<size_t>(line)], which)) {
+            text += (t.minus ? "-" : "+") +
+                    (t.block != 0 ? "b" + std::to_string(t.block) : std::to_string(t.number));
+        }
+        return text;
+    };
+    EXPECT_EQ(terms(2, 0), "+2-1");
+    EXPECT_EQ(terms(5, kForStart), "+5");
+    EXPECT_EQ(terms(5, kForLimit), "+1");
+    EXPECT_EQ(terms(5, kForStep), "-1");
+    EXPECT_EQ(terms(12, 0), "+b1");
+    EXPECT_EQ(terms(12, 1), "") << "a repeat has one expression";
+}
+
 TEST(TranslatorTables, DebugEndBecomesTheMainEnd) {
     const Program p = translated("начало\nвверх 1", true);
     EXPECT_EQ(p.listing.size(), 3u);

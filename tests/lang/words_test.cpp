@@ -1,7 +1,12 @@
+#include "lang/line_reader.h"
+#include "lang/normalize.h"
 #include "lang/program.h"
 #include "lang/words.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace kuzbrik::testing {
 namespace {
@@ -52,6 +57,37 @@ TEST(Words, CursorWalksTheWordsAsTheyAreCounted) {
     }
 }
 
+// The one reader of a line's words: what the translator keeps of a line is its words one blank apart.
+TEST(LineReader, FindsTheWordsAroundComments) {
+    struct Case {
+        std::string line;
+        bool inCommentBefore;
+        std::vector<std::string_view> words;
+        bool inCommentAfter;
+    };
+    const Case cases[] = {
+        {"  вверх   2 ", false, {"вверх", "2"}, false},
+        {"вверх{шаг}2", false, {"вверх", "2"}, false},
+        {"кц{ конец", false, {"кц"}, true},
+        {"всё} кц", true, {"кц"}, false},
+        {"вверх 1", true, {}, true},
+        {"} конец", false, {"}", "конец"}, false},
+        {"{a}{b} вниз\t1", false, {"вниз\t1"}, false},
+        {"", false, {}, false},
+    };
+    for (const Case& c : cases) {
+        bool inComment = c.inCommentBefore;
+        EXPECT_EQ(lineWords(c.line, inComment), c.words) << c.line;
+        EXPECT_EQ(inComment, c.inCommentAfter) << c.line;
+        std::string joined;
+        for (const std::string_view word : c.words) {
+            joined += (joined.empty() ? "" : " ") + std::string(word);
+        }
+        inComment = c.inCommentBefore;
+        EXPECT_EQ(normalizeLine(c.line, inComment), joined) << c.line;
+    }
+}
+
 class ExpressionTest : public ::testing::Test {
 protected:
     // Opens a "для" block with this parameter, as the translator leaves it inside the loop.
@@ -60,6 +96,13 @@ protected:
         block.blockKind = kForLoop;
         block.loopName = name;
         block.startLine = program_.blockCount;
+    }
+    // Whether the word is read as an expression; a refused word leaves no terms behind.
+    bool isExpression(std::string_view word) {
+        std::vector<ExpressionTerm> terms(1); // one term already there, as in a program's pool
+        const bool read = readExpression(word, program_, terms);
+        EXPECT_TRUE(read || terms.size() == 1) << word;
+        return read;
     }
     Program program_;
 };
@@ -74,21 +117,48 @@ TEST_F(ExpressionTest, AcceptsSignedSumsOfLiterals) {
         {"n+1", false},
     };
     for (const auto& [word, expected] : cases) {
-        EXPECT_EQ(isExpression(word, program_), expected) << word;
+        EXPECT_EQ(isExpression(word), expected) << word;
     }
 }
 
 TEST_F(ExpressionTest, AcceptsOpenLoopParametersOnly) {
     openLoop("n");
     openLoop("k");
-    EXPECT_TRUE(isExpression("n+1", program_));
-    EXPECT_TRUE(isExpression("k-n+10", program_));
-    EXPECT_TRUE(isExpression("-n", program_));
-    EXPECT_FALSE(isExpression("n1", program_)) << "digits are part of the name";
-    EXPECT_FALSE(isExpression("m", program_));
+    EXPECT_TRUE(isExpression("n+1"));
+    EXPECT_TRUE(isExpression("k-n+10"));
+    EXPECT_TRUE(isExpression("-n"));
+    EXPECT_FALSE(isExpression("n1")) << "digits are part of the name";
+    EXPECT_FALSE(isExpression("m"));
     program_.blockTable[2].endLine = 9; // the loop of k is closed
-    EXPECT_FALSE(isExpression("k", program_));
-    EXPECT_TRUE(isExpression("n", program_));
+    EXPECT_FALSE(isExpression("k"));
+    EXPECT_TRUE(isExpression("n"));
+}
+
+// Each term is read once for the executor: numbers with their values and signs, names resolved to the
+// outermost open loop of that name, numbers past 32 bits marked, the last term of the word marked.
+TEST_F(ExpressionTest, ReadsTermsWithTheirBlocks) {
+    openLoop("i");
+    openLoop("n");
+    openLoop("i"); // nested in the first: a name belongs to the outer one
+    struct Case {
+        std::string word;
+        std::vector<ExpressionTerm> terms;
+    };
+    const Case cases[] = {
+        {"-7", {{7, 0, true, false, true}}},
+        {"i-n+007", {{0, 1, false, false, false}, {0, 2, true, false, false}, {7, 0, false, false, true}}},
+        {"+i-i", {{0, 1, false, false, false}, {0, 1, true, false, true}}},
+        {"2147483647-2147483648", {{2147483647, 0, false, false, false}, {0, 0, true, true, true}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<ExpressionTerm> terms;
+        ASSERT_TRUE(readExpression(c.word, program_, terms)) << c.word;
+        EXPECT_EQ(terms, c.terms) << c.word;
+    }
+    program_.blockTable[1].endLine = 9; // the outer i is closed: the inner one is the only open
+    std::vector<ExpressionTerm> terms;
+    ASSERT_TRUE(readExpression("i", program_, terms));
+    EXPECT_EQ(terms.front().block, 3);
 }
 
 } // namespace
