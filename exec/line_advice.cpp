@@ -8,6 +8,7 @@
 #include "lang/language_words.h"
 #include "lang/normalize.h"
 #include "text/case_fold.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -247,7 +248,7 @@ std::string whenAdvice(const Words& words) {
 
 std::string aloneAdvice(const Words& words) {
     const std::string& word = words[0];
-    if (word == "конец" && editDistance(decode(words[1]), decode("процедуры")) <= 2) {
+    if (word == "конец" && editDistance(decodeUtf8(words[1]), decodeUtf8("процедуры")) <= 2) {
         return "Процедура закрывается строкой «конец процедуры».";
     }
     return "Слово " + quoted(word) + " стоит в строке одно. Сотрите остальное: " + quoted(word) + ".";
