@@ -70,19 +70,33 @@ inline char32_t codePointOf(std::string_view character) {
     return code;
 }
 
+constexpr bool isSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+// Writes a code point of the first 65536 that is no surrogate at `out` (room for three bytes) and
+// returns the end: the fast path for text that comes as UTF-16 units, with no check of its own.
+inline char* writeBmpUtf8(char16_t unit, char* out) {
+    const auto byte = [](unsigned value) { return static_cast<char>(value); };
+    if (unit < 0x80) {
+        *out++ = byte(unit);
+    } else if (unit < 0x800) {
+        *out++ = byte(0xC0 | (unit >> 6));
+        *out++ = byte(0x80 | (unit & 0x3F));
+    } else {
+        *out++ = byte(0xE0 | (unit >> 12));
+        *out++ = byte(0x80 | ((unit >> 6) & 0x3F));
+        *out++ = byte(0x80 | (unit & 0x3F));
+    }
+    return out;
+}
+
 // Writes the UTF-8 form of a code point at `out` (room for four bytes) and returns the end of it. A
 // surrogate or a value past U+10FFFF is no character and is written as "?".
 inline char* writeUtf8(char32_t c, char* out) {
     const auto byte = [](char32_t value) { return static_cast<char>(value); };
-    if (c < 0x80) {
-        *out++ = byte(c);
-    } else if (c < 0x800) {
-        *out++ = byte(0xC0 | (c >> 6));
-        *out++ = byte(0x80 | (c & 0x3F));
-    } else if (c < 0x10000 && (c < 0xD800 || c > 0xDFFF)) {
-        *out++ = byte(0xE0 | (c >> 12));
-        *out++ = byte(0x80 | ((c >> 6) & 0x3F));
-        *out++ = byte(0x80 | (c & 0x3F));
+    if (c < 0x10000 && !isSurrogate(c)) {
+        out = writeBmpUtf8(static_cast<char16_t>(c), out);
     } else if (c >= 0x10000 && c <= 0x10FFFF) {
         *out++ = byte(0xF0 | (c >> 18));
         *out++ = byte(0x80 | ((c >> 12) & 0x3F));

@@ -36,12 +36,19 @@ std::size_t utf8Bound(const char16_t* begin, const char16_t* end) {
 // space becomes a space, a lone surrogate "?". Returns the end of what was written.
 char* writeLine(const char16_t* begin, const char16_t* end, char* out) {
     for (const char16_t* at = begin; at != end; ++at) {
-        char32_t code = *at == 0x00A0 ? U' ' : *at;
-        if (isHighSurrogate(*at) && at + 1 != end && isLowSurrogate(at[1])) {
-            code = 0x10000 + ((*at - 0xD800u) << 10) + (at[1] - 0xDC00u);
+        const char16_t unit = *at;
+        if (unit < 0x80) { // most of a program's text, so looked at first
+            *out++ = static_cast<char>(unit);
+        } else if (unit == 0x00A0) {
+            *out++ = ' ';
+        } else if (unit < 0x800 || !isSurrogate(unit)) { // the short form's test first, as for Cyrillic
+            out = writeBmpUtf8(unit, out);
+        } else if (isHighSurrogate(unit) && at + 1 != end && isLowSurrogate(at[1])) {
+            out = writeUtf8(0x10000 + ((unit - 0xD800u) << 10) + (at[1] - 0xDC00u), out);
             ++at;
+        } else {
+            *out++ = '?';
         }
-        out = writeUtf8(code, out); // a lone surrogate is written as "?"
     }
     return out;
 }
