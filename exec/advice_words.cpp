@@ -3,6 +3,7 @@
 #include "lang/language_words.h"
 #include "lang/line_reader.h"
 #include "text/case_fold.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -35,48 +36,11 @@ Words wordsOf(std::string_view line, bool& inComment) {
     return Words(read.begin(), read.end());
 }
 
-std::u32string decode(std::string_view utf8) {
-    std::u32string text;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? c : c & (0x3F >> (length - 1));
-        for (int k = 1; k < length && i + k < utf8.size(); ++k) {
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        text += code;
-        i += length;
-    }
-    return text;
-}
-
-std::string encode(std::u32string_view text) {
-    std::string utf8;
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            utf8 += static_cast<char>(c);
-        } else if (c < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | (c >> 12));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | (c >> 18));
-            utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return utf8;
-}
-
 // Small letters, and "е" for "ё", as the language's words are written.
 std::string lowered(std::string_view word) {
-    std::u32string text = decode(foldCase(word));
+    std::u32string text = decodeUtf8(foldCase(word));
     std::replace(text.begin(), text.end(), U'ё', U'е');
-    return encode(text);
+    return encodeUtf8(text);
 }
 
 // Latin letters that look like Russian ones, typed with the keyboard in the other language.
@@ -93,13 +57,13 @@ std::string russianLookalikes(std::string_view word) {
                                                                                 {U't', U'т'},
                                                                                 {U'x', U'х'},
                                                                                 {U'y', U'у'}}};
-    std::u32string text = decode(word);
+    std::u32string text = decodeUtf8(word);
     for (char32_t& c : text) {
         for (const auto& [latin, russian] : kLookalikes) {
             c = c == latin ? russian : c;
         }
     }
-    return encode(text);
+    return encodeUtf8(text);
 }
 
 bool beginsLine(std::string_view word) {
@@ -127,12 +91,12 @@ int editDistance(const std::u32string& a, const std::u32string& b) {
 // The word of the language that begins a line and is nearest to `word`: one letter off for short
 // words, two for longer ones. Empty when none is that near.
 std::string nearestLineStart(std::string_view word) {
-    const std::u32string typed = decode(word);
+    const std::u32string typed = decodeUtf8(word);
     const int allowed = typed.size() >= 5 ? 2 : 1;
     std::string best;
     int bestDistance = allowed + 1;
     for (const LanguageWord& entry : languageWords()) {
-        const int distance = editDistance(typed, decode(entry.text));
+        const int distance = editDistance(typed, decodeUtf8(entry.text));
         if (beginsLine(entry.text) && distance > 0 && distance < bestDistance) {
             best = entry.text;
             bestDistance = distance;

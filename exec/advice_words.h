@@ -19,9 +19,6 @@ Words wordsOf(std::string_view line);
 // The same for one line of several: `inComment` carries a comment left open from line to line.
 Words wordsOf(std::string_view line, bool& inComment);
 
-std::u32string decode(std::string_view utf8);
-std::string encode(std::u32string_view text);
-
 // Small letters, and "е" for "ё", as the language's words are written.
 std::string lowered(std::string_view word);
 

@@ -10,6 +10,7 @@
 #include "lang/normalize.h"
 #include "lang/words.h"
 #include "text/case_fold.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -248,7 +249,7 @@ std::string whenAdvice(const Words& words) {
 
 std::string aloneAdvice(const Words& words) {
     const std::string& word = words[0];
-    if (word == "конец" && editDistance(decode(words[1]), decode("процедуры")) <= 2) {
+    if (word == "конец" && editDistance(decodeUtf8(words[1]), decodeUtf8("процедуры")) <= 2) {
         return "Процедура закрывается строкой «конец процедуры».";
     }
     return "Слово " + quoted(word) + " стоит в строке одно. Сотрите остальное: " + quoted(word) + ".";

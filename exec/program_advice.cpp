@@ -2,6 +2,7 @@
 
 #include "exec/advice_words.h"
 #include "lang/diagnostics.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <vector>
@@ -104,10 +105,10 @@ std::vector<Described> proceduresOf(std::span<const std::string> lines) {
 // How near a typed name is to a described one: 0 for the same letters in another case, growing with
 // the letters changed; the typed words are tried together and one by one ("два шага" is near "шаг").
 int nameDistance(const Words& typed, const std::string& name) {
-    const std::u32string wanted = decode(lowered(name));
-    int best = editDistance(decode(lowered(joined(typed, 0, "_"))), wanted);
+    const std::u32string wanted = decodeUtf8(lowered(name));
+    int best = editDistance(decodeUtf8(lowered(joined(typed, 0, "_"))), wanted);
     for (const std::string& word : typed) {
-        best = std::min(best, editDistance(decode(lowered(word)), wanted) + (typed.size() > 1 ? 1 : 0));
+        best = std::min(best, editDistance(decodeUtf8(lowered(word)), wanted) + (typed.size() > 1 ? 1 : 0));
     }
     return best;
 }

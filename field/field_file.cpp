@@ -1,11 +1,11 @@
 #include "field/field_file.h"
 
-#include "field/characters.h"
 #include "field/task_files.h"
 #include "text/encoding.h"
 #include "text/file_limits.h"
 #include "text/lines.h"
 #include "text/textfile.h"
+#include "text/utf8.h"
 
 #include <charconv>
 #include <optional>

@@ -291,10 +291,6 @@ void Canvas::drawKeyed(int x, int y, const QImage& sprite) {
     }
 }
 
-void Canvas::textOut(int x, int y, const QString& text) {
-    textAt(toPicture(x), toPicture(y), text);
-}
-
 void Canvas::textCentred(int left, int top, int size, const QString& text) {
     const int pictureLeft = toPicture(left);
     const int pictureTop = toPicture(top);

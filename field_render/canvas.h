@@ -45,7 +45,6 @@ public:
     void setFont(const QFont& font, QRgb colour);
 
     QRgb penColour() const { return penColour_; }
-    int penWidth() const { return penWidth_; }
     double scale() const { return scale_; }
 
     // Copies `picture` with its top left corner at (x, y): unchanged at scale 1, otherwise scaled
@@ -58,8 +57,6 @@ public:
     // Draws `sprite` with its top left corner at (x, y); its white pixels leave the canvas as it was.
     // Scaled as scaledSprite() does.
     void drawSprite(int x, int y, const QImage& sprite);
-    // Draws `text` with its top left corner at (x, y) on a box of the brush colour.
-    void textOut(int x, int y, const QString& text);
     // Draws `text` on its box centred in the square of `size` logical pixels with its top left corner
     // at (left, top); the halves of the room left over are truncated toward zero.
     void textCentred(int left, int top, int size, const QString& text);

@@ -2,6 +2,9 @@
 
 #include "lang/language_words.h"
 #include "lang/line_reader.h"
+#include "text/utf8.h"
+
+#include <algorithm>
 
 #include <string>
 #include <utility>
@@ -18,11 +21,12 @@ struct Word {
 
 // UTF-16 units of the code point whose UTF-8 form begins with this byte.
 int unitsOfLeadByte(unsigned char byte) {
-    return byte >= 0xF0 ? 2 : 1;
+    return utf8LeadLength(byte) == 4 ? 2 : 1;
 }
 
+// A stray byte is passed over on its own.
 int bytesOfLeadByte(unsigned char byte) {
-    return byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return static_cast<int>(std::max<std::size_t>(utf8LeadLength(byte), 1));
 }
 
 bool isDigits(std::string_view text) {

@@ -1,6 +1,25 @@
 #include "text/case_fold.h"
 
+#include "text/utf8.h"
+
 namespace kuzbrik {
+namespace {
+
+// The Cyrillic letters А..я and Ё, ё are the two-byte characters that begin with D0 or D1.
+bool isCyrillicAt(std::string_view utf8, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    return (lead == 0xD0 || lead == 0xD1) && utf8SequenceAt(utf8, at) == 2;
+}
+
+char32_t smallLetter(char32_t code) {
+    return code >= U'А' && code <= U'Я' ? code + 0x20 : code == U'Ё' ? U'ё' : code;
+}
+
+char32_t capitalLetter(char32_t code) {
+    return code >= U'а' && code <= U'я' ? code - 0x20 : code == U'ё' ? U'Ё' : code;
+}
+
+} // namespace
 
 std::string foldCase(std::string_view utf8) {
     std::string out;
@@ -9,11 +28,8 @@ std::string foldCase(std::string_view utf8) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         if (c >= 'A' && c <= 'Z') {
             out += static_cast<char>(c + ('a' - 'A'));
-        } else if ((c == 0xD0 || c == 0xD1) && i + 1 < utf8.size()) {
-            int code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
-            code = (code >= 0x410 && code <= 0x42F) ? code + 0x20 : (code == 0x401 ? 0x451 : code);
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (isCyrillicAt(utf8, i)) {
+            appendUtf8(out, smallLetter(codePointOf(utf8.substr(i, 2))));
             ++i;
         } else {
             out += static_cast<char>(c);
@@ -30,17 +46,9 @@ std::string capitalisedFirst(std::string_view utf8) {
     const auto first = static_cast<unsigned char>(out[0]);
     if (first >= 'a' && first <= 'z') {
         out[0] = static_cast<char>(first - ('a' - 'A'));
-        return out;
+    } else if (isCyrillicAt(utf8, 0)) {
+        out.replace(0, 2, utf8Of(capitalLetter(codePointOf(utf8.substr(0, 2)))));
     }
-    const bool twoBytes = out.size() >= 2 && (first == 0xD0 || first == 0xD1) &&
-                          (static_cast<unsigned char>(out[1]) & 0xC0) == 0x80;
-    if (!twoBytes) {
-        return out;
-    }
-    const int code = ((first & 0x1F) << 6) | (static_cast<unsigned char>(out[1]) & 0x3F);
-    const int capital = code >= 0x430 && code <= 0x44F ? code - 0x20 : code == 0x451 ? 0x401 : code;
-    out[0] = static_cast<char>(0xC0 | (capital >> 6));
-    out[1] = static_cast<char>(0x80 | (capital & 0x3F));
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "text/encoding.h"
 
+#include "text/utf8.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
@@ -40,44 +42,13 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
     return output;
 }
 
-size_t sequenceLength(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
-    }
-    return 0;
-}
-
 } // namespace
 
 bool isValidUtf8(std::string_view bytes) {
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const size_t length = sequenceLength(lead);
-        if (length == 0 || i + length > bytes.size()) {
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t length = utf8CharacterAt(bytes, i);
+        if (length == 0) {
             return false;
-        }
-        for (size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        if (length >= 3) {
-            const auto second = static_cast<unsigned char>(bytes[i + 1]);
-            // Overlong forms, UTF-16 surrogates and code points above U+10FFFF.
-            if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-                (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
-                return false;
-            }
         }
         i += length;
     }

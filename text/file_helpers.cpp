@@ -24,6 +24,18 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+int fillNewFile(int fd, std::string_view bytes, std::optional<mode_t> mode) {
+    if (mode) {
+        ::fchmod(fd, *mode);
+    }
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const int error = errno;
+    if (::close(fd) != 0 || !written) {
+        return written ? EIO : error;
+    }
+    return 0;
+}
+
 std::string replaceRefusal(const std::string& path, const struct stat& old) {
     if (S_ISDIR(old.st_mode)) {
         return describeFileError(EISDIR);
@@ -49,6 +61,10 @@ std::string folderOf(const std::string& path) {
 std::string baseNameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string temporaryBeside(const std::string& path, std::string_view id, std::string_view suffix) {
+    return folderOf(path) + "/." + baseNameOf(path) + ".kuzbrik-" + std::string(id) + std::string(suffix);
 }
 
 std::string randomLetters(std::size_t length) {

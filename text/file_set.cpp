@@ -167,15 +167,8 @@ int writeNewFile(const std::string& path, std::string_view bytes, const struct s
     if (fd < 0) {
         return errno;
     }
-    if (keepModeOf != nullptr) {
-        ::fchmod(fd, keepModeOf->st_mode & 07777);
-    }
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const int error = errno;
-    if (::close(fd) != 0 || !written) {
-        return written ? EIO : error;
-    }
-    return 0;
+    return fillNewFile(
+        fd, bytes, keepModeOf != nullptr ? std::optional<mode_t>(keepModeOf->st_mode & 07777) : std::nullopt);
 }
 
 void removeAll(const std::vector<Entry>& entries, const std::string& journal) {
@@ -271,8 +264,7 @@ Status writeFileSet(const std::string& journalFolder, const std::vector<FileInSe
                 return notWritten(file.displayName, reason);
             }
         }
-        const std::string temporary =
-            folderOf(file.path) + "/." + baseNameOf(file.path) + ".kuzbrik-" + id + std::string(kPartSuffix);
+        const std::string temporary = temporaryBeside(file.path, id, kPartSuffix);
         entries.push_back({temporary, file.path, static_cast<long long>(file.bytes.size())});
     }
     const std::string journalName = std::string(kJournalPrefix) + id;

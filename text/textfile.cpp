@@ -111,11 +111,10 @@ std::optional<long> temporaryOwner(std::string_view name) {
 }
 
 // Opens a new temporary file beside the target, never one that exists.
-int createTemporary(const std::string& folder, const std::string& base, mode_t mode, std::string& path) {
+int createTemporary(const std::string& target, mode_t mode, std::string& path) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string letters = randomLetters(kTemporaryRandomLength);
-        path = folder + "/." + base + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
-               letters + std::string(kTemporarySuffix);
+        path = temporaryBeside(target, std::to_string(::getpid()) + "-" + letters, kTemporarySuffix);
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -193,21 +192,19 @@ Status writeFileAtomic(const std::string& path, std::string_view bytes, FileAcce
     const std::string folder = folderOf(path);
     std::string temporary;
     // Created with 0666 or 0600 so that the user's umask decides, as for any other new file.
-    const int fd =
-        createTemporary(folder, baseNameOf(path), access == FileAccess::Private ? 0600 : 0666, temporary);
+    const int fd = createTemporary(path, access == FileAccess::Private ? 0600 : 0666, temporary);
     if (fd < 0) {
         return Status::failure(failureMessage("Не удалось записать файл", path, errno));
     }
+    std::optional<mode_t> mode;
     if (access == FileAccess::Private) {
-        ::fchmod(fd, 0600);
+        mode = 0600;
     } else if (exists) {
-        ::fchmod(fd, old.st_mode & 07777);
+        mode = old.st_mode & 07777;
     }
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const int saved = errno;
-    if (::close(fd) != 0 || !written) {
+    if (const int error = fillNewFile(fd, bytes, mode); error != 0) {
         ::unlink(temporary.c_str());
-        return Status::failure(failureMessage("Не удалось записать файл", path, written ? EIO : saved));
+        return Status::failure(failureMessage("Не удалось записать файл", path, error));
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int renameError = errno;

@@ -1,5 +1,6 @@
 // What a pupil sees wrong on the board when a goal condition does not hold: one short sentence about
 // the board as it is now ("Зелёный кубик остался на клетке c5"), beside the teacher's condition.
+#include "text/case_fold.h"
 #include "verify/goal_check.h"
 #include "verify/goal_words.h"
 #include "verify/places.h"
@@ -29,23 +30,6 @@ CellKind kindOf(char32_t code) {
     default:
         return CellKind::Empty;
     }
-}
-
-// The first letter made capital: the names start with a small Russian letter.
-std::string capitalised(std::string_view text) {
-    std::string result(text);
-    const auto first = result.size() >= 2 ? static_cast<unsigned char>(result[0]) : 0;
-    const auto second = result.size() >= 2 ? static_cast<unsigned char>(result[1]) : 0;
-    if (first == 0xD0 && second >= 0xB0 && second <= 0xBF) { // а..п
-        result[1] = static_cast<char>(second - 0x20);
-    } else if (first == 0xD1 && second >= 0x80 && second <= 0x8F) { // р..я
-        result[0] = static_cast<char>(0xD0);
-        result[1] = static_cast<char>(second + 0x20);
-    } else if (first == 0xD1 && second == 0x91) { // ё
-        result[0] = static_cast<char>(0xD0);
-        result[1] = static_cast<char>(0x81);
-    }
-    return result;
 }
 
 // "синий кубик", "кубик с буквой А", "стена", "пусто".
@@ -113,7 +97,7 @@ std::string countProblem(const Condition& condition, const Board& board) {
     if (condition.count == 0 && !found.empty()) {
         const TCell& cell = board.pole[found.front().x][found.front().y];
         const CellKind kind = kindOf(cell.kind);
-        std::string text = capitalised(cellContents(cell)) + " " +
+        std::string text = capitalisedFirst(cellContents(cell)) + " " +
                            std::string(remained(kindNames(kind).gender)) + " на клетке " +
                            placeName(found.front());
         return count == 1 ? text : text + ", а всего таких клеток " + std::to_string(count);

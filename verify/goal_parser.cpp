@@ -1,6 +1,6 @@
 #include "verify/goal_parser.h"
 
-#include "field/characters.h"
+#include "text/utf8.h"
 #include "verify/goal_tokens.h"
 #include "verify/goal_words.h"
 #include "verify/places.h"

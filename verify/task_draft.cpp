@@ -224,8 +224,4 @@ std::optional<std::string> existingTaskName(const std::string& dataDir, const st
     return std::nullopt;
 }
 
-bool taskExists(const std::string& dataDir, const std::string& name) {
-    return existingTaskName(dataDir, name).has_value();
-}
-
 } // namespace kuzbrik

@@ -55,7 +55,4 @@ Status saveTaskDraft(const std::string& dataDir, const TaskDraft& draft);
 // ignoring case, as the save finds the files it writes ("поезд" finds «Поезд»); an exact match wins.
 std::optional<std::string> existingTaskName(const std::string& dataDir, const std::string& name);
 
-// True when the data folder already holds a task that a save under `name` would replace.
-bool taskExists(const std::string& dataDir, const std::string& name);
-
 } // namespace kuzbrik

@@ -1,26 +1,15 @@
-// A board, a program and a recording host for executor tests, with the board drawn as text.
+// A board, a program and a recording host for executor tests, with the board drawn as text
+// (test_board.h).
 #pragma once
 
 #include "exec/run_program.h"
 #include "recording_host.h"
+#include "test_board.h"
 
 #include <string>
 #include <vector>
 
 namespace kuzbrik::testing {
-
-// Eight rows y = 1..8, each eight cell codes x = 1..8. 'A' marks the executor's cell (a start cell
-// in the task, a free cell on the working field).
-using Rows = std::vector<std::string>;
-
-// An empty field with the executor at (x, y).
-Rows emptyRows(int x, int y);
-
-// Both grids from the rows; the executor stands on the first 'A'.
-Board boardFrom(const Rows& rows);
-
-// The eight cell codes of row y of the working field.
-std::string rowOf(const Board& board, int y);
 
 struct Harness {
     explicit Harness(const Rows& rows) : board(boardFrom(rows)) {}

@@ -1,4 +1,4 @@
-#include "field/characters.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 

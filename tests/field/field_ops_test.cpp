@@ -2,6 +2,7 @@
 
 #include "field/field_file.h"
 #include "temp_folder.h"
+#include "test_board.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +12,6 @@
 
 namespace kuzbrik::testing {
 namespace {
-
-// A board whose task is the given field text (current format), reset.
-Board boardFrom(const testing::FieldText& field) {
-    const Result<FieldFile> parsed = parseFieldFile(field.text(), "T.kzb");
-    EXPECT_TRUE(parsed.ok()) << parsed.error();
-    Board board;
-    board.taskPole = parsed.value().cells;
-    board.startCount = parsed.value().startCount;
-    resetField(board);
-    return board;
-}
 
 using Cell = std::pair<int, int>;
 
@@ -61,7 +51,8 @@ TEST(FieldOps, StartupFieldIsAnEmptyBoardWithTheStartTopLeft) {
 }
 
 TEST(FieldOps, ResetRestoresTheTaskButKeepsTheExecutorsPlace) {
-    Board board = boardFrom(testing::FieldText().set(2, 2, "A00000").set(3, 3, "8q0000").set(4, 4, "9x1221"));
+    Board board = testing::taskBoard(
+        testing::FieldText().set(2, 2, "A00000").set(3, 3, "8q0000").set(4, 4, "9x1221").cells());
     Random random(3);
     instantiateField(board, random);
     board.pole[5][5].kind = kRedCube;
@@ -83,7 +74,8 @@ TEST(FieldOps, ResetRestoresTheTaskButKeepsTheExecutorsPlace) {
 }
 
 TEST(FieldOps, InstantiationLeavesTheTaskAndTheHeadingAlone) {
-    Board board = boardFrom(testing::FieldText().set(2, 2, "A00000").set(3, 3, "8q0000").set(4, 4, "9x1221"));
+    Board board = testing::taskBoard(
+        testing::FieldText().set(2, 2, "A00000").set(3, 3, "8q0000").set(4, 4, "9x1221").cells());
     board.heading = 'd';
     const Grid before = board.taskPole;
     Random random(5);
@@ -139,7 +131,7 @@ TEST(FieldOps, RegionsGetExactlyOneGrayCubeEach) {
          {{5, 5}}},
     };
     for (const Case& c : cases) {
-        Board board = boardFrom(c.field);
+        Board board = testing::taskBoard(c.field.cells());
         const std::map<Cell, int> counts = grayCounts(board, kRuns);
         int total = 0;
         for (const auto& [cell, count] : counts) {
@@ -162,7 +154,8 @@ TEST(FieldOps, RegionsGetExactlyOneGrayCubeEach) {
 }
 
 TEST(FieldOps, HiddenCellsNotChosenBecomeWalls) {
-    Board board = boardFrom(testing::FieldText().set(1, 1, "A00000").set(4, 4, "8q0000").set(5, 5, "8q0000"));
+    Board board = testing::taskBoard(
+        testing::FieldText().set(1, 1, "A00000").set(4, 4, "8q0000").set(5, 5, "8q0000").cells());
     Random random(9);
     instantiateField(board, random);
     const char32_t a = board.pole[4][4].kind;
@@ -173,7 +166,8 @@ TEST(FieldOps, HiddenCellsNotChosenBecomeWalls) {
 // A wall mark read from the task stays on the reset board and is a wall in every variant. Like a wall
 // the marking has already passed, it does not join the hidden cell beside it to a region.
 TEST(FieldOps, AWallMarkFromTheTaskBecomesAWall) {
-    Board board = boardFrom(testing::FieldText().set(1, 1, "A00000").set(4, 4, "sq0000").set(5, 5, "8q0000"));
+    Board board = testing::taskBoard(
+        testing::FieldText().set(1, 1, "A00000").set(4, 4, "sq0000").set(5, 5, "8q0000").cells());
     EXPECT_EQ(board.pole[4][4].kind, kMarkedWall);
     Random random(3);
     for (int run = 0; run < 20; ++run) {
@@ -197,7 +191,7 @@ TEST(FieldOps, UnknownColourChoosesAmongListedColoursOnce) {
         {"9x4321", {{kGreenCube, 0.25}, {kBlueCube, 0.25}, {kRedCube, 0.25}, {kYellowCube, 0.25}}},
     };
     for (const Case& c : cases) {
-        Board board = boardFrom(testing::FieldText().set(1, 1, "A00000").set(3, 3, c.group));
+        Board board = testing::taskBoard(testing::FieldText().set(1, 1, "A00000").set(3, 3, c.group).cells());
         Random random(11);
         std::map<char32_t, int> counts;
         for (int run = 0; run < kRuns; ++run) {
@@ -215,7 +209,8 @@ TEST(FieldOps, UnknownColourChoosesAmongListedColoursOnce) {
 
 TEST(FieldOps, ThreeStartCellsAreEachChosenAboutAThird) {
     constexpr int kRuns = 3000;
-    Board board = boardFrom(testing::FieldText().set(1, 1, "A00000").set(5, 2, "A00000").set(8, 8, "A00000"));
+    Board board = testing::taskBoard(
+        testing::FieldText().set(1, 1, "A00000").set(5, 2, "A00000").set(8, 8, "A00000").cells());
     ASSERT_EQ(board.startCount, 3);
     Random random(2024);
     std::map<Cell, int> counts;
@@ -235,8 +230,8 @@ TEST(FieldOps, ThreeStartCellsAreEachChosenAboutAThird) {
 TEST(FieldOps, SameSeedGivesTheSameVariant) {
     testing::FieldText field;
     field.set(1, 1, "A00000").set(2, 1, "A00000").set(3, 3, "9x1234").set(5, 5, "8q0000").set(6, 6, "8q0000");
-    Board first = boardFrom(field);
-    Board second = boardFrom(field);
+    Board first = testing::taskBoard(field.cells());
+    Board second = testing::taskBoard(field.cells());
     Random a(77);
     Random b(77);
     for (int run = 0; run < 20; ++run) {
@@ -270,13 +265,14 @@ TEST(FieldOps, MalformedBoardsStillLeaveNoOpenChoices) {
 }
 
 TEST(FieldOps, MarkRegionFollowsCornersAndWallsButNotFreeCells) {
-    Board board = boardFrom(testing::FieldText()
-                                .set(1, 1, "8q0000")
-                                .set(2, 2, "7q0000")
-                                .set(3, 2, "8q0000")
-                                .set(5, 2, "8q0000")
-                                .set(8, 8, "7q0000")
-                                .set(8, 1, "A00000"));
+    Board board = testing::taskBoard(testing::FieldText()
+                                         .set(1, 1, "8q0000")
+                                         .set(2, 2, "7q0000")
+                                         .set(3, 2, "8q0000")
+                                         .set(5, 2, "8q0000")
+                                         .set(8, 8, "7q0000")
+                                         .set(8, 1, "A00000")
+                                         .cells());
     Grid grid = board.pole;
     markRegion(grid, 1, 1);
     EXPECT_EQ(grid[1][1].kind, kMarkedHidden);

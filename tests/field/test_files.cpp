@@ -1,5 +1,9 @@
 #include "test_files.h"
 
+#include "field/field_file.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdio> // before jpeglib.h, which uses FILE
 #include <cstdlib>
 #include <jpeglib.h>
@@ -78,6 +82,12 @@ FieldText::FieldText() {
 FieldText& FieldText::set(int x, int y, const std::string& group) {
     rows[y - 1].replace(static_cast<std::size_t>((x - 1) * 6), 6, group);
     return *this;
+}
+
+Grid FieldText::cells() const {
+    const Result<FieldFile> parsed = parseFieldFile(text(), "T.kzb");
+    EXPECT_TRUE(parsed.ok()) << parsed.error();
+    return parsed.ok() ? parsed.value().cells : Grid{};
 }
 
 std::string FieldText::text(const std::string& extraLines) const {

@@ -1,6 +1,8 @@
 // Test helpers: the bytes of small JPEG pictures and of field files, made on the spot.
 #pragma once
 
+#include "field/board.h"
+
 #include <QColor>
 #include <QImage>
 #include <array>
@@ -23,6 +25,8 @@ struct FieldText {
     // Sets the group of cell (x, y), 1-based; `group` must be six single-byte characters.
     FieldText& set(int x, int y, const std::string& group);
     std::string text(const std::string& extraLines = "") const;
+    // The cells the text holds, as the field file reader reads them (a failure fails the test).
+    Grid cells() const;
 };
 
 } // namespace kuzbrik::testing

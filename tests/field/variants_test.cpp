@@ -3,6 +3,7 @@
 #include "field/field_file.h"
 #include "field/field_ops.h"
 #include "temp_folder.h"
+#include "test_board.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +14,6 @@
 
 namespace kuzbrik::testing {
 namespace {
-
-Board boardFrom(const testing::FieldText& field) {
-    const Result<FieldFile> parsed = parseFieldFile(field.text(), "T.kzb");
-    EXPECT_TRUE(parsed.ok()) << parsed.error();
-    Board board;
-    board.taskPole = parsed.value().cells;
-    board.startCount = parsed.value().startCount;
-    resetField(board);
-    return board;
-}
 
 // Every kind of open choice, met by the scan (x, then y) in this order:
 //   (1,1) '9' of 1,2,2,5: 2 colours     (1,2) '9' of 3,3,3,3: 1 colour     (2,1) '9' of all four: 4
@@ -38,7 +29,7 @@ Board openTask() {
     field.set(5, 7, "7q0000").set(6, 7, "8q0000");
     field.set(8, 8, "8q0000");
     field.set(1, 5, "Aq0000").set(5, 5, "Aq0000").set(7, 1, "Aq0000");
-    return boardFrom(field);
+    return testing::taskBoard(field.cells());
 }
 
 // The resolved board and the executor's place, as one string to compare and collect.
@@ -136,7 +127,7 @@ TEST(Variants, FirstAndLastNumbersTakeTheFirstAndLastOfEveryChoice) {
 TEST(Variants, ATaskWithoutOpenChoicesHasOneVariant) {
     testing::FieldText field;
     field.set(2, 3, "Aq0000").set(5, 5, "7q0000");
-    Board board = boardFrom(field);
+    Board board = testing::taskBoard(field.cells());
     EXPECT_EQ(choiceCounts(board), std::vector<int>{1});
     EXPECT_EQ(variantText(variantCount(board)), "1");
     instantiateVariant(board, 1);
@@ -151,7 +142,7 @@ TEST(Variants, TheLargestFieldIsNumberedWithoutOverflow) {
             field.set(x, y, x == 8 && y == 8 ? "Aq0000" : "9q4321");
         }
     }
-    Board board = boardFrom(field);
+    Board board = testing::taskBoard(field.cells());
     const VariantNumber total = variantCount(board);
     EXPECT_EQ(total, VariantNumber{1} << 126);
     EXPECT_EQ(variantText(total), "85070591730234615865843651857942052864");

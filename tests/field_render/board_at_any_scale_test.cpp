@@ -5,6 +5,7 @@
 #include "board_pictures.h"
 #include "field_render/showpole.h"
 #include "field_render/sprites.h"
+#include "test_board.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,9 @@ constexpr int kTolerance = 40;
 // Every kind of cell: cubes of each colour, a lettered cube, a gray cube, walls, a hidden cell, cubes
 // of unknown colour; the executor on a free cell facing `heading`.
 Board everyKindOfCell(QPoint executor) {
-    const char* rows[kFieldSize] = {"70001007", "01235600", "70070400", "08000600",
-                                    "02900050", "00006000", "04001200", "77700773"};
-    Board board;
-    for (int y = 1; y <= kFieldSize; ++y) {
-        for (int x = 1; x <= kFieldSize; ++x) {
-            board.pole[x][y].kind = char32_t(rows[y - 1][x - 1]);
-        }
-    }
-    board.pole[5][2].letter = "Ж";
-    board.pole[7][5].letter = "Ш";
+    Board board = testing::boardFrom(
+        {"70001007", "01235600", "70070400", "08000600", "02900050", "00006000", "04001200", "77700773"},
+        "ЖШ");
     board.pole[3][5].colors = {0, 1, 2, 3, 4};
     board.posX = executor.x();
     board.posY = executor.y();

@@ -3,6 +3,7 @@
 
 #include "field/board.h"
 #include "field_render/sprites.h"
+#include "test_board.h"
 
 #include <QImage>
 #include <cstdint>
@@ -40,14 +41,8 @@ inline QImage solidPicture(int width, int height, QRgb colour) {
 // A board without any text: cubes of every colour (one shifted over its neighbour, one against the
 // far corner), walls, a start-free executor facing right and free cells around them.
 inline Board boardWithoutText() {
-    const char* rows[kFieldSize] = {"70001007", "01230000", "70070400", "00000600",
-                                    "02000000", "00006000", "04001200", "77700773"};
-    Board board;
-    for (int y = 1; y <= kFieldSize; ++y) {
-        for (int x = 1; x <= kFieldSize; ++x) {
-            board.pole[x][y].kind = char32_t(rows[y - 1][x - 1]);
-        }
-    }
+    Board board = boardFrom(
+        {"70001007", "01230000", "70070400", "00000600", "02000000", "00006000", "04001200", "77700773"});
     board.pole[2][5].dx = 13;
     board.pole[2][5].dy = -6;
     board.posX = 4;

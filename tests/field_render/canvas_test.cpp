@@ -1,7 +1,9 @@
 #include "field_render/canvas.h"
 
 #include <QFontInfo>
+#include <algorithm>
 #include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace kuzbrik::testing {
@@ -137,14 +139,18 @@ TEST(Canvas, TextStandsOnABoxOfTheBrushColour) {
     const int height = canvas.textHeight(text);
     ASSERT_GT(width, 8);
     ASSERT_GE(height, 16);
-    canvas.textOut(5, 7, text);
-    EXPECT_EQ(image.pixel(5, 7), qRgb(0, 0, 0));
-    EXPECT_EQ(image.pixel(5 + width - 1, 7 + height - 1), qRgb(0, 0, 0));
-    EXPECT_EQ(image.pixel(5 + width, 7), kPaper);
-    EXPECT_EQ(image.pixel(5, 7 + height), kPaper);
+    // The box centred in a square from (1, 3): its corner is where the halves of the room put it.
+    const int size = std::max(width, height) + 8;
+    canvas.textCentred(1, 3, size, text);
+    const int left = 1 + (size - width) / 2;
+    const int top = 3 + (size - height) / 2;
+    EXPECT_EQ(image.pixel(left, top), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(left + width - 1, top + height - 1), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(left + width, top), kPaper);
+    EXPECT_EQ(image.pixel(left, top + height), kPaper);
     int light = 0;
-    for (int y = 7; y < 7 + height; ++y) {
-        for (int x = 5; x < 5 + width; ++x) {
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
             light += qGray(image.pixel(x, y)) > 200;
         }
     }

@@ -14,22 +14,11 @@ constexpr QRgb kBack = qRgb(200, 220, 240);
 // One cube of each colour (the blue one shifted), a gray cube, a lettered cube, a wall, a hidden
 // cell and a cube of unknown colour whose quarters are green, gray, red and of no colour.
 Board markedBoard() {
-    Board board;
-    for (int x = 1; x <= kFieldSize; ++x) {
-        for (int y = 1; y <= kFieldSize; ++y) {
-            board.pole[x][y].kind = kFree;
-        }
-    }
-    const std::vector<std::pair<QPoint, char32_t>> cells = {
-        {{2, 2}, kGreenCube},  {{4, 2}, kBlueCube}, {{6, 2}, kRedCube},
-        {{8, 2}, kYellowCube}, {{2, 5}, kGrayCube}, {{4, 5}, kLetterCube},
-        {{6, 5}, kWall},       {{8, 5}, kHidden},   {{3, 7}, kUnknownColour}};
-    for (const auto& [place, kind] : cells) {
-        board.pole[place.x()][place.y()].kind = kind;
-    }
+    Board board = testing::boardFrom(
+        {"00000000", "01020304", "00000000", "00000000", "06050708", "00000000", "00900000", "00000000"},
+        "Ж");
     board.pole[4][2].dx = 9;
     board.pole[4][2].dy = 4;
-    board.pole[4][5].letter = "Ж";
     board.pole[3][7].colors = {0, 1, 6, 3, 8};
     board.posX = 1;
     board.posY = 1;

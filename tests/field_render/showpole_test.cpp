@@ -2,6 +2,7 @@
 
 #include "field/field_ops.h"
 #include "field_render/canvas.h"
+#include "test_board.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +40,7 @@ Sprites testSprites() {
 
 // All cells free, no start cell, the executor in the bottom right corner.
 Board freeBoard() {
-    Board board;
-    for (int x = 1; x <= kFieldSize; ++x) {
-        for (int y = 1; y <= kFieldSize; ++y) {
-            board.pole[x][y].kind = kFree;
-        }
-    }
+    Board board = testing::boardFrom(testing::Rows(kFieldSize, "00000000"));
     board.posX = 8;
     board.posY = 8;
     return board;

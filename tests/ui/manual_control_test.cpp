@@ -1,11 +1,14 @@
 #include "ui_fixture.h"
 
 #include "field_render/showpole.h"
+#include "test_board.h"
 #include "ui/lesson/Unit6.h"
 #include "ui/main_window/windows.h"
 
 #include <QLabel>
 #include <QTest>
+
+#include <algorithm>
 
 namespace kuzbrik::testing {
 namespace {
@@ -22,18 +25,19 @@ protected:
     static TForm6& control() { return *windows().form6; }
     static Board& board() { return session().board; }
 
-    // A task of eight rows of cell codes, one start cell 'A'; nothing random about it.
-    static void setTask(const std::vector<std::string>& rows) {
-        for (int y = 1; y <= kFieldSize; ++y) {
-            for (int x = 1; x <= kFieldSize; ++x) {
-                TCell& cell = board().taskPole[x][y];
-                cell = TCell{};
-                const char code = rows[y - 1][x - 1];
-                cell.kind = code == '.' ? kFree : static_cast<char32_t>(code);
-                cell.letter = "q";
+    // A task of eight rows of cell codes ('.' a free cell), one start cell 'A'; a cube of unknown colour
+    // lists every colour.
+    static void setTask(Rows rows) {
+        for (std::string& row : rows) {
+            std::replace(row.begin(), row.end(), '.', '0');
+        }
+        Grid cells = cellsFrom(rows);
+        for (auto& column : cells) {
+            for (TCell& cell : column) {
                 cell.colors = {0, 1, 2, 3, 4};
             }
         }
+        board().taskPole = cells;
         board().startCount = 1;
         form1().resetField();
     }

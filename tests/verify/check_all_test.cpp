@@ -4,6 +4,7 @@
 #include "exec/headless_host.h"
 #include "exec/run_program.h"
 #include "field/field_ops.h"
+#include "test_board.h"
 #include "verify/goal_parser.h"
 
 #include <gtest/gtest.h>
@@ -16,19 +17,10 @@ namespace {
 // An empty board with start cells a1 and c1 and a cube of green or red at d4: four variants,
 // numbered colour first: 1 green from a1, 2 red from a1, 3 green from c1, 4 red from c1.
 Board twoStartTask() {
-    Board board;
-    for (int x = 1; x <= kFieldSize; ++x) {
-        for (int y = 1; y <= kFieldSize; ++y) {
-            board.taskPole[x][y].kind = kFree;
-        }
-    }
-    board.taskPole[1][8].kind = kStart;
-    board.taskPole[3][8].kind = kStart;
-    board.taskPole[4][5].kind = kUnknownColour;
-    board.taskPole[4][5].colors = {0, 1, 3, 3, 1};
-    board.startCount = 2;
-    resetField(board);
-    return board;
+    Grid cells = testing::cellsFrom(
+        {"00000000", "00000000", "00000000", "00000000", "00090000", "00000000", "00000000", "A0A00000"});
+    cells[4][5].colors = {0, 1, 3, 3, 1};
+    return testing::taskBoard(cells);
 }
 
 Goal goalOf(const std::string& text) {

@@ -1,4 +1,5 @@
 #include "case_name.h"
+#include "test_board.h"
 #include "verify/goal_check.h"
 #include "verify/goal_parser.h"
 
@@ -7,31 +8,13 @@
 namespace kuzbrik::testing {
 namespace {
 
-// A resolved board from eight rows written top (row 8) to bottom (row 1); letters on '5' cells come
-// from `letters` left to right.
-Board boardOf(const std::vector<std::string>& rows, const std::string& letters = "") {
-    Board board;
-    std::size_t letter = 0;
-    for (int y = 1; y <= kFieldSize; ++y) {
-        for (int x = 1; x <= kFieldSize; ++x) {
-            TCell& cell = board.pole[x][y];
-            cell.kind = static_cast<char32_t>(rows[y - 1][x - 1]);
-            if (cell.kind == kLetterCube && letter < letters.size()) {
-                cell.letter = letters.substr(letter, 2); // one Cyrillic letter in UTF-8
-                letter += 2;
-            }
-        }
-    }
-    return board;
-}
-
 Goal goalOf(const std::string& text) {
     GoalParse parse = parseGoal(text, "usl/T.goal");
     EXPECT_TRUE(parse.goal) << (parse.errors.empty() ? "" : parse.errors.front());
     return parse.goal.value_or(Goal{});
 }
 
-const std::vector<std::string> kRows = {
+const testing::Rows kRows = {
     "70000007", // row 8
     "00555000", // row 7: the lettered cubes К, О, Т from c7
     "00000000", // row 6
@@ -43,7 +26,7 @@ const std::vector<std::string> kRows = {
 };
 
 Board sampleBoard() {
-    Board board = boardOf(kRows, "КОТ");
+    Board board = testing::boardFrom(kRows, "КОТ");
     board.posX = 5; // e2 is a wall; e1 is free
     board.posY = 8;
     return board;

@@ -2,6 +2,7 @@
 
 #include "field/field_ops.h"
 #include "temp_folder.h"
+#include "test_board.h"
 #include "verify/goal_parser.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,8 @@ const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
 // An empty board with start cells a1 and c1: two variants.
 Board twoStartTask() {
-    Board board;
-    for (int x = 1; x <= kFieldSize; ++x) {
-        for (int y = 1; y <= kFieldSize; ++y) {
-            board.taskPole[x][y].kind = kFree;
-        }
-    }
-    board.taskPole[1][8].kind = kStart;
-    board.taskPole[3][8].kind = kStart;
-    board.startCount = 2;
-    resetField(board);
-    return board;
+    return testing::taskBoard(testing::cellsFrom(
+        {"00000000", "00000000", "00000000", "00000000", "00000000", "00000000", "00000000", "A0A00000"}));
 }
 
 // A class folder: one program of every sort, and files that are no programs.

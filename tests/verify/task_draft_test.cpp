@@ -73,7 +73,6 @@ TEST_F(TaskDraftSave, NamesWhoseHintIsThePasswordOrTheFooterAreRefused) {
 // must find them the same way.
 TEST_F(TaskDraftSave, AnExistingTaskIsFoundIgnoringCaseAsTheSaveFindsItsFiles) {
     ASSERT_TRUE(saveTaskDraft(folder.path(), simpleDraft("Поезд")).ok());
-    EXPECT_TRUE(taskExists(folder.path(), "поезд"));
     EXPECT_EQ(existingTaskName(folder.path(), "поезд"), "Поезд");
     EXPECT_EQ(existingTaskName(folder.path(), "ПОЕЗД"), "Поезд");
     EXPECT_EQ(existingTaskName(folder.path(), "Поезда"), std::nullopt);

@@ -1,5 +1,7 @@
 #include "ui/editor/plain_text_lines.h"
 
+#include "text/utf8.h"
+
 #include <QTextDocument>
 
 namespace kuzbrik {
@@ -10,10 +12,6 @@ namespace {
 bool isBreak(char16_t unit) {
     return unit == u'\n' || unit == u'\r' || unit == 0x2028 || unit == 0x2029 || unit == 0xFDD0 ||
            unit == 0xFDD1;
-}
-
-bool isSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit < 0xE000;
 }
 
 bool isHighSurrogate(char16_t unit) {
@@ -36,27 +34,17 @@ std::size_t utf8Bound(const char16_t* begin, const char16_t* end) {
 
 // Writes the units [begin, end) as UTF-8 at out, as QString::toUtf8 does after toPlainText: a no-break
 // space becomes a space, a lone surrogate "?". Returns the end of what was written.
-char* writeUtf8(const char16_t* begin, const char16_t* end, char* out) {
-    const auto byte = [](unsigned value) { return static_cast<char>(value); };
+char* writeLine(const char16_t* begin, const char16_t* end, char* out) {
     for (const char16_t* at = begin; at != end; ++at) {
         const char16_t unit = *at;
-        if (unit < 0x80) {
-            *out++ = byte(unit);
+        if (unit < 0x80) { // most of a program's text, so looked at first
+            *out++ = static_cast<char>(unit);
         } else if (unit == 0x00A0) {
             *out++ = ' ';
-        } else if (unit < 0x800) {
-            *out++ = byte(0xC0 | (unit >> 6));
-            *out++ = byte(0x80 | (unit & 0x3F));
-        } else if (!isSurrogate(unit)) {
-            *out++ = byte(0xE0 | (unit >> 12));
-            *out++ = byte(0x80 | ((unit >> 6) & 0x3F));
-            *out++ = byte(0x80 | (unit & 0x3F));
+        } else if (unit < 0x800 || !isSurrogate(unit)) { // the short form's test first, as for Cyrillic
+            out = writeBmpUtf8(unit, out);
         } else if (isHighSurrogate(unit) && at + 1 != end && isLowSurrogate(at[1])) {
-            const unsigned code = 0x10000 + ((unit - 0xD800u) << 10) + (at[1] - 0xDC00u);
-            *out++ = byte(0xF0 | (code >> 18));
-            *out++ = byte(0x80 | ((code >> 12) & 0x3F));
-            *out++ = byte(0x80 | ((code >> 6) & 0x3F));
-            *out++ = byte(0x80 | (code & 0x3F));
+            out = writeUtf8(0x10000 + ((unit - 0xD800u) << 10) + (at[1] - 0xDC00u), out);
             ++at;
         } else {
             *out++ = '?';
@@ -79,7 +67,7 @@ std::vector<std::string> rawTextLines(QStringView raw, std::size_t expectedLines
             ++end;
         }
         std::string& line = lines.emplace_back(utf8Bound(start, end), '\0');
-        line.resize(static_cast<std::size_t>(writeUtf8(start, end, line.data()) - line.data()));
+        line.resize(static_cast<std::size_t>(writeLine(start, end, line.data()) - line.data()));
         if (end == textEnd) {
             break;
         }

@@ -8,7 +8,6 @@
 
 namespace kuzbrik {
 
-inline const QColor kProgramTeal(0, 128, 128); // the editor's own text colour
 inline const QColor kGutterText(140, 140, 140);
 inline const QColor kMarkedLineTint(255, 222, 222);
 inline const QColor kMarkRed(220, 0, 0);

@@ -1,6 +1,7 @@
 #include "ui/editor/program_view_delegate.h"
 
 #include "lang/highlight.h"
+#include "text/utf8.h"
 #include "ui/editor/program_colours.h"
 #include "ui/editor/tab_marks.h"
 
@@ -50,22 +51,11 @@ public:
         }
         qreal x = 0;
         for (std::size_t i = 0; i < line.size();) {
-            const auto lead = static_cast<unsigned char>(line[i]);
-            const std::size_t length = lead < 0x80             ? 1
-                                       : (lead & 0xE0) == 0xC0 ? 2
-                                       : (lead & 0xF0) == 0xE0 ? 3
-                                                               : 0;
-            char32_t unit = length == 1 ? lead : length == 2 ? (lead & 0x1Fu) : (lead & 0x0Fu);
-            for (std::size_t k = 1; k < length; ++k) {
-                const auto next = i + k < line.size() ? static_cast<unsigned char>(line[i + k]) : 0;
-                if ((next & 0xC0) != 0x80) {
-                    return width(shownLine(line));
-                }
-                unit = (unit << 6) | (next & 0x3Fu);
-            }
-            if (length == 0 || (length == 3 && unit >= 0xD800 && unit < 0xE000)) {
+            const std::size_t length = utf8CharacterAt(line, i);
+            if (length == 0 || length == 4) {
                 return width(shownLine(line));
             }
+            const char32_t unit = codePointOf(std::string_view(line).substr(i, length));
             x = step(x, static_cast<char16_t>(unit));
             i += length;
         }
@@ -196,7 +186,8 @@ QString shownLine(const std::string& line) {
     std::size_t end = 0;
     int characters = 0;
     for (; end < line.size(); ++end) {
-        if ((static_cast<unsigned char>(line[end]) & 0xC0) != 0x80 && characters++ == kMaxShownLineLength) {
+        if (!isUtf8Continuation(static_cast<unsigned char>(line[end])) &&
+            characters++ == kMaxShownLineLength) {
             break;
         }
     }

@@ -22,10 +22,6 @@ void setTeacherGuidePath(const QString& path) {
     guidePath() = path;
 }
 
-QString teacherGuidePath() {
-    return guidePath();
-}
-
 QTextBrowser* openTeacherGuide(QWidget* parent) {
     QFile file(guidePath());
     if (!file.open(QIODevice::ReadOnly)) {

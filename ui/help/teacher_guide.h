@@ -10,7 +10,6 @@ namespace kuzbrik {
 
 // Where the guide is: set once at start-up (the installed copy, or the sources' copy in the build folder).
 void setTeacherGuidePath(const QString& path);
-QString teacherGuidePath();
 
 // A read-only window with the guide, owned by `parent`; nullptr, after a message naming the file, when
 // the guide cannot be read.
