@@ -2,7 +2,6 @@
 
 #include "exec/conditions.h"
 #include "exec/expression.h"
-#include "exec/messages.h"
 #include "exec/moves.h"
 #include "lang/words.h"
 
@@ -54,7 +53,7 @@ std::optional<int> wordValue(RunContext& run, int line, int n) {
         value = evalExpression(run.program, wordAt(lineText(run.program, line), n), line);
     }
     if (!value) {
-        endRunWithMessage(run, kNumberTooBigMessage);
+        endRunWithMessage(run, MessageId::NumberTooBig);
     }
     return value;
 }
@@ -129,7 +128,7 @@ void runFor(RunContext& run, int line, TBlock& block) {
         }
         const long long next = static_cast<long long>(block.loopValue) + *step;
         if (next < std::numeric_limits<int>::min() || next > std::numeric_limits<int>::max()) {
-            endRunWithMessage(run, kNumberTooBigMessage);
+            endRunWithMessage(run, MessageId::NumberTooBig);
             return;
         }
         block.loopValue = static_cast<int>(next);
@@ -253,7 +252,7 @@ void runRange(RunContext& run, int first, int last) {
     if (run.depth >= kMaxNesting) {
         // A run that has already ended (a stop, the line limit, a failed look) keeps its own ending.
         if (run.state.runActive) {
-            endRunWithMessage(run, kNestingTooDeepMessage);
+            endRunWithMessage(run, MessageId::NestingTooDeep);
         }
         return;
     }
@@ -288,7 +287,7 @@ void runRange(RunContext& run, int first, int last) {
         state.currentLine = line;
     } while (line <= last);
     if (state.debugStep > kNoDebug && isMainProgramEnd(text)) {
-        run.host.messageBox(std::string(kDebugFinishedMessage));
+        run.host.messageBox(std::string(messageText(MessageId::DebugFinished)));
     }
 }
 

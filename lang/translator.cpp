@@ -1,7 +1,7 @@
 #include "lang/translator.h"
 
-#include "lang/diagnostics.h"
 #include "lang/language_words.h"
+#include "lang/messages.h"
 #include "lang/normalize.h"
 #include "lang/translator_pass.h"
 #include "lang/words.h"
@@ -38,7 +38,7 @@ void TranslatorPass::run() {
         // The end of the text came before the main program was closed: the last line is marked
         // (none when there are no lines).
         failAt(lineCount - 1,
-               state_ == TranslatorState::InProgram ? diagnostics::kMissingEnd : diagnostics::kMissingStart);
+               state_ == TranslatorState::InProgram ? MessageId::MissingEnd : MessageId::MissingStart);
     }
 }
 
@@ -109,7 +109,7 @@ void TranslatorPass::dispatchStatement(std::string_view line, Statement statemen
         move(line);
         break;
     case Statement::None:
-        fail(diagnostics::kUnknownCommand);
+        fail(MessageId::UnknownCommand);
         break;
     }
 }
@@ -120,7 +120,8 @@ Translation translate(Program& program) {
     Translation result;
     result.ok = pass.succeeded();
     if (!result.ok) {
-        result.diagnostic = pass.diagnostic();
+        result.message = pass.diagnostic();
+        result.diagnostic = messageText(result.message);
         result.offendingLine = pass.offendingLine();
     }
     return result;

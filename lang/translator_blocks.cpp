@@ -1,6 +1,6 @@
 // Checks of the lines that open, split and close blocks: loops, branchings and choices.
 #include "lang/conditions.h"
-#include "lang/diagnostics.h"
+#include "lang/messages.h"
 #include "lang/normalize.h"
 #include "lang/translator_pass.h"
 #include "lang/words.h"
@@ -52,7 +52,7 @@ void TranslatorPass::closeInnermostBlock() {
 // если <условие> [и|или <условие>] то ... [иначе ...] все
 void TranslatorPass::conditionalBlock(std::string_view line, bool isWhile) {
     if (!insideFrame()) {
-        return fail(diagnostics::kOutsideProgram);
+        return fail(MessageId::OutsideProgram);
     }
     TBlock& block = program_.blockTable[static_cast<size_t>(program_.blockCount + 1)];
     block.startLine = index_;
@@ -62,60 +62,60 @@ void TranslatorPass::conditionalBlock(std::string_view line, bool isWhile) {
     words.skip(1);
     block.cond1 = readCondition(words);
     if (block.cond1 == kNoCondition) {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
     const std::string_view afterFirst = words.next();
     if (afterFirst != terminator || !words.atEnd()) {
         if (afterFirst != "и" && afterFirst != "или") {
-            fail(diagnostics::kBadFormat);
+            fail(MessageId::BadFormat);
         } else {
             block.connective = afterFirst == "и" ? kAnd : kOr;
             block.cond2 = readCondition(words);
             if (block.cond2 == kNoCondition) {
-                fail(diagnostics::kBadFormat);
+                fail(MessageId::BadFormat);
             }
             if (!endsWith(words, terminator)) {
-                fail(diagnostics::kBadFormat);
+                fail(MessageId::BadFormat);
             }
         }
     }
     openNewBlock();
     if (program_.blockCount > kMaxBlocks) {
-        fail(diagnostics::kTooManyLoops);
+        fail(MessageId::TooManyLoops);
     }
 }
 
 // повторить <выражение> раз|раза ... кц
 void TranslatorPass::repeatBlock(std::string_view line) {
     if (!insideFrame()) {
-        return fail(diagnostics::kOutsideProgramBlock);
+        return fail(MessageId::OutsideProgramBlock);
     }
     if (!isExpression(wordAt(line, 2), program_) || wordCount(line) != 3) {
-        return fail(diagnostics::kBadFormat);
+        return fail(MessageId::BadFormat);
     }
     const std::string_view ending = wordAt(line, 3);
     if (ending != "раз" && ending != "раза") {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
     TBlock& block = openNewBlock();
     block.blockKind = kRepeatLoop;
     block.startLine = index_;
     if (program_.blockCount > kMaxBlocks) {
-        fail(diagnostics::kTooManyLoops);
+        fail(MessageId::TooManyLoops);
     }
 }
 
 // иначе: splits the innermost open "если" or "выбор"
 void TranslatorPass::elseLine() {
     if (!insideFrame()) {
-        return fail(diagnostics::kOutsideProgram);
+        return fail(MessageId::OutsideProgram);
     }
     TBlock* open = innermostOpenBlock();
     if (open == nullptr || open->isLoop()) {
-        return fail(diagnostics::kElseOutsideBranching);
+        return fail(MessageId::ElseOutsideBranching);
     }
     if (open->elseLine != 0) {
-        return fail(diagnostics::kSecondElse);
+        return fail(MessageId::SecondElse);
     }
     open->elseLine = index_;
 }
@@ -123,21 +123,21 @@ void TranslatorPass::elseLine() {
 // для <имя> от <выражение> до <выражение> шаг <выражение> делать ... кц
 void TranslatorPass::forBlock(std::string_view line) {
     if (!insideFrame()) {
-        return fail(diagnostics::kOutsideProgram);
+        return fail(MessageId::OutsideProgram);
     }
     TBlock& block = openNewBlock();
     WordCursor words(line);
     words.skip(1);
     const std::string_view name = words.next();
     if (hasSignOrDigit(name)) {
-        fail(diagnostics::kBadVariableName);
+        fail(MessageId::BadVariableName);
     }
     block.loopName.clear(); // the loop's own parameter is not usable in its bounds
     if (program_.blockCount > kMaxBlocks) {
-        fail(diagnostics::kTooManyLoops);
+        fail(MessageId::TooManyLoops);
     }
     if (!readForRange(words)) {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
     block.blockKind = kForLoop;
     block.loopName = std::string(name);
@@ -157,11 +157,11 @@ bool TranslatorPass::readForRange(WordCursor& words) const {
 // выбор цвета|направления, then "когда" lines, [иначе ...] все
 void TranslatorPass::choiceBlock(std::string_view line) {
     if (!insideFrame()) {
-        return fail(diagnostics::kOutsideProgram);
+        return fail(MessageId::OutsideProgram);
     }
     TBlock& block = openNewBlock();
     if (program_.blockCount > kMaxBlocks) {
-        fail(diagnostics::kTooManyBranchings);
+        fail(MessageId::TooManyBranchings);
     }
     const std::string_view kind = wordAt(line, 2);
     if (kind == "цвета") {
@@ -169,10 +169,10 @@ void TranslatorPass::choiceBlock(std::string_view line) {
     } else if (kind == "направления") {
         block.setChoiceKind(kDirectionChoice);
     } else {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
     if (wordCount(line) != 2) {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
     checkFirstWhenAfterChoice();
     block.blockKind = kChoice;
@@ -190,24 +190,24 @@ void TranslatorPass::checkFirstWhenAfterChoice() {
             continue;
         }
         if (wordAt(text, 1) != "когда") {
-            failAt(static_cast<int>(next), diagnostics::kChoiceWithoutWhen);
+            failAt(static_cast<int>(next), MessageId::ChoiceWithoutWhen);
         }
         return;
     }
-    fail(diagnostics::kChoiceWithoutWhen); // nothing follows: the "выбор" line itself is marked
+    fail(MessageId::ChoiceWithoutWhen); // nothing follows: the "выбор" line itself is marked
 }
 
 // когда <условие>: (a colour condition in "выбор цвета", a direction one in "выбор направления")
 void TranslatorPass::whenLine(std::string_view line) {
     if (!insideFrame()) {
-        return fail(diagnostics::kOutsideProgram);
+        return fail(MessageId::OutsideProgram);
     }
     TBlock* choice = innermostOpenBlock();
     if (choice == nullptr || choice->blockKind != kChoice || choice->elseLine != 0) {
-        return fail(diagnostics::kWhenOutsideChoice);
+        return fail(MessageId::WhenOutsideChoice);
     }
     if (choice->branchCount() >= kMaxBranches) {
-        fail(diagnostics::kTooManyWhens);
+        fail(MessageId::TooManyWhens);
     }
     const int branch = choice->addBranch();
     WordCursor words(line);
@@ -217,29 +217,29 @@ void TranslatorPass::whenLine(std::string_view line) {
     const int code = choice->choiceKind() == kColourChoice ? choiceCubeCode(first, second, words.peek())
                                                            : choiceDirectionCode(first, second);
     if (code == kNoCondition) {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
     choice->branches[static_cast<size_t>(branch)] = Branch{index_, code};
     words.skip(conditionWordCount(code) - 2);
     if (!words.atEnd()) {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
 }
 
 // кц | все: "кц" closes the innermost open loop, "все" the innermost open branching or choice.
 void TranslatorPass::closeBlock(std::string_view line, bool closesLoop) {
     if (!insideFrame()) {
-        return fail(diagnostics::kOutsideProgram);
+        return fail(MessageId::OutsideProgram);
     }
     if (wordCount(line) != 1) {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
     const TBlock* open = innermostOpenBlock();
     if (open == nullptr) {
-        return fail(closesLoop ? diagnostics::kNoLoopToClose : diagnostics::kNoBranchingToClose);
+        return fail(closesLoop ? MessageId::NoLoopToClose : MessageId::NoBranchingToClose);
     }
     if (open->isLoop() != closesLoop) {
-        return fail(closesLoop ? diagnostics::kBranchingEndsWithVse : diagnostics::kLoopEndsWithKc);
+        return fail(closesLoop ? MessageId::BranchingEndsWithVse : MessageId::LoopEndsWithKc);
     }
     closeInnermostBlock();
 }

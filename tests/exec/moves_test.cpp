@@ -1,7 +1,7 @@
 #include "exec/headless_host.h"
-#include "exec/messages.h"
 #include "exec/moves.h"
 #include "harness.h"
+#include "lang/messages.h"
 
 #include <gtest/gtest.h>
 
