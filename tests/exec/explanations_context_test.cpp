@@ -14,8 +14,8 @@ struct ContextCase {
     const char* name;
     std::string program;
     MessageId message; // the diagnostic the program draws
-    std::string says;    // a piece of the explanation
-    std::string never;   // what it must not say; empty for nothing
+    std::string says;  // a piece of the explanation
+    std::string never; // what it must not say; empty for nothing
 };
 
 const ContextCase kContext[] = {
