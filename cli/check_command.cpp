@@ -47,7 +47,7 @@ int checkCommand(const std::vector<std::string>& args) {
             context.lines = again.value();
         }
         context.line = translation.offendingLine;
-        out() << escapedControls(explain(translation.diagnostic, context)) << "\n";
+        out() << escapedControls(explain(translation.message, context)) << "\n";
     }
     return kExitFailed;
 }

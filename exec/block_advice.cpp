@@ -1,7 +1,6 @@
 #include "exec/block_advice.h"
 
-#include "exec/messages.h"
-
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -88,18 +87,21 @@ std::string recordedAdvice(const std::string& way, const std::string& count, con
 
 } // namespace
 
-std::string blockedMoveAdvice(std::string_view message, const MoveBlock* block) {
-    static constexpr std::array<std::pair<std::string_view, char>, 4> kDirections{
-        {{kBlockedUpPrefix, 'u'},
-         {kBlockedDownPrefix, 'd'},
-         {kBlockedLeftPrefix, 'l'},
-         {kBlockedRightPrefix, 'r'}}};
-    for (const auto& [prefix, direction] : kDirections) {
-        if (!message.starts_with(prefix)) {
+std::string blockedMoveAdvice(MessageId id, std::string_view shown, const MoveBlock* block) {
+    static constexpr std::array<std::pair<MessageId, char>, 4> kDirections{{{MessageId::BlockedUp, 'u'},
+                                                                            {MessageId::BlockedDown, 'd'},
+                                                                            {MessageId::BlockedLeft, 'l'},
+                                                                            {MessageId::BlockedRight, 'r'}}};
+    for (const auto& [blocked, direction] : kDirections) {
+        if (id != blocked) {
             continue;
         }
-        std::string count(message.substr(prefix.size()));
+        const std::string_view prefix = messageText(id);
+        std::string count(shown.substr(std::min(prefix.size(), shown.size())));
         std::erase(count, '"');
+        if (count.empty() || !shown.starts_with(prefix)) {
+            return {};
+        }
         const std::string way = wordOf(direction);
         if (block != nullptr && block->cause != BlockCause::None && block->direction == direction) {
             return recordedAdvice(way, count, *block);

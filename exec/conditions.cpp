@@ -1,6 +1,5 @@
 #include "exec/conditions.h"
 
-#include "exec/messages.h"
 #include "exec/moves.h"
 #include "lang/condition_codes.h"
 
@@ -42,8 +41,8 @@ int askedColourDigit(int code) {
 bool testCubeCondition(RunContext& run, int code) {
     const LookResult look = lookAround(run.board);
     if (look.outcome != LookOutcome::Found) {
-        endRunWithMessage(run,
-                          look.outcome == LookOutcome::NoneSeen ? kNoCubesSeenMessage : kSeveralCubesMessage);
+        endRunWithMessage(run, look.outcome == LookOutcome::NoneSeen ? MessageId::NoCubesSeen
+                                                                     : MessageId::SeveralCubes);
         return true;
     }
     const bool isAsked = look.colour == askedColourDigit(code);

@@ -2,7 +2,6 @@
 
 #include "exec/conditions.h"
 #include "exec/expression.h"
-#include "exec/messages.h"
 #include "exec/moves.h"
 
 #include <algorithm>
@@ -32,7 +31,7 @@ std::optional<int> expressionValue(RunContext& run, std::span<const ExpressionTe
     const std::optional<int> value =
         evaluateExpression(terms, run.program, [&run] { run.host.processPendingMessages(); });
     if (!value) {
-        endRunWithMessage(run, kNumberTooBigMessage);
+        endRunWithMessage(run, MessageId::NumberTooBig);
     }
     return value;
 }
@@ -110,7 +109,7 @@ void runFor(RunContext& run, int /*line*/, const LineRecord& record, TBlock& blo
         }
         const long long next = static_cast<long long>(block.loopValue) + *step;
         if (next < std::numeric_limits<int>::min() || next > std::numeric_limits<int>::max()) {
-            endRunWithMessage(run, kNumberTooBigMessage);
+            endRunWithMessage(run, MessageId::NumberTooBig);
             return;
         }
         block.loopValue = static_cast<int>(next);
@@ -229,7 +228,7 @@ void runRange(RunContext& run, int first, int last) {
     if (run.depth >= kMaxNesting) {
         // A run that has already ended (a stop, the line limit, a failed look) keeps its own ending.
         if (run.state.runActive) {
-            endRunWithMessage(run, kNestingTooDeepMessage);
+            endRunWithMessage(run, MessageId::NestingTooDeep);
         }
         return;
     }
@@ -265,7 +264,7 @@ void runRange(RunContext& run, int first, int last) {
         state.currentLine = line;
     } while (line <= last);
     if (state.debugStep > kNoDebug && record->kind == LineKind::ProgramEnd) {
-        run.host.messageBox(std::string(kDebugFinishedMessage));
+        run.host.messageBox(std::string(messageText(MessageId::DebugFinished)));
     }
 }
 

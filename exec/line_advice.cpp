@@ -3,9 +3,8 @@
 #include "exec/advice_words.h"
 #include "exec/count_advice.h"
 
-#include "exec/messages.h"
 #include "lang/conditions.h"
-#include "lang/diagnostics.h"
+#include "lang/messages.h"
 #include "lang/language_words.h"
 #include "lang/normalize.h"
 #include "lang/words.h"
@@ -322,17 +321,24 @@ std::string variableNameAdvice(const Words& words) {
     return "В имени переменной цикла не бывает цифр и знаков «+» и «-»: " + quoted(joined(fixed)) + ".";
 }
 
-std::string procedureAdvice(std::string_view message, const Words& words) {
-    using namespace diagnostics;
-    if (message == kProcedureNameOneWord && words.size() > 2) {
+std::string procedureNameAdvice(const Words& words) {
+    if (words.size() > 2) {
         return "Имя процедуры — одно слово. Соедините слова чертой: " +
                quoted("процедура " + joined(words, 1, "_")) + ".";
     }
-    if (message == kDuplicateProcedure && words.size() == 2) {
+    return {};
+}
+
+std::string duplicateProcedureAdvice(const Words& words) {
+    if (words.size() == 2) {
         return "Процедура " + quoted(words[1]) +
                " уже есть выше. Дайте этой другое имя: " + quoted("процедура " + words[1] + "2") + ".";
     }
-    if (message != kNoSuchProcedure || words.empty() || words[0] != "исполнить") {
+    return {};
+}
+
+std::string callAdvice(const Words& words) {
+    if (words.empty() || words[0] != "исполнить") {
         return {};
     }
     if (words.size() == 1) {
@@ -345,6 +351,10 @@ std::string procedureAdvice(std::string_view message, const Words& words) {
            quoted("процедура " + words[1]) +
            " … «конец процедуры») и проверьте имя: большие и маленькие "
            "буквы различаются.";
+}
+
+bool isTabbed(std::string_view line) {
+    return line.find('\t') != std::string_view::npos;
 }
 
 std::string choiceWithoutWhenAdvice(std::string_view line) {
@@ -360,25 +370,36 @@ std::string choiceWithoutWhenAdvice(std::string_view line) {
 
 } // namespace
 
-std::string lineAdvice(std::string_view message, std::string_view line) {
-    using namespace diagnostics;
-    const bool tabbed = line.find('\t') != std::string_view::npos;
-    if (message == kUnknownCommand) {
-        return tabbed ? tabAdvice(line) : unknownCommandAdvice(line);
-    }
-    if (message == kBadFormat) {
-        return tabbed ? tabAdvice(line) : badFormatAdvice(line);
-    }
-    if (message == kOutsideProgram || message == kOutsideProgramBlock) {
-        return outsideProgramAdvice(line);
-    }
-    if (message == kChoiceWithoutWhen) {
-        return choiceWithoutWhenAdvice(line);
-    }
-    if (message == kBadVariableName) {
-        return variableNameAdvice(wordsOf(line));
-    }
-    return procedureAdvice(message, wordsOf(line));
+std::string unknownCommandLineAdvice(std::string_view line) {
+    return isTabbed(line) ? tabAdvice(line) : unknownCommandAdvice(line);
+}
+
+std::string badFormatLineAdvice(std::string_view line) {
+    return isTabbed(line) ? tabAdvice(line) : badFormatAdvice(line);
+}
+
+std::string outsideProgramLineAdvice(std::string_view line) {
+    return outsideProgramAdvice(line);
+}
+
+std::string choiceWithoutWhenLineAdvice(std::string_view line) {
+    return choiceWithoutWhenAdvice(line);
+}
+
+std::string variableNameLineAdvice(std::string_view line) {
+    return variableNameAdvice(wordsOf(line));
+}
+
+std::string procedureNameLineAdvice(std::string_view line) {
+    return procedureNameAdvice(wordsOf(line));
+}
+
+std::string duplicateProcedureLineAdvice(std::string_view line) {
+    return duplicateProcedureAdvice(wordsOf(line));
+}
+
+std::string callLineAdvice(std::string_view line) {
+    return callAdvice(wordsOf(line));
 }
 
 } // namespace kuzbrik

@@ -1,6 +1,5 @@
 #include "exec/moves.h"
 
-#include "exec/messages.h"
 #include "exec/move_block.h"
 
 #include <string>
@@ -34,16 +33,16 @@ void setFrameOffsets(Board& board, char direction, int pixels) {
     }
 }
 
-std::string_view blockedPrefix(char direction) {
+MessageId blockedMove(char direction) {
     switch (direction) {
     case 'u':
-        return kBlockedUpPrefix;
+        return MessageId::BlockedUp;
     case 'd':
-        return kBlockedDownPrefix;
+        return MessageId::BlockedDown;
     case 'l':
-        return kBlockedLeftPrefix;
+        return MessageId::BlockedLeft;
     default:
-        return kBlockedRightPrefix;
+        return MessageId::BlockedRight;
     }
 }
 
@@ -136,7 +135,8 @@ void executeMove(RunContext& run, char direction, int n) {
     run.state.lastBlock = whatBlocks(run.board, direction);
     run.state.lastBlock.asked = n;
     run.state.lastBlock.made = possible;
-    endRunWithMessage(run, std::string(blockedPrefix(direction)) + std::to_string(n) + "\"");
+    const MessageId id = blockedMove(direction);
+    endRunWithMessage(run, id, std::string(messageText(id)) + std::to_string(n) + "\"");
 }
 
 } // namespace kuzbrik

@@ -1,7 +1,7 @@
 #include "exec/program_advice.h"
 
 #include "exec/advice_words.h"
-#include "lang/diagnostics.h"
+#include "lang/messages.h"
 #include "text/utf8.h"
 
 #include <algorithm>
@@ -200,30 +200,43 @@ std::string whenAdvice(const ProgramPlace& place) {
            "можно:» или «когда влево нельзя:».";
 }
 
+// The place is in the program or just below its last line (a missing end's).
+bool inProgram(const ProgramPlace& place) {
+    return place.line >= 0 && static_cast<size_t>(place.line) <= place.lines.size();
+}
+
+bool onALine(const ProgramPlace& place) {
+    return place.line >= 0 && static_cast<size_t>(place.line) < place.lines.size();
+}
+
 } // namespace
 
-std::string programAdvice(std::string_view message, const ProgramPlace& place) {
-    using namespace diagnostics;
-    if (place.line < 0 || static_cast<size_t>(place.line) > place.lines.size()) {
-        return {};
-    }
-    if (message == kBranchingEndsWithVse || message == kLoopEndsWithKc) {
-        return closingAdvice(place, message == kBranchingEndsWithVse);
-    }
-    if (message == kSecondElse) {
-        return secondElseAdvice(place);
-    }
-    if (message == kMissingStart || message == kMissingEnd) {
-        return bracesAdvice(place, message == kMissingStart ? "начало" : "конец");
-    }
-    const bool onALine = static_cast<size_t>(place.line) < place.lines.size();
-    if (message == kNoSuchProcedure && onALine) {
-        return callAdvice(place);
-    }
-    if (message == kBadFormat && onALine) {
-        return whenAdvice(place);
-    }
-    return {};
+std::string branchingEndsWithVseAdvice(const ProgramPlace& place) {
+    return inProgram(place) ? closingAdvice(place, true) : std::string();
+}
+
+std::string loopEndsWithKcAdvice(const ProgramPlace& place) {
+    return inProgram(place) ? closingAdvice(place, false) : std::string();
+}
+
+std::string secondElseProgramAdvice(const ProgramPlace& place) {
+    return inProgram(place) ? secondElseAdvice(place) : std::string();
+}
+
+std::string missingStartAdvice(const ProgramPlace& place) {
+    return inProgram(place) ? bracesAdvice(place, "начало") : std::string();
+}
+
+std::string missingEndAdvice(const ProgramPlace& place) {
+    return inProgram(place) ? bracesAdvice(place, "конец") : std::string();
+}
+
+std::string callProgramAdvice(const ProgramPlace& place) {
+    return onALine(place) ? callAdvice(place) : std::string();
+}
+
+std::string badFormatProgramAdvice(const ProgramPlace& place) {
+    return onALine(place) ? whenAdvice(place) : std::string();
 }
 
 } // namespace kuzbrik

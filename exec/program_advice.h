@@ -14,8 +14,16 @@ struct ProgramPlace {
     int line = -1;
 };
 
-// The advice for the message at that place, or empty when the program shows nothing beyond what the
-// line itself shows.
-std::string programAdvice(std::string_view message, const ProgramPlace& place);
+// A builder returns the advice for its message at that place, or empty when the program shows nothing
+// beyond what the line itself shows. The table of explanations names the builder of each message.
+using ProgramAdvice = std::string (*)(const ProgramPlace& place);
+
+std::string branchingEndsWithVseAdvice(const ProgramPlace& place);
+std::string loopEndsWithKcAdvice(const ProgramPlace& place);
+std::string secondElseProgramAdvice(const ProgramPlace& place);
+std::string missingStartAdvice(const ProgramPlace& place);
+std::string missingEndAdvice(const ProgramPlace& place);
+std::string callProgramAdvice(const ProgramPlace& place);
+std::string badFormatProgramAdvice(const ProgramPlace& place);
 
 } // namespace kuzbrik

@@ -7,8 +7,13 @@ namespace kuzbrik {
 RunContext::RunContext(Board& runBoard, Program& runProgram, RunState& runState, RunHost& runHost)
     : board(runBoard), program(runProgram), state(runState), host(runHost) {}
 
-void endRunWithMessage(RunContext& run, std::string_view message) {
-    run.host.setStatus(std::string(message), StatusColour::Red);
+void endRunWithMessage(RunContext& run, MessageId id) {
+    endRunWithMessage(run, id, std::string(messageText(id)));
+}
+
+void endRunWithMessage(RunContext& run, MessageId id, const std::string& text) {
+    run.host.showMessage(id, text, StatusColour::Red);
+    run.state.message = id;
     run.state.runActive = false;
 }
 

@@ -5,6 +5,7 @@
 #include "exec/run_host.h"
 #include "exec/run_state.h"
 #include "field/board.h"
+#include "lang/messages.h"
 #include "lang/program.h"
 
 #include <string_view>
@@ -30,6 +31,8 @@ struct RunContext {
 };
 
 // A failure of the run: the message in red in the status line, and the run ends.
-void endRunWithMessage(RunContext& run, std::string_view message);
+void endRunWithMessage(RunContext& run, MessageId id);
+// A message whose text the caller composed: a blocked move's, with its count.
+void endRunWithMessage(RunContext& run, MessageId id, const std::string& text);
 
 } // namespace kuzbrik

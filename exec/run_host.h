@@ -1,6 +1,8 @@
 // The window as the executor sees it: the only way a run reaches the screen.
 #pragma once
 
+#include "lang/messages.h"
+
 #include <string>
 
 namespace kuzbrik {
@@ -23,6 +25,12 @@ public:
 
     virtual std::string statusText() const = 0;
     virtual void setStatus(const std::string& text, StatusColour colour) = 0;
+    // A message of the table: its identifier and its text (a blocked move's carries its count). A host
+    // that keeps the identifier of what its status line shows overrides this.
+    virtual void showMessage(MessageId id, const std::string& text, StatusColour colour) {
+        static_cast<void>(id);
+        setStatus(text, colour);
+    }
 
     virtual void redraw(char facing) = 0; // showpole
     virtual void processPendingMessages() = 0;

@@ -1,7 +1,6 @@
 #include "exec/run_program.h"
 
 #include "exec/executor.h"
-#include "exec/messages.h"
 #include "field/field_ops.h"
 
 #include <utility>
@@ -9,15 +8,17 @@
 namespace kuzbrik {
 namespace {
 
-std::string startMessage(const RunState& state, RunMode mode) {
+MessageId startMessage(const RunState& state, RunMode mode) {
     if (mode == RunMode::Debug) {
-        return std::string(kDebugMessage);
+        return MessageId::Debug;
     }
-    return std::string(state.hintDemo ? kHintDemoMessage : kRunningMessage);
+    return state.hintDemo ? MessageId::HintDemo : MessageId::Running;
 }
 
+// The status line still shows the mode the run started in: nothing ended the run with a message.
 bool isStartMessage(const std::string& text) {
-    return text == kRunningMessage || text == kDebugMessage || text == kHintDemoMessage;
+    return text == messageText(MessageId::Running) || text == messageText(MessageId::Debug) ||
+           text == messageText(MessageId::HintDemo);
 }
 
 void prepareBoard(Board& board, RunState& state, RunHost& host, Chooser& chooser) {
@@ -31,13 +32,15 @@ void prepareBoard(Board& board, RunState& state, RunHost& host, Chooser& chooser
 
 void showTranslationFailure(RunHost& host, const Translation& translation) {
     host.selectLine(translation.offendingLine);
-    host.setStatus(translation.diagnostic, StatusColour::Red);
+    host.showMessage(translation.message, translation.diagnostic, StatusColour::Red);
 }
 
 void execute(Board& board, Program& program, RunState& state, RunHost& host, RunMode mode) {
-    host.setStatus(startMessage(state, mode), StatusColour::Teal);
+    const MessageId start = startMessage(state, mode);
+    host.showMessage(start, std::string(messageText(start)), StatusColour::Teal);
     host.processPendingMessages();
     state.lastBlock = {};
+    state.message = MessageId::None;
     RunContext run(board, program, state, host);
     runRange(run, program.programStartLine, program.programEndLine);
 }
@@ -50,7 +53,9 @@ void finish(RunState& state, RunHost& host) {
     if (isStartMessage(host.statusText())) {
         host.setStatus("", StatusColour::Black);
     } else if (state.hintDemo) {
-        host.setStatus(std::string(kHintFailedMessage), StatusColour::Red);
+        host.showMessage(MessageId::HintFailed, std::string(messageText(MessageId::HintFailed)),
+                         StatusColour::Red);
+        state.message = MessageId::HintFailed;
     }
     state.hintDemo = false;
     state.debugStep = kNoDebug;
@@ -81,6 +86,7 @@ RunOutcome runProgram(Board& board, Program& program, RunState& state, RunHost& 
         return outcome;
     }
     board.heading = 'u';
+    state.message = MessageId::None;
     resetTables(program);
     if (lines.empty() && !state.hintDemo) {
         return outcome;
@@ -101,6 +107,7 @@ RunOutcome runProgram(Board& board, Program& program, RunState& state, RunHost& 
     outcome.translation = translateLines(program, std::move(lines), mode == RunMode::Debug); // held once
     if (!outcome.translation.ok) {
         showTranslationFailure(host, outcome.translation);
+        state.message = outcome.translation.message;
     }
     host.processPendingMessages();
     if (outcome.translation.ok) {
@@ -108,6 +115,7 @@ RunOutcome runProgram(Board& board, Program& program, RunState& state, RunHost& 
     }
     outcome.end = outcome.translation.ok ? RunEnd::Finished : RunEnd::TranslationFailed;
     finish(state, host);
+    outcome.message = state.message;
     return outcome;
 }
 

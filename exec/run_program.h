@@ -27,6 +27,9 @@ enum class RunEnd {
 struct RunOutcome {
     RunEnd end = RunEnd::Empty;
     Translation translation;
+    // The message the run ended with: the translation's diagnostic, a failure of the run or the hint
+    // failure; None when it ended without one. Its text is in the status line.
+    MessageId message = MessageId::None;
     Place start; // where the instantiation put the executor; (0, 0) when no board was prepared
 };
 

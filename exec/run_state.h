@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exec/move_block.h"
+#include "lang/messages.h"
 
 namespace kuzbrik {
 
@@ -27,6 +28,8 @@ struct RunState {
     int execSpeed = kDefaultExecSpeed;
     // What stopped the last move that could not be made in full; cleared when a run starts.
     MoveBlock lastBlock;
+    // The message the last run ended with (a failure, the hint failure), None when it ended without.
+    MessageId message = MessageId::None;
 };
 
 // What the "Стоп" button does: the run ends at the executor's next check point.

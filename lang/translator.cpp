@@ -1,7 +1,7 @@
 #include "lang/translator.h"
 
-#include "lang/diagnostics.h"
 #include "lang/language_words.h"
+#include "lang/messages.h"
 #include "lang/normalize.h"
 #include "lang/translator_pass.h"
 #include "lang/words.h"
@@ -41,7 +41,7 @@ void TranslatorPass::run() {
         // The end of the text came before the main program was closed: the last line is marked
         // (none when there are no lines).
         failAt(lineCount - 1,
-               state_ == TranslatorState::InProgram ? diagnostics::kMissingEnd : diagnostics::kMissingStart);
+               state_ == TranslatorState::InProgram ? MessageId::MissingEnd : MessageId::MissingStart);
     }
 }
 
@@ -148,7 +148,7 @@ void TranslatorPass::dispatchStatement(std::string_view line, const LanguageWord
         move(line);
         break;
     case Statement::None:
-        fail(diagnostics::kUnknownCommand);
+        fail(MessageId::UnknownCommand);
         break;
     }
 }
@@ -159,7 +159,8 @@ Translation translate(Program& program) {
     Translation result;
     result.ok = pass.succeeded();
     if (!result.ok) {
-        result.diagnostic = pass.diagnostic();
+        result.message = pass.diagnostic();
+        result.diagnostic = messageText(result.message);
         result.offendingLine = pass.offendingLine();
     }
     return result;

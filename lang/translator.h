@@ -1,6 +1,7 @@
 // The one-pass translator: normalises the run listing, checks every line and fills the tables.
 #pragma once
 
+#include "lang/messages.h"
 #include "lang/program.h"
 
 #include <string>
@@ -10,8 +11,9 @@ namespace kuzbrik {
 
 struct Translation {
     bool ok = false;
-    std::string diagnostic; // empty on success
-    int offendingLine = -1; // index of the line the diagnostic belongs to; -1 on success
+    MessageId message = MessageId::None; // the diagnostic's identifier; None on success
+    std::string diagnostic;              // its text; empty on success
+    int offendingLine = -1;              // index of the line the diagnostic belongs to; -1 on success
 };
 
 // Translates program.listing in place. The tables must have been reset (resetTables).

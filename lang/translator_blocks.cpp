@@ -1,6 +1,6 @@
 // Checks of the lines that open, split and close blocks: loops, branchings and choices.
 #include "lang/conditions.h"
-#include "lang/diagnostics.h"
+#include "lang/messages.h"
 #include "lang/normalize.h"
 #include "lang/translator_pass.h"
 #include "lang/words.h"
@@ -52,7 +52,7 @@ void TranslatorPass::closeInnermostBlock() {
 // если <условие> [и|или <условие>] то ... [иначе ...] все
 void TranslatorPass::conditionalBlock(std::string_view line, bool isWhile) {
     if (!insideFrame()) {
-        return fail(diagnostics::kOutsideProgram);
+        return fail(MessageId::OutsideProgram);
     }
     TBlock& block = program_.blockTable[static_cast<size_t>(program_.blockCount + 1)];
     block.startLine = index_;
@@ -62,20 +62,20 @@ void TranslatorPass::conditionalBlock(std::string_view line, bool isWhile) {
     words.skip(1);
     block.cond1 = readCondition(words);
     if (block.cond1 == kNoCondition) {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
     const std::string_view afterFirst = words.next();
     if (afterFirst != terminator || !words.atEnd()) {
         if (afterFirst != "и" && afterFirst != "или") {
-            fail(diagnostics::kBadFormat);
+            fail(MessageId::BadFormat);
         } else {
             block.connective = afterFirst == "и" ? kAnd : kOr;
             block.cond2 = readCondition(words);
             if (block.cond2 == kNoCondition) {
-                fail(diagnostics::kBadFormat);
+                fail(MessageId::BadFormat);
             }
             if (!endsWith(words, terminator)) {
-                fail(diagnostics::kBadFormat);
+                fail(MessageId::BadFormat);
             }
         }
     }
@@ -83,42 +83,42 @@ void TranslatorPass::conditionalBlock(std::string_view line, bool isWhile) {
     recordBlock(program_.blockCount);
     recordCondition(block);
     if (program_.blockCount > kMaxBlocks) {
-        fail(diagnostics::kTooManyLoops);
+        fail(MessageId::TooManyLoops);
     }
 }
 
 // повторить <выражение> раз|раза ... кц
 void TranslatorPass::repeatBlock(std::string_view line) {
     if (!insideFrame()) {
-        return fail(diagnostics::kOutsideProgramBlock);
+        return fail(MessageId::OutsideProgramBlock);
     }
     if (!readLineExpression(wordAt(line, 2)) || wordCount(line) != 3) {
-        return fail(diagnostics::kBadFormat);
+        return fail(MessageId::BadFormat);
     }
     const std::string_view ending = wordAt(line, 3);
     if (ending != "раз" && ending != "раза") {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
     TBlock& block = openNewBlock();
     recordBlock(program_.blockCount);
     block.blockKind = kRepeatLoop;
     block.startLine = index_;
     if (program_.blockCount > kMaxBlocks) {
-        fail(diagnostics::kTooManyLoops);
+        fail(MessageId::TooManyLoops);
     }
 }
 
 // иначе: splits the innermost open "если" or "выбор"
 void TranslatorPass::elseLine() {
     if (!insideFrame()) {
-        return fail(diagnostics::kOutsideProgram);
+        return fail(MessageId::OutsideProgram);
     }
     TBlock* open = innermostOpenBlock();
     if (open == nullptr || open->isLoop()) {
-        return fail(diagnostics::kElseOutsideBranching);
+        return fail(MessageId::ElseOutsideBranching);
     }
     if (open->elseLine != 0) {
-        return fail(diagnostics::kSecondElse);
+        return fail(MessageId::SecondElse);
     }
     open->elseLine = index_;
     recordBlock(openBlocks_.back());
@@ -127,7 +127,7 @@ void TranslatorPass::elseLine() {
 // для <имя> от <выражение> до <выражение> шаг <выражение> делать ... кц
 void TranslatorPass::forBlock(std::string_view line) {
     if (!insideFrame()) {
-        return fail(diagnostics::kOutsideProgram);
+        return fail(MessageId::OutsideProgram);
     }
     TBlock& block = openNewBlock();
     recordBlock(program_.blockCount);
@@ -135,14 +135,14 @@ void TranslatorPass::forBlock(std::string_view line) {
     words.skip(1);
     const std::string_view name = words.next();
     if (hasSignOrDigit(name)) {
-        fail(diagnostics::kBadVariableName);
+        fail(MessageId::BadVariableName);
     }
     block.loopName.clear(); // the loop's own parameter is not usable in its bounds
     if (program_.blockCount > kMaxBlocks) {
-        fail(diagnostics::kTooManyLoops);
+        fail(MessageId::TooManyLoops);
     }
     if (!readForRange(words)) {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
     block.blockKind = kForLoop;
     block.loopName = std::string(name);
@@ -163,12 +163,12 @@ bool TranslatorPass::readForRange(WordCursor& words) {
 // выбор цвета|направления, then "когда" lines, [иначе ...] все
 void TranslatorPass::choiceBlock(std::string_view line) {
     if (!insideFrame()) {
-        return fail(diagnostics::kOutsideProgram);
+        return fail(MessageId::OutsideProgram);
     }
     TBlock& block = openNewBlock();
     recordBlock(program_.blockCount);
     if (program_.blockCount > kMaxBlocks) {
-        fail(diagnostics::kTooManyBranchings);
+        fail(MessageId::TooManyBranchings);
     }
     const std::string_view kind = wordAt(line, 2);
     if (kind == "цвета") {
@@ -176,10 +176,10 @@ void TranslatorPass::choiceBlock(std::string_view line) {
     } else if (kind == "направления") {
         block.setChoiceKind(kDirectionChoice);
     } else {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
     if (wordCount(line) != 2) {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
     checkFirstWhenAfterChoice();
     block.blockKind = kChoice;
@@ -197,24 +197,24 @@ void TranslatorPass::checkFirstWhenAfterChoice() {
             continue;
         }
         if (wordAt(text, 1) != "когда") {
-            failAt(static_cast<int>(next), diagnostics::kChoiceWithoutWhen);
+            failAt(static_cast<int>(next), MessageId::ChoiceWithoutWhen);
         }
         return;
     }
-    fail(diagnostics::kChoiceWithoutWhen); // nothing follows: the "выбор" line itself is marked
+    fail(MessageId::ChoiceWithoutWhen); // nothing follows: the "выбор" line itself is marked
 }
 
 // когда <условие>: (a colour condition in "выбор цвета", a direction one in "выбор направления")
 void TranslatorPass::whenLine(std::string_view line) {
     if (!insideFrame()) {
-        return fail(diagnostics::kOutsideProgram);
+        return fail(MessageId::OutsideProgram);
     }
     TBlock* choice = innermostOpenBlock();
     if (choice == nullptr || choice->blockKind != kChoice || choice->elseLine != 0) {
-        return fail(diagnostics::kWhenOutsideChoice);
+        return fail(MessageId::WhenOutsideChoice);
     }
     if (choice->branchCount() >= kMaxBranches) {
-        fail(diagnostics::kTooManyWhens);
+        fail(MessageId::TooManyWhens);
     }
     const int branch = choice->addBranch();
     WordCursor words(line);
@@ -224,31 +224,31 @@ void TranslatorPass::whenLine(std::string_view line) {
     const int code = choice->choiceKind() == kColourChoice ? choiceCubeCode(first, second, words.peek())
                                                            : choiceDirectionCode(first, second);
     if (code == kNoCondition) {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
     choice->branches[static_cast<size_t>(branch)] = Branch{index_, code};
     recordBlock(openBlocks_.back());
     record().cond1 = static_cast<std::int8_t>(code);
     words.skip(conditionWordCount(code) - 2);
     if (!words.atEnd()) {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
 }
 
 // кц | все: "кц" closes the innermost open loop, "все" the innermost open branching or choice.
 void TranslatorPass::closeBlock(std::string_view line, bool closesLoop) {
     if (!insideFrame()) {
-        return fail(diagnostics::kOutsideProgram);
+        return fail(MessageId::OutsideProgram);
     }
     if (wordCount(line) != 1) {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
     const TBlock* open = innermostOpenBlock();
     if (open == nullptr) {
-        return fail(closesLoop ? diagnostics::kNoLoopToClose : diagnostics::kNoBranchingToClose);
+        return fail(closesLoop ? MessageId::NoLoopToClose : MessageId::NoBranchingToClose);
     }
     if (open->isLoop() != closesLoop) {
-        return fail(closesLoop ? diagnostics::kBranchingEndsWithVse : diagnostics::kLoopEndsWithKc);
+        return fail(closesLoop ? MessageId::BranchingEndsWithVse : MessageId::LoopEndsWithKc);
     }
     recordBlock(openBlocks_.back());
     closeInnermostBlock();

@@ -1,5 +1,5 @@
 // Checks of the lines that frame a program: header, main program, procedures, calls and moves.
-#include "lang/diagnostics.h"
+#include "lang/messages.h"
 #include "lang/translator_pass.h"
 #include "lang/words.h"
 
@@ -8,7 +8,7 @@ namespace kuzbrik {
 // программа [<название>]: only before everything else
 void TranslatorPass::header() {
     if (headerSeen_) {
-        fail(diagnostics::kHeaderNotFirst);
+        fail(MessageId::HeaderNotFirst);
     }
     headerSeen_ = true;
 }
@@ -17,11 +17,11 @@ void TranslatorPass::header() {
 void TranslatorPass::programStart(std::string_view line) {
     headerSeen_ = true;
     if (state_ == TranslatorState::InProgram) {
-        fail(diagnostics::kSecondStart);
+        fail(MessageId::SecondStart);
     } else if (state_ == TranslatorState::InProcedure) {
-        fail(diagnostics::kStartInsideProcedure);
+        fail(MessageId::StartInsideProcedure);
     } else if (wordCount(line) > 1) {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     } else {
         state_ = TranslatorState::InProgram;
     }
@@ -34,17 +34,17 @@ bool TranslatorPass::checkNoOpenBlock() {
     if (open == nullptr) {
         return true;
     }
-    fail(open->isLoop() ? diagnostics::kOpenLoop : diagnostics::kOpenBranching);
+    fail(open->isLoop() ? MessageId::OpenLoop : MessageId::OpenBranching);
     return false;
 }
 
 // конец: closes the main program and ends the pass
 void TranslatorPass::programEnd(std::string_view line) {
     if (wordCount(line) > 1) {
-        return fail(diagnostics::kBadFormat);
+        return fail(MessageId::BadFormat);
     }
     if (state_ != TranslatorState::InProgram) {
-        return fail(diagnostics::kEndWithoutStart);
+        return fail(MessageId::EndWithoutStart);
     }
     if (!checkNoOpenBlock()) {
         return;
@@ -57,26 +57,26 @@ void TranslatorPass::programEnd(std::string_view line) {
 void TranslatorPass::procedureStart(std::string_view line) {
     headerSeen_ = true;
     if (state_ == TranslatorState::InProcedure) {
-        return fail(diagnostics::kProcedureInsideProcedure);
+        return fail(MessageId::ProcedureInsideProcedure);
     }
     if (state_ == TranslatorState::InProgram) {
-        return fail(diagnostics::kProcedureInsideProgram);
+        return fail(MessageId::ProcedureInsideProgram);
     }
     const int words = wordCount(line);
     if (words == 1) {
-        return fail(diagnostics::kProcedureWithoutName);
+        return fail(MessageId::ProcedureWithoutName);
     }
     if (words >= 3) {
-        return fail(diagnostics::kProcedureNameOneWord);
+        return fail(MessageId::ProcedureNameOneWord);
     }
     const std::string_view name = wordAt(line, 2);
     for (int i = 1; i <= program_.procCount; ++i) {
         if (program_.procTable[i].name == name) {
-            return fail(diagnostics::kDuplicateProcedure);
+            return fail(MessageId::DuplicateProcedure);
         }
     }
     if (program_.procCount >= kMaxProcedures) {
-        return fail(diagnostics::kTooManyProcedures);
+        return fail(MessageId::TooManyProcedures);
     }
     TProc& procedure = program_.procTable[++program_.procCount];
     recordProcedure(program_.procCount);
@@ -88,10 +88,10 @@ void TranslatorPass::procedureStart(std::string_view line) {
 // конец процедуры
 void TranslatorPass::procedureEnd(std::string_view line) {
     if (wordCount(line) != 2) {
-        return fail(diagnostics::kBadFormat);
+        return fail(MessageId::BadFormat);
     }
     if (state_ != TranslatorState::InProcedure) {
-        return fail(diagnostics::kProcedureEndOutside);
+        return fail(MessageId::ProcedureEndOutside);
     }
     if (!checkNoOpenBlock()) {
         return;
@@ -104,10 +104,10 @@ void TranslatorPass::procedureEnd(std::string_view line) {
 // исполнить <имя>
 void TranslatorPass::call(std::string_view line) {
     if (!insideFrame()) {
-        return fail(diagnostics::kOutsideProgramBlock);
+        return fail(MessageId::OutsideProgramBlock);
     }
     if (wordCount(line) > 2 || program_.procCount == 0) {
-        return fail(diagnostics::kNoSuchProcedure);
+        return fail(MessageId::NoSuchProcedure);
     }
     // Only procedures defined above this line are in the table yet, the one being defined included.
     const std::string_view name = wordAt(line, 2);
@@ -116,16 +116,16 @@ void TranslatorPass::call(std::string_view line) {
             return recordProcedure(i);
         }
     }
-    fail(diagnostics::kNoSuchProcedure);
+    fail(MessageId::NoSuchProcedure);
 }
 
 // вверх|вниз|влево|вправо <выражение>
 void TranslatorPass::move(std::string_view line) {
     if (!insideFrame()) {
-        fail(diagnostics::kOutsideProgramBlock); // the format check still follows
+        fail(MessageId::OutsideProgramBlock); // the format check still follows
     }
     if (!readLineExpression(wordAt(line, 2)) || wordCount(line) != 2) {
-        fail(diagnostics::kBadFormat);
+        fail(MessageId::BadFormat);
     }
 }
 

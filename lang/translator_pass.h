@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lang/language_words.h"
+#include "lang/messages.h"
 #include "lang/program.h"
 #include "lang/words.h"
 
@@ -21,7 +22,7 @@ public:
     void run();
 
     bool succeeded() const { return state_ == TranslatorState::Done; }
-    const std::string& diagnostic() const { return diagnostic_; }
+    MessageId diagnostic() const { return diagnostic_; }
     int offendingLine() const { return offendingLine_; }
 
 private:
@@ -68,13 +69,13 @@ private:
     bool insideFrame() const {
         return state_ == TranslatorState::InProcedure || state_ == TranslatorState::InProgram;
     }
-    bool failed() const { return !diagnostic_.empty(); }
+    bool failed() const { return diagnostic_ != MessageId::None; }
     // Records a fault of the line being read; the pass stops after that line. A line's checks run in
     // order and a later fault replaces an earlier one, so the last check that fails is the one the
     // pupil sees: that order is the precedence of the diagnostics.
-    void fail(const char* text) { failAt(index_, text); }
-    void failAt(int line, const char* text) {
-        diagnostic_ = text;
+    void fail(MessageId id) { failAt(index_, id); }
+    void failAt(int line, MessageId id) {
+        diagnostic_ = id;
         offendingLine_ = line;
     }
 
@@ -83,7 +84,7 @@ private:
     bool headerSeen_ = false;
     bool inComment_ = false;
     int index_ = 0; // the line being read
-    std::string diagnostic_;
+    MessageId diagnostic_ = MessageId::None;
     int offendingLine_ = -1;
     std::vector<int> openBlocks_; // numbers of the blocks opened and not yet closed, innermost last
 };

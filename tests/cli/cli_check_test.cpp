@@ -3,6 +3,7 @@
 #include "cli_process.h"
 #include "diagnostic_cases.h"
 #include "exec/explanations.h"
+#include "lang/translator.h"
 #include "temp_folder.h"
 #include "text/encoding.h"
 #include "text/lines.h"
@@ -65,7 +66,8 @@ TEST_F(CliCheck, ExplainPrintsTheExplanationUnderTheDiagnostic) {
     for (const auto& c : kEveryDiagnostic) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> lines = splitLines(c.program);
-        const std::string diagnostic = c.expected.substr(c.expected.find(": ") + 2);
+        Program program;
+        const MessageId diagnostic = translateLines(program, lines, false).message;
         const int line = std::stoi(c.expected) - 1;
         const std::string expected = c.expected + "\n" + explain(diagnostic, {lines, line, nullptr}) + "\n";
         const CliResult r = check(encodeFileText(withCrLf(c.program)), {"--explain"});
@@ -79,7 +81,7 @@ TEST_F(CliCheck, ExplainPrintsTheExplanationUnderTheDiagnostic) {
 
     EXPECT_EQ(check("начало\nвверх 1\nконец", {"--explain"}).out, "ok\n");
     const CliResult debug = check("начало\nповторить 2 раз", {"--debug", "--explain"});
-    EXPECT_EQ(debug.out, "3: Не завершен цикл\n" + explain("Не завершен цикл", "") + "\n")
+    EXPECT_EQ(debug.out, "3: Не завершен цикл\n" + explain(MessageId::OpenLoop, "") + "\n")
         << "the debug run's own last line is not in the file";
 }
 

@@ -3,7 +3,6 @@
 // spoiled the way pupils spoil lines.
 #include "exec/explanations.h"
 #include "faulty_line.h"
-#include "lang/diagnostics.h"
 #include "lang/translator.h"
 #include "random_program.h"
 
@@ -66,7 +65,7 @@ TEST(ExplanationExamples, TranslateInPlaceOfTheFaultyLine) {
             continue;
         }
         ++explained;
-        const std::string text = explain(translation.diagnostic, {lines, translation.offendingLine, nullptr});
+        const std::string text = explain(translation.message, {lines, translation.offendingLine, nullptr});
         ASSERT_FALSE(text.empty()) << lines[at];
         for (const std::string& example : exampleLines(text)) {
             ++examples;
@@ -89,7 +88,7 @@ TEST(ExplanationExamples, CountsThatAreNoNumbersGetANumber) {
         Program program;
         const Translation translation = translateLines(program, lines, false);
         ASSERT_FALSE(translation.ok) << count;
-        const std::string text = explain(translation.diagnostic, {lines, 1, nullptr});
+        const std::string text = explain(translation.message, {lines, 1, nullptr});
         EXPECT_EQ(text.find("для "), std::string::npos) << "no loop variable: " << text;
         const std::vector<std::string> shown = exampleLines(text);
         ASSERT_FALSE(shown.empty()) << text;
@@ -98,8 +97,7 @@ TEST(ExplanationExamples, CountsThatAreNoNumbersGetANumber) {
         }
     }
     const std::vector<std::string> product{"начало", "вверх 2*3", "конец"};
-    EXPECT_NE(explain(kuzbrik::diagnostics::kBadFormat, {product, 1, nullptr}).find("«вверх 6»"),
-              std::string::npos);
+    EXPECT_NE(explain(MessageId::BadFormat, {product, 1, nullptr}).find("«вверх 6»"), std::string::npos);
 }
 
 } // namespace

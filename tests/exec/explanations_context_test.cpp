@@ -2,7 +2,7 @@
 // procedures described, braces) and, for a blocked move, what the run recorded as its cause.
 #include "exec/explanations.h"
 #include "harness.h"
-#include "lang/diagnostics.h"
+#include "lang/messages.h"
 #include "text/lines.h"
 
 #include <gtest/gtest.h>
@@ -10,55 +10,55 @@
 namespace kuzbrik::testing {
 namespace {
 
-using namespace diagnostics;
-
 struct ContextCase {
     const char* name;
     std::string program;
-    const char* message; // the diagnostic the program draws
-    std::string says;    // a piece of the explanation
-    std::string never;   // what it must not say; empty for nothing
+    MessageId message; // the diagnostic the program draws
+    std::string says;  // a piece of the explanation
+    std::string never; // what it must not say; empty for nothing
 };
 
 const ContextCase kContext[] = {
-    {"stray кц above начало", "кц\nначало\nвверх 1\nконец", kOutsideProgram, "Сотрите эту строку",
+    {"stray кц above начало", "кц\nначало\nвверх 1\nконец", MessageId::OutsideProgram, "Сотрите эту строку",
      "Перенесите"},
     {"stray иначе between procedure and program",
-     "процедура шаг\nвверх 1\nконец процедуры\nиначе\nначало\nконец", kOutsideProgram, "Сотрите эту строку",
-     "Перенесите"},
+     "процедура шаг\nвверх 1\nконец процедуры\nиначе\nначало\nконец", MessageId::OutsideProgram,
+     "Сотрите эту строку", "Перенесите"},
     {"call of two words near a described name",
-     "процедура шаг\nвверх 1\nконец процедуры\nначало\nисполнить два шага\nконец", kNoSuchProcedure,
+     "процедура шаг\nвверх 1\nконец процедуры\nначало\nисполнить два шага\nконец", MessageId::NoSuchProcedure,
      "«исполнить шаг»", "два_шага"},
     {"call in other letters", "процедура Шаг\nвверх 1\nконец процедуры\nначало\nисполнить шаг\nконец",
-     kNoSuchProcedure, "«исполнить Шаг»", ""},
+     MessageId::NoSuchProcedure, "«исполнить Шаг»", ""},
     {"call of a procedure described below",
-     "начало\nисполнить шаг\nконец\nпроцедура шаг\nвверх 1\nконец процедуры", kNoSuchProcedure,
+     "начало\nисполнить шаг\nконец\nпроцедура шаг\nвверх 1\nконец процедуры", MessageId::NoSuchProcedure,
      "описана ниже, в строке 4", ""},
     {"call of a name far from every described one",
-     "процедура прыжок\nвверх 1\nконец процедуры\nначало\nисполнить лестница\nконец", kNoSuchProcedure,
-     "«прыжок»", "«процедура лестница»"},
+     "процедура прыжок\nвверх 1\nконец процедуры\nначало\nисполнить лестница\nконец",
+     MessageId::NoSuchProcedure, "«прыжок»", "«процедура лестница»"},
     {"все missing before the loop's кц", "начало\nповторить 3 раз\nесли вверх можно то\nвверх 1\nкц\nконец",
-     kBranchingEndsWithVse, "Допишите перед этой строкой «все»", "Напишите здесь"},
+     MessageId::BranchingEndsWithVse, "Допишите перед этой строкой «все»", "Напишите здесь"},
     {"кц missing before the branching's все",
-     "начало\nесли вверх можно то\nповторить 2 раз\nвверх 1\nвсе\nконец", kLoopEndsWithKc,
+     "начало\nесли вверх можно то\nповторить 2 раз\nвверх 1\nвсе\nконец", MessageId::LoopEndsWithKc,
      "Допишите перед этой строкой «кц»", "Напишите здесь"},
     {"кц where only a branching is open", "начало\nесли вверх можно то\nвверх 1\nкц\nконец",
-     kBranchingEndsWithVse, "Напишите здесь «все»", ""},
+     MessageId::BranchingEndsWithVse, "Напишите здесь «все»", ""},
     {"second иначе in a выбор",
      "начало\nвыбор направления\nкогда вверх можно:\nвверх 1\nиначе\nвниз 1\nиначе\nвлево 1\nвсе\nконец",
-     kSecondElse, "У «выбор» только одно «иначе»", "если"},
+     MessageId::SecondElse, "У «выбор» только одно «иначе»", "если"},
     {"second иначе in an если",
-     "начало\nесли вверх можно то\nвверх 1\nиначе\nвниз 1\nиначе\nвлево 1\nвсе\nконец", kSecondElse,
+     "начало\nесли вверх можно то\nвверх 1\nиначе\nвниз 1\nиначе\nвлево 1\nвсе\nконец", MessageId::SecondElse,
      "У одного «если»", ""},
-    {"a program in braces", "{\nначало\nвверх 1\nконец\n}", kMissingStart, "внутри фигурных скобок", ""},
-    {"конец hidden by an open brace", "начало\nвверх 1 {вверх\nконец", kMissingEnd, "внутри фигурных скобок",
+    {"a program in braces", "{\nначало\nвверх 1\nконец\n}", MessageId::MissingStart, "внутри фигурных скобок",
      ""},
+    {"конец hidden by an open brace", "начало\nвверх 1 {вверх\nконец", MessageId::MissingEnd,
+     "внутри фигурных скобок", ""},
     {"a cube in a choice of directions",
-     "начало\nвыбор направления\nкогда кубик красный:\nвверх 1\nвсе\nконец", kBadFormat,
+     "начало\nвыбор направления\nкогда кубик красный:\nвверх 1\nвсе\nконец", MessageId::BadFormat,
      "«когда вверх можно:»", "«когда кубик красный:»"},
     {"a direction in a choice of colours", "начало\nвыбор цвета\nкогда вверх можно:\nвверх 1\nвсе\nконец",
-     kBadFormat, "«когда кубик красный:»", "«когда вверх можно:»"},
-    {"a command glued to its number", "начало\nвправо2\nконец", kUnknownCommand, "«вправо 2»", "«вправо»"},
+     MessageId::BadFormat, "«когда кубик красный:»", "«когда вверх можно:»"},
+    {"a command glued to its number", "начало\nвправо2\nконец", MessageId::UnknownCommand, "«вправо 2»",
+     "«вправо»"},
 };
 
 TEST(ExplanationsInAProgram, NameWhatTheProgramAroundTheLineShows) {
@@ -67,8 +67,8 @@ TEST(ExplanationsInAProgram, NameWhatTheProgramAroundTheLineShows) {
         const std::vector<std::string> lines = splitLines(c.program);
         Program program;
         const Translation translation = translateLines(program, lines, false);
-        ASSERT_EQ(translation.diagnostic, c.message);
-        const std::string text = explain(translation.diagnostic, {lines, translation.offendingLine, nullptr});
+        ASSERT_EQ(translation.message, c.message);
+        const std::string text = explain(translation.message, {lines, translation.offendingLine, nullptr});
         EXPECT_NE(text.find(c.says), std::string::npos) << text;
         if (!c.never.empty()) {
             EXPECT_EQ(text.find(c.never), std::string::npos) << text;
@@ -120,7 +120,7 @@ TEST(ExplanationsOfABlockedMove, NameTheOneCauseTheRunRecorded) {
         const MoveBlock& block = harness.state.lastBlock;
         EXPECT_EQ(block.cause, c.cause);
         const std::string message = harness.host.statusText();
-        const std::string text = explain(message, {lines, 1, &block});
+        const std::string text = explain(harness.state.message, {lines, 1, &block, message});
         EXPECT_NE(text.find(c.says), std::string::npos) << text;
         EXPECT_EQ(text.find("стена, край поля или кубик"), std::string::npos) << "not every cause: " << text;
     }

@@ -1,8 +1,8 @@
 #include "case_name.h"
 #include "exec/headless_host.h"
-#include "exec/messages.h"
 #include "exec/moves.h"
 #include "harness.h"
+#include "lang/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "random_board.h"
 
-#include "exec/messages.h"
+#include "lang/messages.h"
 
 #include <algorithm>
 #include <array>
@@ -52,11 +52,13 @@ bool hasOffsets(const Board& board) {
 }
 
 bool isKnownRunMessage(const std::string& text) {
-    constexpr std::array<std::string_view, 8> kMessages{
-        kNoCubesSeenMessage, kSeveralCubesMessage, kNumberTooBigMessage, kNestingTooDeepMessage,
-        kBlockedUpPrefix,    kBlockedDownPrefix,   kBlockedLeftPrefix,   kBlockedRightPrefix};
-    return std::any_of(kMessages.begin(), kMessages.end(),
-                       [&text](std::string_view message) { return text.rfind(message, 0) == 0; });
+    for (auto id = static_cast<int>(MessageId::NoCubesSeen); id <= static_cast<int>(MessageId::BlockedRight);
+         ++id) {
+        if (text.rfind(messageText(static_cast<MessageId>(id)), 0) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace

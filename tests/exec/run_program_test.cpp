@@ -15,6 +15,7 @@ struct StatusCase {
     bool hintDemo;
     const char* status;
     StatusColour colour;
+    MessageId message; // the run's outcome carries the message's identifier with its text
 };
 
 class FinalStatus : public ::testing::TestWithParam<StatusCase> {};
@@ -22,8 +23,9 @@ class FinalStatus : public ::testing::TestWithParam<StatusCase> {};
 TEST_P(FinalStatus, KeepsOnlyAMessageOfTheRunsOwn) {
     Harness h(emptyRows(1, 1));
     h.state.hintDemo = GetParam().hintDemo;
-    h.run(GetParam().program);
+    const RunOutcome outcome = h.run(GetParam().program);
     EXPECT_EQ(h.host.statusText(), GetParam().status);
+    EXPECT_EQ(outcome.message, GetParam().message);
     if (*GetParam().status != '\0') {
         EXPECT_EQ(h.host.statusColour(), GetParam().colour);
     }
@@ -35,22 +37,34 @@ TEST_P(FinalStatus, KeepsOnlyAMessageOfTheRunsOwn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FinalStatus,
     ::testing::Values(
-        StatusCase{"Success", {"начало", "вправо 2", "конец"}, false, "", StatusColour::Black},
+        StatusCase{
+            "Success", {"начало", "вправо 2", "конец"}, false, "", StatusColour::Black, MessageId::None},
         StatusCase{"MoveFailure",
                    {"начало", "вверх 1", "конец"},
                    false,
                    "Не могу выполнить команду \"ВВЕРХ 1\"",
-                   StatusColour::Red},
+                   StatusColour::Red,
+                   MessageId::BlockedUp},
+        StatusCase{"Diagnostic",
+                   {"начало", "прыгнуть", "конец"},
+                   false,
+                   "Неизвестная команда",
+                   StatusColour::Red,
+                   MessageId::UnknownCommand},
         StatusCase{
-            "Diagnostic", {"начало", "прыгнуть", "конец"}, false, "Неизвестная команда", StatusColour::Red},
-        StatusCase{"HintSuccess", {"начало", "вправо 2", "конец"}, true, "", StatusColour::Black},
-        StatusCase{
-            "HintFailure", {"начало", "вверх 1", "конец"}, true, "Ошибка в подсказке!", StatusColour::Red},
+            "HintSuccess", {"начало", "вправо 2", "конец"}, true, "", StatusColour::Black, MessageId::None},
+        StatusCase{"HintFailure",
+                   {"начало", "вверх 1", "конец"},
+                   true,
+                   "Ошибка в подсказке!",
+                   StatusColour::Red,
+                   MessageId::HintFailed},
         StatusCase{"HintDiagnostic",
                    {"начало", "прыгнуть", "конец"},
                    true,
                    "Ошибка в подсказке!",
-                   StatusColour::Red}),
+                   StatusColour::Red,
+                   MessageId::HintFailed}),
     CaseName());
 
 TEST(RunProgram, StartMessageIsShownInTealWhileTheProgramRuns) {

@@ -47,7 +47,7 @@ TEST_F(Explained, AFaultyLineIsExplainedUnderTheStatusLine) {
     const int editorTop = controls().Memo1->y();
     setProgram("начало\n  Вверх 7\nконец");
     run();
-    const QString expected = QString::fromStdString(explain("Неизвестная команда", "  Вверх 7"));
+    const QString expected = QString::fromStdString(explain(MessageId::UnknownCommand, "  Вверх 7"));
     EXPECT_TRUE(expected.contains(QStringLiteral("«вверх 7»"))) << expected.toStdString();
     EXPECT_EQ(controls().Label1->text(), QStringLiteral("Неизвестная команда"));
     EXPECT_FALSE(explanation().isHidden());

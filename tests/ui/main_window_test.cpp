@@ -1,7 +1,6 @@
 #include "ui_fixture.h"
 
-#include "exec/messages.h"
-#include "lang/diagnostics.h"
+#include "lang/messages.h"
 #include "ui/board/picture_box.h"
 #include "ui/editor/program_view_delegate.h"
 #include "ui/editor/tab_marks.h"
@@ -173,51 +172,15 @@ TEST_F(MainWindow, TabsAreVisibleInTheEditorAndTheProgramView) {
 
 // Every message the translator, the executor and the run entry can show.
 QStringList everyStatusMessage() {
-    namespace d = diagnostics;
     QStringList texts;
-    for (const char* text : {d::kHeaderNotFirst,
-                             d::kBadFormat,
-                             d::kSecondStart,
-                             d::kStartInsideProcedure,
-                             d::kEndWithoutStart,
-                             d::kOpenBranching,
-                             d::kOpenLoop,
-                             d::kProcedureInsideProcedure,
-                             d::kProcedureInsideProgram,
-                             d::kProcedureWithoutName,
-                             d::kProcedureNameOneWord,
-                             d::kDuplicateProcedure,
-                             d::kTooManyProcedures,
-                             d::kProcedureEndOutside,
-                             d::kOutsideProgram,
-                             d::kOutsideProgramBlock,
-                             d::kTooManyLoops,
-                             d::kTooManyBranchings,
-                             d::kElseOutsideBranching,
-                             d::kSecondElse,
-                             d::kNoSuchProcedure,
-                             d::kBadVariableName,
-                             d::kChoiceWithoutWhen,
-                             d::kWhenOutsideChoice,
-                             d::kTooManyWhens,
-                             d::kNoLoopToClose,
-                             d::kBranchingEndsWithVse,
-                             d::kNoBranchingToClose,
-                             d::kLoopEndsWithKc,
-                             d::kUnknownCommand,
-                             d::kMissingStart,
-                             d::kMissingEnd}) {
-        texts << QString::fromUtf8(text);
-    }
-    for (const std::string_view text :
-         {kRunningMessage, kDebugMessage, kHintDemoMessage, kHintFailedMessage, kNoCubesSeenMessage,
-          kSeveralCubesMessage, kNumberTooBigMessage, kNestingTooDeepMessage}) {
-        texts << QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-    }
-    for (const std::string_view prefix :
-         {kBlockedUpPrefix, kBlockedDownPrefix, kBlockedLeftPrefix, kBlockedRightPrefix}) {
-        texts << QString::fromUtf8(prefix.data(), static_cast<int>(prefix.size())) +
-                     QStringLiteral("-2147483648\"");
+    for (size_t i = 1; i < kMessageCount; ++i) {
+        const MessageId id = static_cast<MessageId>(i);
+        if (id == MessageId::DebugFinished) {
+            continue; // a message box's, never the status line's
+        }
+        const std::string_view text = messageText(id);
+        texts << QString::fromUtf8(text.data(), static_cast<int>(text.size())) +
+                     (isBlockedMove(id) ? QStringLiteral("-2147483648\"") : QString());
     }
     return texts;
 }

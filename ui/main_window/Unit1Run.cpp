@@ -70,11 +70,13 @@ void TForm1::startRun(RunMode mode, Chooser& chooser) {
 void TForm1::markFailedLine(const RunOutcome& outcome) {
     std::string message;
     ExplainContext context;
+    MessageId id = outcome.message;
     if (outcome.end == RunEnd::TranslationFailed) {
         message = outcome.translation.diagnostic;
         context.line = outcome.translation.offendingLine;
     } else if (outcome.end == RunEnd::Finished && !host_->statusText().empty()) { // a failure's message
         message = host_->statusText();
+        id = host_->statusMessage();
         context.line = session_.runState.currentLine;
         context.block = &session_.runState.lastBlock;
     } else {
@@ -83,7 +85,8 @@ void TForm1::markFailedLine(const RunOutcome& outcome) {
     const int line = context.line;
     const std::vector<std::string> lines = editorLines();
     context.lines = lines;
-    const QString explanation = QString::fromStdString(explain(message, context));
+    context.shown = message;
+    const QString explanation = QString::fromStdString(explain(id, context));
     const QString text = QString::fromStdString(message);
     editor_->markLine(line, explanation.isEmpty() ? text : text + QLatin1Char('\n') + explanation);
     showExplanation(explanation);

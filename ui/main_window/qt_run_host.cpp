@@ -82,7 +82,13 @@ void QtRunHost::setStatus(const std::string& text, StatusColour colour) {
                             : colour == StatusColour::Teal ? QColor(0, 128, 128)
                                                            : QColor(0, 0, 0);
     view_.setStatus(QString::fromStdString(text), qtColour);
+    statusMessage_ = MessageId::None;
     mustShow_ = true;
+}
+
+void QtRunHost::showMessage(MessageId id, const std::string& text, StatusColour colour) {
+    setStatus(text, colour);
+    statusMessage_ = id;
 }
 
 void QtRunHost::redraw(char facing) {

@@ -48,6 +48,9 @@ public:
     void selectLoopTrace(int index) override;
     std::string statusText() const override;
     void setStatus(const std::string& text, StatusColour colour) override;
+    void showMessage(MessageId id, const std::string& text, StatusColour colour) override;
+    // The identifier of the message the status line shows; None for any other text.
+    MessageId statusMessage() const { return statusMessage_; }
     void redraw(char facing) override;
     void processPendingMessages() override;
     void waitForStep() override;
@@ -69,6 +72,7 @@ private:
     QElapsedTimer sinceTraceShown_;
     qint64 traceShowCost_ = 0; // nanoseconds the last batch of entries took to add and lay out
     int widestEntry_ = 0;      // characters of the longest entry measured
+    MessageId statusMessage_ = MessageId::None;
 };
 
 // The fixed pause before a move and before each frame of its animation.
