@@ -94,15 +94,11 @@ public:
     void BitBtn1Click();               // "Задача"
     void BitBtn4Click();               // "Управление"
     void Label6Click(QObject* sender); // any palette word
-    void N3Click();                    // "Новый"
-    void N1Click();                    // "Открыть..."
-    void N2Click();                    // "Сохранить..."
     // Settles at every task load whether the task has a tale; "Сказка" reads taleAvailable.
     void Loadtale(const std::string& taskName);
     bool taleAvailable = false;
     void loadGoal(const std::string& taskName); // at every task load
     const GoalFile& goalFile() const { return goalFile_; }
-    void checkAllVariantsClick(); // "Проверить на всех вариантах"
     int hintCount() const { return hintCount_; }
 
 private:
@@ -137,9 +133,13 @@ private:
     bool editorVisible() const;
     void createEditorAids(); // keyword menus, templates, palette, indentation
     void connectFileCommands();
+    void N3Click(); // "Новый"
+    void N1Click(); // "Открыть..."
+    void N2Click(); // "Сохранить..."
 
     // Task goals (Unit1Goals.cpp).
-    void taskEditorClick(); // "Редактор задач...": the teacher's password first
+    void checkAllVariantsClick(); // "Проверить на всех вариантах"
+    void taskEditorClick();       // "Редактор задач...": the teacher's password first
     void replayVariant(VariantNumber variant);
 
     // Hints and tales (Unit1Hints.cpp).
