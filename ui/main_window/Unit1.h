@@ -91,8 +91,6 @@ public:
     // Word highlighting in the editor and the program view.
     void setHighlighting(bool on);
     const UserSettings& viewSettings() const { return viewSettings_; }
-    void BitBtn1Click();               // "Задача"
-    void BitBtn4Click();               // "Управление"
     void Label6Click(QObject* sender); // any palette word
     // Settles at every task load whether the task has a tale; "Сказка" reads taleAvailable.
     void Loadtale(const std::string& taskName);
@@ -112,6 +110,8 @@ private:
     void SpeedButton1Click();
     void BitBtn5Click();
     void SpeedButton2Click(); // "Стоп"
+    void BitBtn1Click();      // "Задача"
+    void BitBtn4Click();      // "Управление"
     void BitBtn2Click();      // "Настройки"
     void BitBtn3Click();      // "Помошь"
     void BitBtn6Click();      // "Подсказка"
