@@ -100,7 +100,7 @@ TEST_F(Chooser, ListsTheFieldFilesSortedWithoutCaseAndCountsThem) {
     addFile("Заметки.txt", "");  // not a field file
     addFile("Ящик.kzb.bak", ""); // ends otherwise
     session().runState.runActive = true;
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     EXPECT_FALSE(session().runState.runActive) << "opening stops a run";
     ASSERT_TRUE(chooser().isVisible());
     EXPECT_FALSE(form1().isEnabled());
@@ -116,10 +116,10 @@ TEST_F(Chooser, ListsTheFieldFilesSortedWithoutCaseAndCountsThem) {
 TEST_F(Chooser, EmptyOrMissingTaskFolderSaysSoAndStaysClosed) {
     const fs::path aside = fs::path(dataDir()) / "usl-aside";
     fs::rename(usl(), aside);
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     fs::create_directory(usl());
     addFile("readme.txt", "");
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     fs::remove(usl() / "readme.txt");
     fs::remove(usl());
     fs::rename(aside, usl());
@@ -130,7 +130,7 @@ TEST_F(Chooser, EmptyOrMissingTaskFolderSaysSoAndStaysClosed) {
 
 // The search compares letter case; a miss and an empty text keep the selection.
 TEST_F(Chooser, SearchSelectsTheFirstTaskThatBeginsWithTheText) {
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     struct Case {
         const char* typed;
         const char* selected;
@@ -147,7 +147,7 @@ TEST_F(Chooser, SearchSelectsTheFirstTaskThatBeginsWithTheText) {
 }
 
 TEST_F(Chooser, PreviewShowsThePictureOfTheSelectedTask) {
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     type(QStringLiteral("Поезд"));
     const qint64 train = picture()->pixmap().cacheKey();
     search()->clear();
@@ -164,7 +164,7 @@ TEST_F(Chooser, PreviewShowsThePictureOfTheSelectedTask) {
 TEST_F(Chooser, ABrokenPictureSaysSoAndKeepsThePreviousPreview) {
     addFile("Битая.kzb", "");
     addFile("Битая.pic", "not a picture");
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     search()->setText(QStringLiteral("Поезд"));
     dialogs::testHooks().messages.clear();
     const QImage train = picture()->pixmap().toImage();
@@ -179,7 +179,7 @@ TEST_F(Chooser, ABrokenPictureSaysSoAndKeepsThePreviousPreview) {
 TEST_F(Chooser, ABrokenPictureIsReportedOncePerPreviewWhicheverKeyClosesTheBox) {
     addFile("Битая.kzb", "");
     addFile("Битая.pic", "not a picture");
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     select(QStringLiteral("Бумеранг"));
     dialogs::testHooks().messages.clear();
     list()->setFocus();
@@ -198,7 +198,7 @@ TEST_F(Chooser, ABrokenPictureIsReportedOncePerPreviewWhicheverKeyClosesTheBox) 
 }
 
 TEST_F(Chooser, ReopeningSelectsTheRememberedTaskAndKeepsTheSearchText) {
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     type(QStringLiteral("Ла"));
     select(QStringLiteral("Обход")); // the fifth task
     QTest::keyClick(list(), Qt::Key_Escape);
@@ -206,11 +206,11 @@ TEST_F(Chooser, ReopeningSelectsTheRememberedTaskAndKeepsTheSearchText) {
     EXPECT_TRUE(form1().isEnabled());
     EXPECT_EQ(chooser().rememberedPosition(), 4);
     search()->clear(); // the search would otherwise move the selection to "Лабиринт"
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     EXPECT_EQ(selected(), QStringLiteral("Обход"));
     type(QStringLiteral("Ла"));
     chooser().BitBtn1Click();
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     EXPECT_EQ(search()->text(), QStringLiteral("Ла"));
     EXPECT_EQ(selected(), QStringLiteral("Лабиринт")) << "the kept search text runs again";
 }
@@ -218,13 +218,13 @@ TEST_F(Chooser, ReopeningSelectsTheRememberedTaskAndKeepsTheSearchText) {
 // A remembered position past a list that shrank: nothing selected, no preview, "Загрузить" ignored.
 TEST_F(Chooser, WithNothingSelectedThereIsNoPreviewAndLoadDoesNothing) {
     addFile("Яя.kzb", "");
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     select(QStringLiteral("Яя"));
     chooser().BitBtn1Click();
     ASSERT_EQ(chooser().rememberedPosition(), 13);
     fs::remove(usl() / fs::u8path("Яя.kzb"));
     setProgram("начало\nконец");
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     EXPECT_EQ(selected(), QString());
     QTest::mouseClick(loadButton(), Qt::LeftButton);
     EXPECT_TRUE(chooser().isVisible());
@@ -238,7 +238,7 @@ TEST_F(Chooser, LoadingATaskClearsTheProgramEachTime) {
     for (int round = 0; round < 2; ++round) {
         setProgram("начало\n  вправо 3\nконец");
         controls().BitBtn6->setEnabled(false);
-        form1().BitBtn1Click();
+        controls().BitBtn1->click();
         type(QStringLiteral("Поезд"));
         QTest::mouseClick(loadButton(), Qt::LeftButton);
         EXPECT_FALSE(chooser().isVisible());
@@ -254,7 +254,7 @@ TEST_F(Chooser, LoadingATaskClearsTheProgramEachTime) {
 TEST_F(Chooser, UndoAfterLoadingATaskBringsTheProgramBack) {
     controls().Memo1->clear();
     QTest::keyClicks(controls().Memo1, "abc");
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     type(QStringLiteral("Поезд"));
     QTest::mouseClick(loadButton(), Qt::LeftButton);
     ASSERT_TRUE(controls().Memo1->toPlainText().isEmpty());
@@ -264,12 +264,12 @@ TEST_F(Chooser, UndoAfterLoadingATaskBringsTheProgramBack) {
 
 // Enter and a double click load too; a task without a tale clears the flag a tale set before.
 TEST_F(Chooser, EnterAndDoubleClickLoadAndTheTaleFlagFollowsTheTask) {
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     type(QStringLiteral("Поезд"));
     QTest::keyClick(search(), Qt::Key_Return);
     EXPECT_EQ(controls().Label2->text(), QStringLiteral("Поезд"));
     EXPECT_TRUE(form1().taleAvailable);
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     // QTest's double click on a widget sends no press first; a real mouse does.
     QWidget* rows = list()->viewport();
     const QPoint colours = centreOf(QStringLiteral("Цвета"));
@@ -286,7 +286,7 @@ TEST_F(Chooser, ATaskThatFailsToLoadLeavesTheProgramAndTheTask) {
     addFile("Сломанная.kzb", "000000\r\n");
     loadTask("Поезд");
     setProgram("начало\nконец");
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     type(QStringLiteral("Сломанная"));
     QTest::mouseClick(loadButton(), Qt::LeftButton);
     EXPECT_FALSE(chooser().isVisible());
@@ -309,7 +309,7 @@ TEST_F(Chooser, AnOldFormatTaskLoadsAndSaysItWasConverted) {
                           std::ios::binary);
     ASSERT_TRUE(fixture.is_open());
     addFile("Старая.kzb", std::string(std::istreambuf_iterator<char>(fixture), {}));
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     type(QStringLiteral("Старая"));
     QTest::mouseClick(loadButton(), Qt::LeftButton);
     EXPECT_EQ(controls().Label2->text(), QStringLiteral("Старая"));
@@ -329,7 +329,7 @@ TEST_F(Chooser, CancelEscapeAndTheCloseBoxLeaveWithoutLoading) {
     loadTask("Цвета");
     for (const auto& leave : leaves) {
         setProgram("начало");
-        form1().BitBtn1Click();
+        controls().BitBtn1->click();
         type(QStringLiteral("Поезд"));
         leave();
         EXPECT_FALSE(chooser().isVisible());
@@ -356,7 +356,7 @@ TEST_F(Chooser, Screenshot) {
     if (folder.isEmpty()) {
         GTEST_SKIP() << "set KUZBRIK_SCREENSHOTS to a folder to save screenshots";
     }
-    form1().BitBtn1Click();
+    controls().BitBtn1->click();
     type(QStringLiteral("Пое"));
     QTest::qWait(200);
     chooser().grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/chooser.png"));

@@ -9,6 +9,7 @@
 #include "ui/main_window/unsaved_text.h"
 #include "ui/main_window/windows.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -159,7 +160,7 @@ TEST_F(EditorSafety, TheNextStartOffersTheKeptTextAndNotASavedOne) {
     const TempFolder folder;
     const std::string file = folder.at("kept.prg");
     dialogs::testHooks().fileNames.push_back(QString::fromStdString(file));
-    form1().N2Click();
+    controls().N59->trigger();
     unsavedText().flush();
     EXPECT_FALSE(QFile::exists(UnsavedText::path()));
 }

@@ -211,7 +211,7 @@ TEST_F(Goals, AFailingVariantIsCountedAndCanBeReplayedOnTheBoard) {
     loadTask("Ягоды");
     setProgram("начало\nконец");
     dialogs::testHooks().confirmations.push_back(true); // "Показать вариант N"
-    form1().checkAllVariantsClick();
+    controls().checkAllVariants->trigger();
     ASSERT_EQ(messages().size(), 1);
     const QString report = messages().front();
     EXPECT_TRUE(report.startsWith(QStringLiteral("Не решено на "))) << report.toStdString();
@@ -245,7 +245,7 @@ TEST_F(Goals, ALongCheckShowsItsProgressAndCanBeCancelled) {
         progress->cancel();
     };
     later(50, cancel);
-    form1().checkAllVariantsClick();
+    controls().checkAllVariants->trigger();
     EXPECT_TRUE(progressShown);
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(messages().front(), QStringLiteral("Проверка остановлена"));

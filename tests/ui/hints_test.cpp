@@ -221,7 +221,7 @@ TEST_F(Hints, WithoutALoadedTaskTheHintOfThatNameIsUsed) {
 
     setProgram("начало\n  вниз 1\n  вверх 1\nконец\n");
     dialogs::testHooks().confirmations.push_back(true);
-    w.N46Click();
+    w.saveHintAfterPassword();
     ASSERT_TRUE(std::filesystem::exists(hintPath("Задача не загружена")));
     pressHint();
     EXPECT_TRUE(form9().isVisible());
@@ -238,14 +238,14 @@ TEST_F(Hints, SavingAsHintAsksFirstAndKeepsEmptyLinesButNoFinalOne) {
     setProgram("программа П\nначало\n\n  вверх 1\n\nконец\n");
 
     dialogs::testHooks().confirmations.push_back(false);
-    w.N46Click();
+    w.saveHintAfterPassword();
     EXPECT_EQ(
         dialogs::testHooks().messages,
         QStringList{QStringLiteral("Вы хотите сохранить вашу программу как подсказку к задаче Лесенка?")});
     EXPECT_FALSE(std::filesystem::exists(path));
 
     dialogs::testHooks().confirmations.push_back(true);
-    w.N46Click();
+    w.saveHintAfterPassword();
     const LinesResult saved = readHintFile(path);
     ASSERT_TRUE(saved.ok()) << saved.error();
     EXPECT_EQ(saved.value(),
@@ -265,7 +265,7 @@ TEST_F(Hints, AHintThatCannotBeWrittenIsReportedByName) {
     std::filesystem::create_directory(path); // a folder where the file should go
     setProgram("начало\nконец");
     dialogs::testHooks().confirmations.push_back(true);
-    form1().N46Click();
+    form1().saveHintAfterPassword();
     std::filesystem::remove(path);
     ASSERT_EQ(dialogs::testHooks().messages.size(), 2);
     EXPECT_TRUE(dialogs::testHooks().messages[1].contains(QStringLiteral("Лесенка.pds")));

@@ -6,6 +6,7 @@
 #include "ui/main_window/windows.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -57,7 +58,7 @@ const std::vector<std::string> kPushRow = {
 
 TEST_F(ManualControl, StartsOnAFreshVariantWithTheMainWindowDisabled) {
     setTask(kPushRow);
-    form1().BitBtn4Click();
+    controls().BitBtn4->click();
     EXPECT_TRUE(control().isVisible());
     EXPECT_FALSE(form1().isEnabled());
     EXPECT_EQ(control().windowTitle(), QStringLiteral("Режим управления"));
@@ -75,7 +76,7 @@ TEST_F(ManualControl, StartsOnAFreshVariantWithTheMainWindowDisabled) {
 // The cube moves one cell and the executor takes its place at once, as a program's move would.
 TEST_F(ManualControl, AnArrowPushesACubeAtOnce) {
     setTask(kPushRow);
-    form1().BitBtn4Click();
+    controls().BitBtn4->click();
     press(Qt::Key_Right);
     EXPECT_EQ(board().posX, 2);
     EXPECT_EQ(board().pole[3][1].kind, kRedCube);
@@ -109,7 +110,7 @@ TEST_F(ManualControl, ARefusedKeyTurnsOnlyThePicture) {
     };
     for (const Case& c : cases) {
         setTask(c.rows);
-        form1().BitBtn4Click();
+        controls().BitBtn4->click();
         const Grid before = board().pole;
         press(c.key);
         const QImage shown = form1().fieldPicture().copy();
@@ -129,7 +130,7 @@ TEST_F(ManualControl, ARefusedKeyTurnsOnlyThePicture) {
 
 TEST_F(ManualControl, OtherKeysDoNothing) {
     setTask(kPushRow);
-    form1().BitBtn4Click();
+    controls().BitBtn4->click();
     const QImage before = form1().fieldPicture().copy();
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
         {Qt::Key_A, {}},      {Qt::Key_A, Qt::ShiftModifier}, {Qt::Key_Space, {}},
@@ -148,7 +149,7 @@ TEST_F(ManualControl, OtherKeysDoNothing) {
 // Closing puts the task back as loaded, open choices and all.
 TEST_F(ManualControl, ClosingTheWindowPutsTheTaskBack) {
     setTask({"A30.89..", "..8.....", "........", "........", "........", "........", "........", "........"});
-    form1().BitBtn4Click();
+    controls().BitBtn4->click();
     EXPECT_NE(board().pole[5][1].kind, kHidden) << "the variant resolves hidden cells";
     press(Qt::Key_Right);
     press(Qt::Key_Down);
@@ -170,7 +171,7 @@ TEST_F(ManualControl, Screenshot) {
         GTEST_SKIP() << "set KUZBRIK_SCREENSHOTS to a folder to save screenshots";
     }
     loadTask("Толкаю");
-    form1().BitBtn4Click();
+    controls().BitBtn4->click();
     press(Qt::Key_Right);
     QTest::qWait(200);
     const QString path = QString::fromLocal8Bit(folder);

@@ -50,11 +50,11 @@ protected:
     void writeBytes(const std::string& name, const std::string& bytes) const { folder_->write(name, bytes); }
     static void save(const QString& file) {
         dialogs::testHooks().fileNames.push_back(file);
-        form1().N2Click();
+        controls().N59->trigger();
     }
     static void open(const QString& file) {
         dialogs::testHooks().fileNames.push_back(file);
-        form1().N1Click();
+        controls().N58->trigger();
     }
     static QString text() { return controls().Memo1->toPlainText(); }
 
@@ -156,8 +156,8 @@ TEST_F(ProgramFiles, FilesThatCannotBeReadOrWrittenSaySoAndKeepTheText) {
 
 TEST_F(ProgramFiles, CancelledDialogsChangeNothing) {
     controls().Memo1->setPlainText(QStringLiteral("начало"));
-    form1().N1Click();
-    form1().N2Click();
+    controls().N58->trigger();
+    controls().N59->trigger();
     EXPECT_EQ(text(), QStringLiteral("начало"));
     EXPECT_TRUE(dialogs::testHooks().messages.isEmpty());
     EXPECT_TRUE(fs::is_empty(fs::u8path(path("").toStdString())));
@@ -191,8 +191,8 @@ TEST_F(ProgramFiles, SavingFromAReadOnlyClassFolderStartsInThePupilsOwnFolder) {
     fs::create_directories(ownPrograms);
     const fs::perms before = fs::status(classPrograms).permissions();
     fs::permissions(classPrograms, fs::perms(0555));
-    form1().N2Click();
-    form1().N1Click();
+    controls().N59->trigger();
+    controls().N58->trigger();
     fs::permissions(classPrograms, before);
     fs::remove_all(ownPrograms.parent_path());
     ASSERT_EQ(dialogs::testHooks().fileFolders.size(), 2);
@@ -232,7 +232,7 @@ TEST_F(ProgramFiles, NewAsksAndOnlyYesClears) {
     };
     for (const auto& [name, answer] : answers) {
         controls().Memo1->setPlainText(QStringLiteral("начало"));
-        form1().N3Click();
+        controls().N57->trigger();
         EXPECT_TRUE(question.isVisible()) << name;
         EXPECT_FALSE(form1().isEnabled()) << name;
         answer();
@@ -248,7 +248,7 @@ TEST_F(ProgramFiles, NewAsksAndOnlyYesClears) {
 TEST_F(ProgramFiles, UndoAfterYesBringsTheProgramBack) {
     controls().Memo1->clear();
     QTest::keyClicks(controls().Memo1, "abc");
-    form1().N3Click();
+    controls().N57->trigger();
     QTest::mouseClick(control<QPushButton>(windows().form8, "BitBtn1"), Qt::LeftButton);
     ASSERT_TRUE(text().isEmpty());
     QTest::keyClick(controls().Memo1, Qt::Key_Z, Qt::ControlModifier);
@@ -260,7 +260,7 @@ TEST_F(ProgramFiles, NewDuringARunEmptiesTheHiddenEditor) {
     controls().Memo1->setPlainText(QStringLiteral("начало"));
     session().runState.runActive = true;
     controls().Memo1->hide();
-    form1().N3Click();
+    controls().N57->trigger();
     QTest::mouseClick(control<QPushButton>(windows().form8, "BitBtn1"), Qt::LeftButton);
     EXPECT_TRUE(text().isEmpty());
     EXPECT_TRUE(session().runState.runActive);

@@ -9,6 +9,7 @@
 #include "ui/editor/program_editor.h"
 #include "ui/main_window/unsaved_text.h"
 
+#include <QAction>
 #include <QDeadlineTimer>
 #include <QFrame>
 #include <QGroupBox>
@@ -47,7 +48,8 @@ MainControls::MainControls(TForm1& window)
       KUZBRIK_CONTROL(BitBtn3), KUZBRIK_CONTROL(BitBtn4), KUZBRIK_CONTROL(BitBtn5), KUZBRIK_CONTROL(BitBtn6),
       KUZBRIK_CONTROL(BitBtn7), KUZBRIK_CONTROL(BitBtn8), KUZBRIK_CONTROL(GroupBox1),
       KUZBRIK_CONTROL(GroupBox2), KUZBRIK_CONTROL(GroupBox3), KUZBRIK_CONTROL(GroupBox4),
-      KUZBRIK_CONTROL(GroupBox5), KUZBRIK_CONTROL(PopupMenu1), KUZBRIK_CONTROL(Timer1) {}
+      KUZBRIK_CONTROL(GroupBox5), KUZBRIK_CONTROL(PopupMenu1), KUZBRIK_CONTROL(Timer1), KUZBRIK_CONTROL(N57),
+      KUZBRIK_CONTROL(N58), KUZBRIK_CONTROL(N59), KUZBRIK_CONTROL(checkAllVariants) {}
 
 #undef KUZBRIK_CONTROL
 

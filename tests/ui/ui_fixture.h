@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -74,6 +75,11 @@ struct MainControls {
     QGroupBox* GroupBox5;
     QMenu* PopupMenu1;
     QTimer* Timer1;
+    // Menu commands of "Алгоритм": "Новый", "Открыть...", "Сохранить...", "Проверить на всех вариантах".
+    QAction* N57;
+    QAction* N58;
+    QAction* N59;
+    QAction* checkAllVariants;
 };
 
 class UiTest : public ::testing::Test {

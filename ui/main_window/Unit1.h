@@ -5,6 +5,7 @@
 #include "field_render/sprites.h"
 #include "text/result.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/run_controller.h"
 #include "ui/main_window/session.h"
 #include "ui/main_window/shared_lines.h"
 #include "ui/settings/user_settings.h"
@@ -47,7 +48,7 @@ inline constexpr int kStatusTop = 7;
 inline constexpr int kStatusHeight = 22;
 inline constexpr int kEditorTop = 32;
 
-class TForm1 : public QMainWindow, public MainWindow {
+class TForm1 : public QMainWindow, public MainWindow, private RunWindow {
     Q_OBJECT
 public:
     // Builds the window and runs its start-up; check startupStatus() before showing it.
@@ -59,59 +60,68 @@ public:
     // Problems start-up went on after (an unreadable footer or options file), to be shown to the user.
     const std::vector<std::string>& startupWarnings() const { return startupWarnings_; }
 
-    // What the environment works on; other windows reach it through Windows::session().
+    // The main window as the other windows see it.
     Session& session() override { return session_; }
     QWidget* asWidget() override { return this; }
-    const QImage& fieldPicture() const { return fieldPic_; }
-
-    // The name of the loaded task as the task label shows it.
-    std::string taskName() const;
-    // The chooser loaded a task into the session: show it, offer its hint and tale, clear the editor.
+    void setMainEnabled(bool enabled) override;
     void taskLoaded(const std::string& task, bool oldFormat) override;
-    void showLoadedTask(bool oldFormat);
-
-    // The unsaved text's keeper, and what it restores into (Unit1Unsaved.cpp).
-    UnsavedText& unsavedText() { return *unsaved_; }
-    QPlainTextEdit& programEditor();
-    // Loads the task as the chooser does; a failure changes nothing and says why.
-    Status loadTaskNamed(const std::string& task);
-    // A note about the editor in the line under the status line, gone once the editor's text changes.
-    void showEditorNote(const QString& text);
-
-    // The places that depend on the screen's size (start-up calls it with the real screen).
-    void placeForScreen(int screenWidth, int screenHeight);
-
-    // Operations other windows use.
     void resetField() override;          // puts the task back, unless a run is active
     void showpole(char facing) override; // redraws the field picture
     void setStatus(const QString& text, const QColor& colour) override;
-    std::vector<std::string> editorLines() const;
-    SharedLines sharedEditorLines() const;                      // the same lines, not copied
+    void clearEditor() override; // one undoable edit
+    void applyViewSettings(const UserSettings& settings) override;
+    void closeHint() override; // "Закрыть" of the hint window: stop now, reset once the run has unwound
+    void saveHintAfterPassword() override { N46Click(); }
+    void openTaskEditor() override;
+
+    // What the offer of an unsaved text works with (Unit1Unsaved.cpp): the text's keeper, the editor
+    // it restores into, the task it was written for and a note about the editor under the status line,
+    // gone once the editor's text changes. Loading a task that fails changes nothing and says why.
+    UnsavedText& unsavedText() { return *unsaved_; }
+    QPlainTextEdit& programEditor();
+    Status loadTaskNamed(const std::string& task);
+    void showEditorNote(const QString& text);
+
+    // What the window tests look at or drive besides the controls.
+    const QImage& fieldPicture() const { return fieldPic_; }
+    void showLoadedTask(bool oldFormat);
+    // The places that depend on the screen's size (start-up calls it with the real screen).
+    void placeForScreen(int screenWidth, int screenHeight);
     void setEditorLines(const std::vector<std::string>& lines); // one undoable edit
     // Word highlighting in the editor and the program view.
     void setHighlighting(bool on);
-    // Highlighting and colour marks as the settings say (the scale needs a new start).
-    void applyViewSettings(const UserSettings& settings) override;
     const UserSettings& viewSettings() const { return viewSettings_; }
-    void clearEditor() override;                         // one undoable edit
-    void runHint(const std::vector<std::string>& lines); // the hint demonstration's run
-    void setMainEnabled(bool enabled) override;
+    void Label6Click(QObject* sender); // any palette word
+    // Settles at every task load whether the task has a tale; "Сказка" reads taleAvailable.
+    void Loadtale(const std::string& taskName);
+    bool taleAvailable = false;
+    void loadGoal(const std::string& taskName); // at every task load
+    const GoalFile& goalFile() const { return goalFile_; }
+    int hintCount() const { return hintCount_; }
+
+private:
+    // The name of the loaded task as the task label shows it.
+    std::string taskName() const;
+    std::vector<std::string> editorLines() const;
+    SharedLines sharedEditorLines() const; // the same lines, not copied
 
     // Handlers with the names the windows' designer gave them.
-    // "Пуск", "Отладка" and the hint's demonstration share this handler; its sender picks the mode:
-    // "Отладка" (BitBtn5) steps line by line, any other runs normally.
-    void SpeedButton1Click(QObject* sender);
-    void SpeedButton2Click();
-    void BitBtn1Click(); // "Задача"
-    void BitBtn2Click(); // "Настройки"
-    void BitBtn3Click(); // "Помошь"
-    void BitBtn4Click(); // "Управление"
-    void BitBtn6Click(); // "Подсказка"
-    void BitBtn7Click(); // "Сказка"
+    // "Пуск" starts a normal run; "Отладка" a debug run, or, during one, releases the next line.
+    void SpeedButton1Click();
+    void BitBtn5Click();
+    void SpeedButton2Click(); // "Стоп"
+    void BitBtn1Click();      // "Задача"
+    void BitBtn4Click();      // "Управление"
+    void BitBtn2Click();      // "Настройки"
+    void BitBtn3Click();      // "Помошь"
+    void BitBtn6Click();      // "Подсказка"
+    void BitBtn7Click();      // "Сказка"
+    void SpeedButton3Click(); // "?"
+    void SpeedButton4Click(); // "_"
+    void Timer1Timer();
     // Editor aids and program files (Unit1Editor.cpp, Unit1Files.cpp).
     void Memo1KeyUp(int key, bool autoRepeat); // automatic indentation after Enter
     void N5Click(QObject* sender);             // any keyword item of the five keyword menus
-    void Label6Click(QObject* sender);         // any palette word
     void Label6MouseMove(QObject* sender);
     void Label6MouseLeave(QObject* sender);
     void N63Click(); // "фиксировать" of "Движения" .. "Разное": show or hide the palette box
@@ -121,21 +131,15 @@ public:
     void N71Click();
     void N50Click(QObject* sender); // any item of the hidden templates menu
     bool editorVisible() const;
+    void createEditorAids(); // keyword menus, templates, palette, indentation
+    void connectFileCommands();
     void N3Click(); // "Новый"
     void N1Click(); // "Открыть..."
     void N2Click(); // "Сохранить..."
-    // Settles at every task load whether the task has a tale; "Сказка" reads taleAvailable.
-    void Loadtale(const std::string& taskName);
-    bool taleAvailable = false;
-    void createEditorAids(); // keyword menus, templates, palette, indentation
-    void connectFileCommands();
 
     // Task goals (Unit1Goals.cpp).
-    void loadGoal(const std::string& taskName); // at every task load
-    const GoalFile& goalFile() const { return goalFile_; }
     void checkAllVariantsClick(); // "Проверить на всех вариантах"
     void taskEditorClick();       // "Редактор задач...": the teacher's password first
-    void openTaskEditor() override;
     void replayVariant(VariantNumber variant);
 
     // Hints and tales (Unit1Hints.cpp).
@@ -143,19 +147,6 @@ public:
     void Savehint(const std::string& path);
     void N61Click(); // "Сохранить как подсказку..."
     void N46Click(); // the password was right: confirm and save the hint
-    void saveHintAfterPassword() override { N46Click(); }
-    void closeHint() override; // "Закрыть" of the hint window: stop now, reset once the run has unwound
-    int hintCount() const { return hintCount_; }
-
-private:
-    void finishHint();
-    bool hintRunning_ = false;       // the demonstration's run entry has not returned yet
-    bool closeHintAfterRun_ = false; // "Закрыть" came while it ran
-
-public:
-    void SpeedButton3Click(); // "?"
-    void SpeedButton4Click(); // "_"
-    void Timer1Timer();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -214,10 +205,18 @@ private:
     void connectHandlers();
     void connectUnsavedText();
 
-    // Run entry pieces.
-    void setRunButtons(bool debug);
-    void startRun(RunMode mode, Chooser& chooser);
-    void showGoalResult(const RunOutcome& outcome);
+    // What the run controller asks of the window (Unit1Run.cpp, Unit1Hints.cpp, Unit1Goals.cpp).
+    SharedLines pupilLines() const override;
+    void showRunButtons(RunMode mode) override;
+    void restoreRunButtons() override;
+    void showStopPressed() override;
+    void showPupilProgram(const SharedLines& lines) override;
+    void pupilRunEnded(const RunOutcome& outcome) override;
+    void showHintProgram(const std::vector<std::string>& lines) override;
+    void hintDemoEnded() override;
+    const Goal* taskGoal() const override;
+    void showVerdict(const std::string& text, StatusColour colour, const std::string& condition) override;
+
     void reportCheck(const CheckReport& report);
     void markFailedLine(const RunOutcome& outcome);
     // The explanation under the status line and the program view's note (Unit1Explain.cpp).
@@ -225,7 +224,6 @@ private:
     void showExplanation(const QString& text);
     void showProgramViewNote(bool shown);
     void placeProgramViewNote();
-    void restoreRunButtons();
 
     // Where a press on the program view points: a line, and pixels from the start of its text.
     struct ViewPlace {
@@ -247,6 +245,7 @@ private:
     QImage fieldPic_;
     QButtonGroup* runGroup_ = nullptr;
     std::unique_ptr<QtRunHost> host_;
+    std::unique_ptr<RunController> runs_;         // the run entry, the debug step and the hint demonstration
     ProgramEditor* editor_ = nullptr;             // Memo1 as what it is
     ProgramViewDelegate* viewDelegate_ = nullptr; // draws ListBox1's lines
     DocumentLines* editorLines_ = nullptr;        // Memo1's lines as last read

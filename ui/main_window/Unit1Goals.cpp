@@ -1,5 +1,5 @@
-// The main window's task goals: "Задача решена!" after a run, and the check of a program on every
-// variant of the task with the replay of the first variant that fails.
+// The main window's task goals: the goal verdict a run leaves in the status line, and the check of a
+// program on every variant of the task with the replay of the first variant that fails.
 #include "field/variants.h"
 #include "ui/common/controls.h"
 #include "ui/common/dialogs.h"
@@ -8,7 +8,6 @@
 #include "ui/teacher/Unit13.h"
 #include "ui/teacher/task_editor.h"
 #include "verify/check_all.h"
-#include "verify/goal_check.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -37,36 +36,22 @@ void TForm1::loadGoal(const std::string& taskName) {
     }
 }
 
-// After a run of the pupil's program to its end, normal or step by step: whether the board reached
-// the goal. A run
-// that ended with a message keeps it, and the line below says that the task is not solved.
-void TForm1::showGoalResult(const RunOutcome& outcome) {
-    if (!goalFile_.goal || outcome.end != RunEnd::Finished) {
-        return;
-    }
-    const QString runMessage = Label1->text();
-    if (!runMessage.isEmpty()) {
-        setStatus(runMessage + QStringLiteral("\nЗадача не решена"), kRedStatus);
-        return;
-    }
-    if (session_.runState.currentLine != session_.program.programEndLine + 1) {
-        return; // stopped before its end: nothing to judge
-    }
-    // The line says what is wrong on the board now; the condition as the teacher wrote it is its tooltip.
-    const GoalVerdict verdict = goalVerdict(*goalFile_.goal, session_.board, outcome.start);
-    if (verdict.solved()) {
-        setStatus(QString::fromUtf8(kSolvedMessage.data(), static_cast<int>(kSolvedMessage.size())),
-                  kTealStatus);
-    } else {
-        setStatus(QString::fromStdString(verdict.problem), kRedStatus);
-        Label1->setToolTip(plainToolTip(QString::fromStdString(verdict.condition)));
+const Goal* TForm1::taskGoal() const {
+    return goalFile_.goal ? &*goalFile_.goal : nullptr;
+}
+
+// The line says what is wrong on the board now; the condition as the teacher wrote it is its tooltip.
+void TForm1::showVerdict(const std::string& text, StatusColour colour, const std::string& condition) {
+    setStatus(QString::fromStdString(text), colour == StatusColour::Teal ? kTealStatus : kRedStatus);
+    if (!condition.empty()) {
+        Label1->setToolTip(plainToolTip(QString::fromStdString(condition)));
     }
 }
 
 // "Проверить на всех вариантах": the program runs without a window on a copy of the task; neither the
 // editor nor the board changes. A failing variant can then be watched on the board.
 void TForm1::checkAllVariantsClick() {
-    if (session_.runState.runActive || session_.runState.runEntryBusy) {
+    if (!runs_->idle()) {
         return;
     }
     if (session_.assets.name.empty()) {
@@ -116,7 +101,7 @@ void TForm1::reportCheck(const CheckReport& report) {
 // The pupil's program on one variant, animated like "Пуск".
 void TForm1::replayVariant(VariantNumber variant) {
     VariantChooser chooser(variant);
-    startRun(RunMode::Normal, chooser);
+    runs_->start(RunMode::Normal, chooser);
 }
 
 void TForm1::taskEditorClick() {

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 namespace kuzbrik {
 namespace {
@@ -27,7 +28,7 @@ const QString kNoTale = QStringLiteral("Нет сказки для этой за
 // "Подсказка": the hint program runs on a fresh field while the editor keeps showing the pupil's own
 // program; the hint window's "Закрыть" ends it.
 void TForm1::BitBtn6Click() {
-    if (session_.runState.runActive) {
+    if (!runs_->idle()) {
         return;
     }
     resetField();
@@ -40,18 +41,11 @@ void TForm1::BitBtn6Click() {
     Label5->setText(QString::number(hintCount_));
     Label5->adjustSize();
     windows_.hintDemonstration().open();
-    session_.runState.hintDemo = true;
     const std::optional<std::vector<std::string>> lines = Loadhint(*path);
     if (!lines) {
-        session_.runState.hintDemo = false;
         return; // the demonstration window stays for "Закрыть", as after any failed hint
     }
-    hintRunning_ = true;
-    runHint(*lines);
-    hintRunning_ = false;
-    if (closeHintAfterRun_) {
-        finishHint();
-    }
+    runs_->startHint(*lines, session_.random);
 }
 
 std::optional<std::vector<std::string>> TForm1::Loadhint(const std::string& path) {
@@ -65,22 +59,18 @@ std::optional<std::vector<std::string>> TForm1::Loadhint(const std::string& path
     return hint.value();
 }
 
-// Stops at once; the field is rebuilt only when the stopped run has returned to the run entry, so
-// that no step of it lands on the reset field.
+// Stops at once; the field is rebuilt only when the stopped run has returned to the run entry.
 void TForm1::closeHint() {
-    pressStop(session_.runState);
-    if (hintRunning_) {
-        closeHintAfterRun_ = true;
-        return;
-    }
-    finishHint();
+    runs_->closeHint();
 }
 
-// An empty hint leaves the run marked with the run buttons set for it; closing the hint ends that
-// run, so the buttons come back too.
-void TForm1::finishHint() {
-    closeHintAfterRun_ = false;
-    restoreRunButtons();
+void TForm1::showHintProgram(const std::vector<std::string>& lines) {
+    fillProgramView(ListBox1, lines);
+    SpeedButton1->setChecked(true);
+}
+
+// The run buttons are already back; the field, the window and the hint window follow.
+void TForm1::hintDemoEnded() {
     resetField();
     setMainEnabled(true);
     windows_.hintDemonstration().hide();

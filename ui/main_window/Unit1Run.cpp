@@ -20,48 +20,33 @@
 #include <optional>
 
 namespace kuzbrik {
-// The run entry behind "Пуск", "Отладка"/"След.шаг" and the hint demonstration.
-void TForm1::SpeedButton1Click(QObject* sender) {
-    const RunMode mode = sender == BitBtn5 ? RunMode::Debug : RunMode::Normal;
-    if (session_.runState.runActive || session_.runState.runEntryBusy) {
-        runProgram(session_.board, session_.program, session_.runState, *host_, session_.random, {},
-                   mode); // releases the next debug line
-        return;
-    }
-    startRun(mode, session_.random);
+// "Пуск" and "Отладка" start a run when none is going on; during a debug run "Отладка" (then
+// "След.шаг") releases the line the run waits on.
+void TForm1::SpeedButton1Click() {
+    runs_->start(RunMode::Normal, session_.random);
 }
 
-// A run on the variant the chooser makes: a fresh one for "Пуск", a numbered one for a replay.
-void TForm1::startRun(RunMode mode, Chooser& chooser) {
-    if (session_.runState.runActive || session_.runState.runEntryBusy) {
-        return;
+void TForm1::BitBtn5Click() {
+    if (!runs_->releaseDebugStep()) {
+        runs_->start(RunMode::Debug, session_.random);
     }
-    // A demonstration runs the lines its view shows; they are the hint file's, as read.
-    const SharedLines lines = session_.runState.hintDemo ? ListBox1->sharedLines() : sharedEditorLines();
-    if (lines->empty() && !session_.runState.hintDemo) {
-        runProgram(session_.board, session_.program, session_.runState, *host_, chooser, *lines, mode);
-        SpeedButton2->setChecked(true);
-        return;
-    }
-    setRunButtons(mode == RunMode::Debug);
-    const bool pupilsProgram = !session_.runState.hintDemo;
-    if (pupilsProgram) {
-        editor_->clearMark();
-        showExplanation(QString());
-        fillProgramView(ListBox1, lines);
-        Memo1->hide();
-    }
-    const RunOutcome outcome =
-        runProgram(session_.board, session_.program, session_.runState, *host_, chooser, *lines, mode);
-    if (outcome.end == RunEnd::Empty) {
-        return; // an empty hint program: the run stays marked until the hint window is closed
-    }
-    restoreRunButtons();
-    if (pupilsProgram) {
-        showProgramViewNote(Memo1->isHidden());
-        markFailedLine(outcome);
-        showGoalResult(outcome);
-    }
+}
+
+SharedLines TForm1::pupilLines() const {
+    return sharedEditorLines();
+}
+
+// Before a run of the pupil's program its lines replace the editor, without the last run's marks.
+void TForm1::showPupilProgram(const SharedLines& lines) {
+    editor_->clearMark();
+    showExplanation(QString());
+    fillProgramView(ListBox1, lines);
+    Memo1->hide();
+}
+
+void TForm1::pupilRunEnded(const RunOutcome& outcome) {
+    showProgramViewNote(Memo1->isHidden());
+    markFailedLine(outcome);
 }
 
 // The line a translation or a run failed on stays marked in the editor, with its message and what it
@@ -92,8 +77,8 @@ void TForm1::markFailedLine(const RunOutcome& outcome) {
     showExplanation(explanation);
 }
 
-void TForm1::setRunButtons(bool debug) {
-    if (debug) {
+void TForm1::showRunButtons(RunMode mode) {
+    if (mode == RunMode::Debug) {
         SpeedButton1->setEnabled(false);
         SpeedButton1->setChecked(true);
         BitBtn5->setText(QStringLiteral("След.шаг"));
@@ -112,15 +97,12 @@ void TForm1::restoreRunButtons() {
     BitBtn5->setText(QStringLiteral("Отладка"));
 }
 
-void TForm1::SpeedButton2Click() {
-    pressStop(session_.runState);
+void TForm1::showStopPressed() {
+    SpeedButton2->setChecked(true);
 }
 
-void TForm1::runHint(const std::vector<std::string>& lines) {
-    session_.runState.hintDemo = true;
-    fillProgramView(ListBox1, lines);
-    SpeedButton1->setChecked(true);
-    SpeedButton1Click(BitBtn6);
+void TForm1::SpeedButton2Click() {
+    runs_->stop();
 }
 
 // A press on the program view puts the task back and the editor over the view; the editor takes the

@@ -57,6 +57,8 @@ TForm1::TForm1(const std::string& dataDir, Windows& windows, QWidget* parent)
         RunView{ListBox1, ListBox2, Label1, this,
                 [this](const QString& text, const QColor& colour) { setStatus(text, colour); },
                 [this](char facing) { showpole(facing); }});
+    runs_ = std::make_unique<RunController>(session_.board, session_.program, session_.runState, *host_,
+                                            static_cast<RunWindow&>(*this));
     connectHandlers();
     startup();
 }
