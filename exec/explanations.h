@@ -2,10 +2,10 @@
 // form, in a sentence or two. The window and kuzbrik-cli show the same words from this one table.
 #pragma once
 
-#include "exec/line_advice.h"
 #include "exec/move_block.h"
-#include "exec/program_advice.h"
+#include "lang/line_advice.h"
 #include "lang/messages.h"
+#include "lang/program_advice.h"
 
 #include <span>
 #include <string>

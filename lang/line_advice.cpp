@@ -1,7 +1,7 @@
-#include "exec/line_advice.h"
+#include "lang/line_advice.h"
 
-#include "exec/advice_words.h"
-#include "exec/count_advice.h"
+#include "lang/advice_words.h"
+#include "lang/count_advice.h"
 
 #include "lang/conditions.h"
 #include "lang/language_words.h"

@@ -1,7 +1,7 @@
 // Advice on the names in a line: a loop variable's name, a procedure's name where it is described,
 // and the name in a call. Declared in line_advice.h with the other builders from a line.
-#include "exec/advice_words.h"
-#include "exec/line_advice.h"
+#include "lang/advice_words.h"
+#include "lang/line_advice.h"
 #include "lang/words.h"
 
 #include <algorithm>

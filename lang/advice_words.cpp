@@ -1,4 +1,4 @@
-#include "exec/advice_words.h"
+#include "lang/advice_words.h"
 
 #include "lang/language_words.h"
 #include "lang/line_reader.h"

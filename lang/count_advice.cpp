@@ -1,6 +1,6 @@
-#include "exec/count_advice.h"
+#include "lang/count_advice.h"
 
-#include "exec/advice_words.h"
+#include "lang/advice_words.h"
 #include "lang/words.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "exec/program_advice.h"
+#include "lang/program_advice.h"
 
-#include "exec/advice_words.h"
+#include "lang/advice_words.h"
 #include "lang/messages.h"
 #include "text/utf8.h"
 
