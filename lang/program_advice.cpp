@@ -1,7 +1,10 @@
 #include "lang/program_advice.h"
 
 #include "lang/advice_words.h"
+#include "lang/condition_codes.h"
 #include "lang/messages.h"
+#include "lang/program.h"
+#include "lang/translator.h"
 #include "text/utf8.h"
 
 #include <algorithm>
@@ -24,27 +27,43 @@ std::vector<Words> wordsOfLines(std::span<const std::string> lines, size_t end) 
 
 struct OpenBlock {
     std::string word; // the word that opened it: "повторить", "пока", "для", "если", "выбор"
-    int line = 0;       // its index
-    std::string second; // "цвета" or "направления" after "выбор"
+    int line = 0;              // its index
+    bool colourChoice = false; // a "выбор цвета"
 };
 
 bool opensLoop(std::string_view word) {
     return word == "повторить" || word == "пока" || word == "для";
 }
 
-// The blocks still open at line `at`, outermost first, as the translator nests them.
+std::string openingWord(const TBlock& block) {
+    switch (block.blockKind) {
+    case kWhileLoop:
+        return "пока";
+    case kRepeatLoop:
+        return "повторить";
+    case kForLoop:
+        return "для";
+    case kChoice:
+        return "выбор";
+    default:
+        return "если";
+    }
+}
+
+// The blocks still open at line `at`, outermost first: the translator reads the lines above it, which
+// hold no fault (the message's line is the first faulty one), and leaves the blocks it has not seen
+// closed without an end line.
 std::vector<OpenBlock> openBlocksAt(std::span<const std::string> lines, int at) {
+    const size_t end = std::min(lines.size(), static_cast<size_t>(std::max(at, 0)));
+    Program program;
+    translateLines(program, std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(end)),
+                   false);
     std::vector<OpenBlock> open;
-    const std::vector<Words> words = wordsOfLines(lines, static_cast<size_t>(std::max(at, 0)));
-    for (size_t i = 0; i < words.size(); ++i) {
-        const std::string first = words[i].empty() ? std::string() : words[i].front();
-        if (opensLoop(first) || first == "если" || first == "выбор") {
-            open.push_back({first, static_cast<int>(i), words[i].size() > 1 ? words[i][1] : std::string()});
-        } else if ((first == "кц" || first == "все") && !open.empty() &&
-                   opensLoop(open.back().word) == (first == "кц")) {
-            open.pop_back();
-        } else if (first == "начало" || first == "процедура" || first == "конец") {
-            open.clear();
+    for (int i = 1; i <= std::min(program.blockCount, kMaxBlocks); ++i) {
+        const TBlock& block = program.blockTable[static_cast<size_t>(i)];
+        if (block.endLine == 0 && block.startLine < static_cast<int>(end)) {
+            open.push_back({openingWord(block), block.startLine,
+                            block.blockKind == kChoice && block.choiceKind() == kColourChoice});
         }
     }
     return open;
@@ -190,7 +209,7 @@ std::string whenAdvice(const ProgramPlace& place) {
     if (open.empty() || open.back().word != "выбор") {
         return {};
     }
-    if (open.back().second == "цвета") {
+    if (open.back().colourChoice) {
         return "Этот «выбор» — о цвете кубика: после «когда» пишут условие о кубике, одно, без «и» и «или»: "
                "«когда кубик "
                "красный:» или «когда кубик не синий:».";
