@@ -69,7 +69,7 @@ public:
     int at(size_t offset) {
         for (; pos_ < offset && pos_ < line_.size(); ++pos_) {
             const auto byte = static_cast<unsigned char>(line_[pos_]);
-            if ((byte & 0xC0) != 0x80) { // each code point counts at its first byte
+            if (!isUtf8Continuation(byte)) { // each code point counts at its first byte
                 units_ += unitsOfLeadByte(byte);
             }
         }

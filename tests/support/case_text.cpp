@@ -1,5 +1,7 @@
 #include "case_text.h"
 
+#include "text/utf8.h"
+
 #include <cctype>
 #include <cstdio>
 #include <set>
@@ -16,36 +18,11 @@ struct Character {
 };
 
 Character characterAt(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(at);
-    if (first < 0x80) {
-        return {first, 1, true};
+    const std::size_t length = utf8CharacterAt(text, at);
+    if (length == 0) {
+        return {static_cast<unsigned char>(text[at]), 1, false};
     }
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if (first >= 0xC2 && first <= 0xDF) {
-        length = 2, code = first & 0x1F, least = 0x80;
-    } else if (first >= 0xE0 && first <= 0xEF) {
-        length = 3, code = first & 0x0F, least = 0x800;
-    } else if (first >= 0xF0 && first <= 0xF4) {
-        length = 4, code = first & 0x07, least = 0x10000;
-    } else {
-        return {first, 1, false};
-    }
-    if (at + length > text.size()) {
-        return {first, 1, false};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            return {first, 1, false};
-        }
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return {first, 1, false};
-    }
-    return {code, length, true};
+    return {codePointOf(text.substr(at, length)), length, true};
 }
 
 // The Latin spelling of a lower-case Russian letter, а to я; ъ and ь have none.

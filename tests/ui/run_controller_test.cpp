@@ -1,4 +1,5 @@
 // The run controller through its phases with a fake window and host: no widgets, the real executor.
+#include "case_name.h"
 #include "ui/main_window/run_controller.h"
 
 #include <gtest/gtest.h>
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "verdict red Не могу выполнить команду \"ВВЕРХ 1\"\nЗадача не решена"},
                       VerdictCase{"TranslationFailed", {"начало", "прыгнуть", "конец"}, 3, ""},
                       VerdictCase{"NoGoal", kTwoRight, 0, ""}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName());
 
 TEST_F(RunControllerTest, AFailedConditionIsGivenWithTheVerdict) {
     screen.editor = kTwoRight;
