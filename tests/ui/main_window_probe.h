@@ -13,7 +13,7 @@
 namespace kuzbrik {
 
 struct MainWindowProbe {
-    static const QImage& fieldPicture(const TForm1& window) { return window.fieldPicture(); }
+    static const QImage& fieldPicture(const TForm1& window) { return window.fieldPic_; }
     static int hintCount(const TForm1& window) { return window.hintCount_; }
     static const GoalFile& goalFile(const TForm1& window) { return window.goalFile_; }
     static const UserSettings& viewSettings(const TForm1& window) { return window.viewSettings_; }

@@ -86,7 +86,6 @@ private:
     // The tests' one door to what no control shows (tests/ui/main_window_probe.h).
     friend struct MainWindowProbe;
 
-    const QImage& fieldPicture() const { return fieldPic_; }
     void showLoadedTask(bool oldFormat);
     // The places that depend on the screen's size (start-up calls it with the real screen).
     void placeForScreen(int screenWidth, int screenHeight);
