@@ -1,3 +1,4 @@
+#include "main_window_probe.h"
 #include "ui_fixture.h"
 
 #include "ui/common/dialogs.h"
@@ -246,7 +247,7 @@ TEST_F(Chooser, LoadingATaskClearsTheProgramEachTime) {
         EXPECT_EQ(controls().Label2->text(), QStringLiteral("Поезд"));
         EXPECT_TRUE(controls().Memo1->toPlainText().isEmpty()) << "round " << round;
         EXPECT_TRUE(controls().BitBtn6->isEnabled());
-        EXPECT_TRUE(form1().taleAvailable);
+        EXPECT_TRUE(MainWindowProbe::taleAvailable(form1()));
     }
 }
 
@@ -268,7 +269,7 @@ TEST_F(Chooser, EnterAndDoubleClickLoadAndTheTaleFlagFollowsTheTask) {
     type(QStringLiteral("Поезд"));
     QTest::keyClick(search(), Qt::Key_Return);
     EXPECT_EQ(controls().Label2->text(), QStringLiteral("Поезд"));
-    EXPECT_TRUE(form1().taleAvailable);
+    EXPECT_TRUE(MainWindowProbe::taleAvailable(form1()));
     controls().BitBtn1->click();
     // QTest's double click on a widget sends no press first; a real mouse does.
     QWidget* rows = list()->viewport();
@@ -276,7 +277,7 @@ TEST_F(Chooser, EnterAndDoubleClickLoadAndTheTaleFlagFollowsTheTask) {
     QTest::mouseClick(rows, Qt::LeftButton, {}, colours);
     QTest::mouseDClick(rows, Qt::LeftButton, {}, colours);
     EXPECT_EQ(controls().Label2->text(), QStringLiteral("Цвета"));
-    EXPECT_FALSE(form1().taleAvailable) << "Цвета has no tale";
+    EXPECT_FALSE(MainWindowProbe::taleAvailable(form1())) << "Цвета has no tale";
 }
 
 TEST_F(Chooser, ATaskThatFailsToLoadLeavesTheProgramAndTheTask) {

@@ -132,7 +132,7 @@ TEST_F(EditorAids, MenuAndPaletteInsertAtTheCaretOrTheEndOfASelection) {
         setText(QString::fromUtf8(c.before), c.caret, c.anchor);
         const QString word = QString::fromUtf8(c.word);
         if (c.palette) {
-            form1().Label6Click(paletteWord(word));
+            QTest::mouseClick(paletteWord(word), Qt::LeftButton);
         } else {
             keywordItem(word)->trigger();
         }
@@ -253,7 +253,7 @@ TEST_F(EditorAids, PaletteWordsTurnBlueUnderTheMouseAndClickIn) {
 TEST_F(EditorAids, NothingIsInsertedDuringARunOrIntoAHiddenEditor) {
     const std::function<void()> inserts[] = {
         [] { keywordItem(QStringLiteral("вверх "))->trigger(); },
-        [] { form1().Label6Click(paletteWord(QStringLiteral("кц"))); },
+        [] { QTest::mouseClick(paletteWord(QStringLiteral("кц")), Qt::LeftButton); },
         [] { item("N50")->trigger(); },
     };
     for (int state = 0; state < 2; ++state) {

@@ -1,5 +1,6 @@
 // The editor's help for a pupil: highlighting, line numbers, the marked faulty line, and the unsaved
 // text that survives a crash or a closed window.
+#include "main_window_probe.h"
 #include "temp_folder.h"
 #include "ui_fixture.h"
 
@@ -31,11 +32,17 @@ protected:
         QFile::remove(UnsavedText::path());
     }
     void TearDown() override {
-        form1().setHighlighting(true);
+        highlight(true);
         QFile::remove(UnsavedText::path());
         UiTest::TearDown();
     }
     static ProgramEditor& editor() { return *controls().Memo1; }
+    // Word highlighting on or off, the other view settings kept, as the settings window applies it.
+    static void highlight(bool on) {
+        UserSettings settings = MainWindowProbe::viewSettings(form1());
+        settings.highlighting = on;
+        form1().applyViewSettings(settings);
+    }
     static void run() { QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton); }
     // A press on the program view at the start of the line.
     static void backToTheEditor(int line = 0) {
@@ -70,9 +77,9 @@ TEST_F(EditorSafety, WordsNumbersCommentsAndNamesAreColouredAndTheSettingTurnsIt
     QTest::keyClick(controls().Memo1, Qt::Key_Return);
     controls().Memo1->insertPlainText(QStringLiteral("вниз 2"));
     EXPECT_EQ(coloursOfLine(3), (QStringList{"0+4:" + keyword, "5+1:" + number})) << "follows every edit";
-    form1().setHighlighting(false);
+    highlight(false);
     EXPECT_TRUE(coloursOfLine(1).isEmpty()) << "plain teal text";
-    form1().setHighlighting(true);
+    highlight(true);
     EXPECT_EQ(coloursOfLine(0).size(), 2);
 }
 
@@ -132,7 +139,7 @@ TEST_F(EditorSafety, EveryChangeIsKeptInTheStateFolderAndAnEmptyTextIsNot) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("abc"));
     kept.close();
-    form1().setEditorLines({});
+    form1().clearEditor();
     unsavedText().flush();
     EXPECT_FALSE(QFile::exists(UnsavedText::path())) << "an empty editor keeps nothing";
 }
@@ -140,7 +147,7 @@ TEST_F(EditorSafety, EveryChangeIsKeptInTheStateFolderAndAnEmptyTextIsNot) {
 TEST_F(EditorSafety, TheNextStartOffersTheKeptTextAndNotASavedOne) {
     QTest::keyClicks(controls().Memo1, "abc");
     unsavedText().flush();
-    form1().setEditorLines({});
+    form1().clearEditor();
     unsavedText().markSaved(); // the editor is now empty and nothing pending
     QFile kept(UnsavedText::path());
     ASSERT_TRUE(kept.open(QIODevice::WriteOnly));

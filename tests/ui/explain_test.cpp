@@ -1,5 +1,6 @@
 // The words beside the messages, the note on the program view, the editor's editing commands and the
 // language reference.
+#include "main_window_probe.h"
 #include "ui_fixture.h"
 
 #include "exec/explanations.h"
@@ -127,7 +128,7 @@ TEST_F(Explained, TheProgramViewNoteKeepsClearOfTheClock) {
     setProgram("начало\n  вправо 1\nконец");
     run();
     for (const QSize size : {QSize(960, 540), QSize(1024, 768), QSize(1280, 800)}) {
-        form1().placeForScreen(size.width(), size.height());
+        MainWindowProbe::placeForScreen(form1(), size.width(), size.height());
         const QRect noteArea = note().geometry();
         const QRect clock = controls().Label4->geometry();
         EXPECT_FALSE(noteArea.intersects(clock)) << size.width() << "x" << size.height();
@@ -136,7 +137,7 @@ TEST_F(Explained, TheProgramViewNoteKeepsClearOfTheClock) {
         EXPECT_GE(noteArea.height(), note().fontMetrics().height()) << size.width() << "x" << size.height();
         EXPECT_GE(noteArea.height(), note().heightForWidth(noteArea.width())) << "the whole text shows";
     }
-    form1().placeForScreen(screen.width(), screen.height());
+    MainWindowProbe::placeForScreen(form1(), screen.width(), screen.height());
     backToTheEditor();
 }
 
@@ -176,7 +177,7 @@ TEST_F(Explained, TheEditingCommandsActOnTheEditor) {
         emit controls().PopupMenu1->aboutToShow();
         return action(name)->isEnabled();
     };
-    w.setEditorLines({"начало", "конец"});
+    MainWindowProbe::setEditorLines(w, {"начало", "конец"});
     EXPECT_FALSE(offered("popupCopy")) << "nothing is selected";
     EXPECT_FALSE(offered("popupCut"));
     action("popupSelectAll")->trigger();

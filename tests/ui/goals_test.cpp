@@ -1,5 +1,6 @@
 // Task goals in the window: "Задача решена!" after a run, the unmet condition, a faulty goal file, and
 // the check on every variant with the replay of a failing one.
+#include "main_window_probe.h"
 #include "ui_fixture.h"
 
 #include "field/variants.h"
@@ -159,7 +160,7 @@ TEST_F(Goals, AFaultyGoalFileIsReportedByLineAndTheTaskLoadsWithoutIt) {
         << messages().front().toStdString();
     EXPECT_TRUE(messages().front().contains(QStringLiteral("3"))) << "the line";
     EXPECT_EQ(controls().Label2->text(), QStringLiteral("Дорожка"));
-    EXPECT_FALSE(form1().goalFile().goal.has_value());
+    EXPECT_FALSE(MainWindowProbe::goalFile(form1()).goal.has_value());
     setProgram(kRoadSolution);
     run();
     EXPECT_EQ(controls().Label1->text(), QString());

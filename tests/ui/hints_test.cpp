@@ -1,5 +1,6 @@
 // The hint demonstration, its window's "Закрыть" during and after the run, and saving hints.
 #include "case_name.h"
+#include "main_window_probe.h"
 #include "succeeded.h"
 #include "ui_fixture.h"
 
@@ -80,7 +81,7 @@ TEST_F(Hints, TheHintRunsWhileThePupilsProgramStaysShownAndUntouched) {
     writeHint("Дорожка", kRoadHint);
     setProgram(kPupilProgram);
     TForm1& w = form1();
-    const int before = w.hintCount();
+    const int before = MainWindowProbe::hintCount(w);
     QString statusDuringRun;
     bool editorShownDuringRun = false;
     // Looked at once the demonstration runs: a slow machine may handle events before it starts.
@@ -119,7 +120,7 @@ TEST_F(Hints, TheCounterCountsEveryDemonstrationAcrossTaskLoads) {
     writeHint("Дорожка", kRoadHint);
     writeHint("Лесенка", {"начало", "конец"});
     TForm1& w = form1();
-    const int before = w.hintCount();
+    const int before = MainWindowProbe::hintCount(w);
     loadTask("Дорожка");
     pressHint();
     pressClose();
@@ -127,7 +128,7 @@ TEST_F(Hints, TheCounterCountsEveryDemonstrationAcrossTaskLoads) {
     pressHint();
     pressClose();
     EXPECT_EQ(controls().Label5->text(), QString::number(before + 2));
-    EXPECT_EQ(w.hintCount(), before + 2);
+    EXPECT_EQ(MainWindowProbe::hintCount(w), before + 2);
 }
 
 // "Закрыть" while the executor pushes a cube: the run stops, and the field is rebuilt only after the
@@ -202,10 +203,10 @@ TEST_F(Hints, ATaskWithoutAHintSaysSoAndCountsNothing) {
     loadTask("Обход");
     std::filesystem::remove(hintPath("Обход"));
     TForm1& w = form1();
-    const int before = w.hintCount();
+    const int before = MainWindowProbe::hintCount(w);
     pressHint();
     EXPECT_EQ(dialogs::testHooks().messages, QStringList{kNoHint});
-    EXPECT_EQ(w.hintCount(), before);
+    EXPECT_EQ(MainWindowProbe::hintCount(w), before);
     EXPECT_FALSE(form9().isVisible());
     EXPECT_TRUE(w.isEnabled());
     EXPECT_FALSE(session().runState.runActive);
@@ -301,7 +302,7 @@ TEST_F(Hints, Screenshot) {
     TForm1& w = form1();
     w.show();
     w.resize(1280, 800);
-    w.placeForScreen(1280, 800);
+    MainWindowProbe::placeForScreen(w, 1280, 800);
     loadTask("Дорожка");
     writeHint("Дорожка", kRoadHint);
     setProgram(kPupilProgram);

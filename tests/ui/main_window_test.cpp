@@ -1,3 +1,4 @@
+#include "main_window_probe.h"
 #include "ui_fixture.h"
 
 #include "lang/messages.h"
@@ -48,7 +49,8 @@ TEST_F(MainWindow, StartsWithTheEmptyBoardAndTheDesignedControls) {
     EXPECT_EQ(controls().Label2->text(), QStringLiteral("Задача не загружена"));
     EXPECT_TRUE(controls().SpeedButton2->isChecked());
     EXPECT_FALSE(controls().SpeedButton1->isChecked());
-    EXPECT_EQ(controls().Label5->text(), QString::number(w.hintCount())) << "the hint counter";
+    EXPECT_EQ(controls().Label5->text(), QString::number(MainWindowProbe::hintCount(w)))
+        << "the hint counter";
     EXPECT_FALSE(controls().Label41->text().isEmpty()) << "the footer file's credit line";
     // The start-up board: one start cell at the top left, the executor drawn there facing up.
     EXPECT_EQ(session().board.pole[1][1].kind, kStart);
@@ -58,7 +60,7 @@ TEST_F(MainWindow, StartsWithTheEmptyBoardAndTheDesignedControls) {
 
 TEST_F(MainWindow, PlacesTitleButtonsEditorAndClockForTheScreen) {
     TForm1& w = form1();
-    w.placeForScreen(1024, 768);
+    MainWindowProbe::placeForScreen(w, 1024, 768);
     EXPECT_EQ(controls().BitBtn8->x(), 999);
     EXPECT_EQ(controls().SpeedButton4->x(), 977);
     EXPECT_EQ(controls().SpeedButton3->x(), 955);
@@ -129,7 +131,7 @@ TEST_F(MainWindow, TaskNameFooterAndStatusAreShownAsPlainText) {
 
 TEST_F(MainWindow, LabelsButtonsAndTheProgramViewUseTheirDesignedFonts) {
     TForm1& w = form1();
-    w.placeForScreen(1024, 768);
+    MainWindowProbe::placeForScreen(w, 1024, 768);
     EXPECT_GE(controls().Label3->width(),
               controls().Label3->fontMetrics().horizontalAdvance(QStringLiteral("Циклы:")))
         << "the colon is not cut off";
@@ -147,7 +149,7 @@ TEST_F(MainWindow, LabelsButtonsAndTheProgramViewUseTheirDesignedFonts) {
 TEST_F(MainWindow, TabsAreVisibleInTheEditorAndTheProgramView) {
     TForm1& w = form1();
     w.resize(1024, 768);
-    w.placeForScreen(1024, 768);
+    MainWindowProbe::placeForScreen(w, 1024, 768);
     const auto markPixels = [](const QImage& image) {
         int count = 0;
         for (int y = 0; y < image.height(); ++y) {
@@ -190,7 +192,7 @@ QStringList everyStatusMessage() {
 TEST_F(MainWindow, EveryStatusMessageIsWholeOnA1024By768Screen) {
     TForm1& w = form1();
     w.resize(1024, 768);
-    w.placeForScreen(1024, 768);
+    MainWindowProbe::placeForScreen(w, 1024, 768);
     QString longest;
     for (const QString& text : everyStatusMessage()) {
         w.setStatus(text, Qt::red);
@@ -226,7 +228,7 @@ TEST_F(MainWindow, Screenshot) {
     }
     TForm1& w = form1();
     w.resize(1280, 800);
-    w.placeForScreen(1280, 800);
+    MainWindowProbe::placeForScreen(w, 1280, 800);
     loadTask("Поезд");
     setProgram("программа Поезд\nначало\n  вправо 3\nконец");
     QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);

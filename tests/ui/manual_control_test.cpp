@@ -1,3 +1,4 @@
+#include "main_window_probe.h"
 #include "ui_fixture.h"
 
 #include "field_render/showpole.h"
@@ -48,7 +49,7 @@ protected:
     // The field picture drawn with the executor facing `facing`.
     static QImage pictureFacing(char facing) {
         form1().showpole(facing);
-        return form1().fieldPicture().copy();
+        return MainWindowProbe::fieldPicture(form1()).copy();
     }
 };
 
@@ -113,7 +114,7 @@ TEST_F(ManualControl, ARefusedKeyTurnsOnlyThePicture) {
         controls().BitBtn4->click();
         const Grid before = board().pole;
         press(c.key);
-        const QImage shown = form1().fieldPicture().copy();
+        const QImage shown = MainWindowProbe::fieldPicture(form1()).copy();
         EXPECT_EQ(board().posX, 1) << c.name;
         EXPECT_EQ(board().posY, 1) << c.name;
         EXPECT_EQ(board().heading, 'u') << c.name;
@@ -131,7 +132,7 @@ TEST_F(ManualControl, ARefusedKeyTurnsOnlyThePicture) {
 TEST_F(ManualControl, OtherKeysDoNothing) {
     setTask(kPushRow);
     controls().BitBtn4->click();
-    const QImage before = form1().fieldPicture().copy();
+    const QImage before = MainWindowProbe::fieldPicture(form1()).copy();
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
         {Qt::Key_A, {}},      {Qt::Key_A, Qt::ShiftModifier}, {Qt::Key_Space, {}},
         {Qt::Key_Return, {}}, {Qt::Key_Escape, {}},           {Qt::Key_Shift, {}},
@@ -143,7 +144,7 @@ TEST_F(ManualControl, OtherKeysDoNothing) {
         EXPECT_EQ(board().posX, 1) << key;
         EXPECT_EQ(board().pole[2][1].kind, kRedCube) << key;
     }
-    EXPECT_EQ(form1().fieldPicture(), before);
+    EXPECT_EQ(MainWindowProbe::fieldPicture(form1()), before);
 }
 
 // Closing puts the task back as loaded, open choices and all.

@@ -1,4 +1,5 @@
 // The tale window, the language help and the about window.
+#include "main_window_probe.h"
 #include "succeeded.h"
 #include "ui_fixture.h"
 
@@ -36,10 +37,9 @@ protected:
 
     static TForm10& form10() { return *windows().form10; }
     static std::string taleOf(const std::string& task) { return *talePath(dataDir(), task); }
-    // Loads the task and settles whether it has a tale, as the task chooser does.
+    // Loads the task as the task chooser does, which settles whether it has a tale.
     static void loadWithTale(const std::string& task) {
-        loadTask(task);
-        form1().Loadtale(task);
+        ASSERT_TRUE(form1().loadTaskNamed(task).ok()) << task;
     }
     static void pressTale() { QTest::mouseClick(controls().BitBtn7, Qt::LeftButton); }
 };
@@ -103,7 +103,7 @@ TEST_F(Tales, ATaleThatVanishedAfterTheLoadIsReportedByName) {
 
 // Before any task is loaded there is no tale, whatever files lie in the folder.
 TEST_F(Tales, WithoutALoadedTaskThereIsNoTale) {
-    form1().taleAvailable = false; // as at start-up
+    MainWindowProbe::forgetTale(form1()); // as at start-up
     pressTale();
     EXPECT_EQ(dialogs::testHooks().messages, QStringList{kNoTale});
 }
@@ -282,8 +282,7 @@ TEST_F(Help, Screenshot) {
     control<QTabWidget>(about, "PageControl1")->setCurrentIndex(1);
     about.grab().save(out + QStringLiteral("/about-program.png"));
     about.close();
-    loadTask("Дорожка");
-    form1().Loadtale("Дорожка");
+    ASSERT_TRUE(form1().loadTaskNamed("Дорожка").ok());
     QTest::mouseClick(controls().BitBtn7, Qt::LeftButton);
     windows().form10->grab().save(out + QStringLiteral("/tale.png"));
     windows().form10->BitBtn1Click();

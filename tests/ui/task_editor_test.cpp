@@ -1,6 +1,7 @@
 // The task editor: painting every kind of cell, undo and redo, the refusals, saving all or nothing,
 // and a saved task that loads in the chooser and is solved by its hint on every variant.
 #include "dead_process.h"
+#include "main_window_probe.h"
 #include "ui_fixture.h"
 
 #include "field_render/task_loader.h"
@@ -241,7 +242,7 @@ TEST_F(TaskEditorTest, ASavedTaskLoadsAndItsHintSolvesEveryVariant) {
     ASSERT_TRUE(editor().saveClick());
     loadTask("Выбор");
     EXPECT_EQ(controls().Label2->text(), QStringLiteral("Выбор"));
-    EXPECT_TRUE(form1().goalFile().goal.has_value());
+    EXPECT_TRUE(MainWindowProbe::goalFile(form1()).goal.has_value());
     const TaskForCheck task = loadTaskForCheck(dataDir(), "Выбор");
     ASSERT_TRUE(task.ok);
     const std::optional<std::string> hint = dataPath(dataDir(), {"podskazki", "Выбор.pds"});

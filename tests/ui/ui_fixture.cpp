@@ -1,4 +1,5 @@
 #include "ui_fixture.h"
+#include "main_window_probe.h"
 
 #include "temp_folder.h"
 
@@ -95,10 +96,10 @@ void UiTest::SetUp() {
     form1().setMainEnabled(true);
     startupField(session().board); // every test starts on the empty board, no task loaded
     session().assets.name.clear();
-    form1().loadGoal(""); // no task, no goal
+    MainWindowProbe::loadGoal(form1(), ""); // no task, no goal
     controls().Label2->setText(QStringLiteral("Задача не загружена"));
     form1().resetField();
-    form1().setEditorLines({});
+    form1().clearEditor();
 }
 
 // Timers a test left behind die with its context, so they never fire inside the next test.
@@ -111,7 +112,7 @@ void UiTest::TearDown() {
 void UiTest::loadTask(const std::string& name) {
     const Result<LoadedTask> load = kuzbrik::loadTask(dataDir_, name, session().board, session().assets);
     ASSERT_TRUE(load.ok()) << load.error();
-    form1().showLoadedTask(load.value().oldFormat);
+    MainWindowProbe::showLoadedTask(form1(), load.value().oldFormat);
 }
 
 void UiTest::setProgram(const std::string& text) {

@@ -63,7 +63,7 @@ protected:
     // The window as a new start shows it: no task, an empty editor; the files on disk stay as they are.
     static void freshWindow() {
         unsavedText().hold();
-        form1().setEditorLines({});
+        form1().clearEditor();
         session().assets.name.clear();
         controls().Label2->setText(QStringLiteral("Задача не загружена"));
         controls().BitBtn6->setEnabled(false);
@@ -107,7 +107,7 @@ TEST_F(UnsavedTextTest, LoadingATaskOverAProgramSaysThatCtrlZBringsItBack) {
     EXPECT_EQ(editor().toPlainText(), QStringLiteral("вверх 1"));
     EXPECT_TRUE(note().isEmpty()) << "the note goes once the text changes";
 
-    form1().setEditorLines({});
+    form1().clearEditor();
     form1().taskLoaded("Дорожка", false);
     EXPECT_TRUE(note().isEmpty()) << "an empty editor loses nothing";
 }

@@ -1,5 +1,6 @@
 // The environment's own view settings: highlighting, colour marks and the scale, kept in the user's
 // config folder; the scale factor chosen for a screen; windows drawn at the factor Qt was started with.
+#include "main_window_probe.h"
 #include "ui_fixture.h"
 
 #include "field_render/colour_marks.h"
@@ -50,7 +51,7 @@ TEST_F(ViewSettings, AreOfferedBesideTheSpeedsAndKeptOutsideTheOptionsFile) {
         ->setCurrentIndex(control<QComboBox>(settings, "scaleBox")->findText(QStringLiteral("150 %")));
     QTest::mouseClick(control<QPushButton>(settings, "BitBtn1"), Qt::LeftButton);
     EXPECT_FALSE(controls().Memo1->highlighter().isEnabled()) << "takes effect at once";
-    EXPECT_TRUE(form1().viewSettings().colourMarks);
+    EXPECT_TRUE(MainWindowProbe::viewSettings(form1()).colourMarks);
     const UserSettings saved = loadUserSettings();
     EXPECT_FALSE(saved.highlighting);
     EXPECT_TRUE(saved.colourMarks);

@@ -82,24 +82,21 @@ public:
     Status loadTaskNamed(const std::string& task);
     void showEditorNote(const QString& text);
 
-    // What the window tests look at or drive besides the controls.
-    const QImage& fieldPicture() const { return fieldPic_; }
+private:
+    // The tests' one door to what no control shows (tests/ui/main_window_probe.h).
+    friend struct MainWindowProbe;
+
     void showLoadedTask(bool oldFormat);
     // The places that depend on the screen's size (start-up calls it with the real screen).
     void placeForScreen(int screenWidth, int screenHeight);
     void setEditorLines(const std::vector<std::string>& lines); // one undoable edit
     // Word highlighting in the editor and the program view.
     void setHighlighting(bool on);
-    const UserSettings& viewSettings() const { return viewSettings_; }
     void Label6Click(QObject* sender); // any palette word
-    // Settles at every task load whether the task has a tale; "Сказка" reads taleAvailable.
+    // Settles at every task load whether the task has a tale; "Сказка" reads taleAvailable_.
     void Loadtale(const std::string& taskName);
-    bool taleAvailable = false;
     void loadGoal(const std::string& taskName); // at every task load
-    const GoalFile& goalFile() const { return goalFile_; }
-    int hintCount() const { return hintCount_; }
 
-private:
     // The name of the loaded task as the task label shows it.
     std::string taskName() const;
     std::vector<std::string> editorLines() const;
@@ -250,6 +247,7 @@ private:
     ProgramViewDelegate* viewDelegate_ = nullptr; // draws ListBox1's lines
     DocumentLines* editorLines_ = nullptr;        // Memo1's lines as last read
     int hintCount_ = 0;
+    bool taleAvailable_ = false;
     bool inMouseRelease_ = false;
     QSize screenSize_;  // set by placeForScreen
     GoalFile goalFile_; // the loaded task's goal

@@ -83,7 +83,7 @@ void TForm1::N2Click() {
 
 void TForm1::Loadtale(const std::string& taskName) {
     const std::optional<std::string> path = talePath(session_.dataDir, taskName);
-    taleAvailable = path.has_value() && isRegularFile(*path);
+    taleAvailable_ = path.has_value() && isRegularFile(*path);
 }
 
 } // namespace kuzbrik

@@ -109,7 +109,7 @@ void TForm1::Savehint(const std::string& path) {
 // vanished since is reported by name before anything changes, so the main window stays usable.
 void TForm1::BitBtn7Click() {
     const std::optional<std::string> path = talePath(session_.dataDir, taskName());
-    if (!taleAvailable || !path) {
+    if (!taleAvailable_ || !path) {
         dialogs::message(this, kNoTale);
         return;
     }
