@@ -3,9 +3,7 @@
 #pragma once
 
 #include "exec/move_block.h"
-#include "lang/line_advice.h"
 #include "lang/messages.h"
-#include "lang/program_advice.h"
 
 #include <span>
 #include <string>
@@ -13,21 +11,11 @@
 
 namespace kuzbrik {
 
-struct Explanation {
-    MessageId id;          // a diagnostic or a failure of a run
-    std::string_view text; // the cause and the right form, for any line
-    // A short program that shows the message, and the same program put right; empty where the program
-    // would be too long to read (the limits of the text).
-    std::string_view wrong;
-    std::string_view right;
-    // What builds advice for the pupil's own program, tried first, and for the pupil's own line; none
-    // where the program and the line show nothing beyond the text. A blocked move's advice reads the
-    // block the run recorded instead.
-    ProgramAdvice program = nullptr;
-    LineAdvice line = nullptr;
-};
+// A message's row in the one table of messages (lang/messages.h), as the explanations read it.
+using Explanation = MessageEntry;
 
-std::span<const Explanation> explanations();
+// The rows of the messages that have an explanation: every failure, not the run's modes.
+std::span<const Explanation* const> explanations();
 
 // The entry of the message, or nullptr when it has none (the run's modes).
 const Explanation* findExplanation(MessageId id);

@@ -2,8 +2,11 @@
 // explanations and advice find a message by its identifier; rewording one is a change of one row.
 #pragma once
 
-#include <array>
+#include "lang/line_advice.h"
+#include "lang/program_advice.h"
+
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace kuzbrik {
@@ -63,76 +66,28 @@ enum class MessageId {
 
 inline constexpr std::size_t kMessageCount = static_cast<std::size_t>(MessageId::BlockedRight) + 1;
 
-struct MessageText {
+// A message's row: the text shown and, for a failure, what it means, an example and its advice. A
+// blocked move's text is the prefix its count follows; its advice reads the block the run recorded.
+struct MessageEntry {
     MessageId id;
-    std::string_view text;
+    std::string_view text; // exactly as shown
+    std::string_view explanation =
+        {}; // the cause and the right form, for any line; empty for the run's modes
+    // A short program that shows the message, and the same program put right; empty where the program
+    // would be too long to read (the limits of the text).
+    std::string_view wrong = {};
+    std::string_view right = {};
+    // What builds advice for the pupil's own program, tried first, and for the pupil's own line; none
+    // where the program and the line show nothing beyond the explanation.
+    ProgramAdvice program = nullptr;
+    LineAdvice line = nullptr;
 };
 
-// One row per identifier, in the order of the enum.
-inline constexpr std::array<MessageText, kMessageCount> kMessageTexts{{
-    {MessageId::None, ""},
-    {MessageId::HeaderNotFirst, "Название программы должно стоять в самом начале"},
-    {MessageId::BadFormat, "Неверный формат команды"},
-    {MessageId::SecondStart, "У программы не может быть 2 начала"},
-    {MessageId::StartInsideProcedure, "Программа не может начинаться внутри процедуры"},
-    {MessageId::EndWithoutStart, "Концу должно предшествовать начало"},
-    {MessageId::OpenBranching, "Не завершено ветвление"},
-    {MessageId::OpenLoop, "Не завершен цикл"},
-    {MessageId::ProcedureInsideProcedure, "Процедура не должна начинаться внутри другой процедуры"},
-    {MessageId::ProcedureInsideProgram, "Процедура не может начинаться внутри программы"},
-    {MessageId::ProcedureWithoutName, "У процедуры отсутствует имя"},
-    {MessageId::ProcedureNameOneWord, "Имя процедуры должно быть из одного слова"},
-    {MessageId::DuplicateProcedure, "Две процедуры с одинаковым именем"},
-    {MessageId::TooManyProcedures, "Слишком много процедур"},
-    {MessageId::ProcedureEndOutside, "Строка \"конец процедуры\" должна завершать процедуру"},
-    {MessageId::OutsideProgram, "Строчка оператора вне программы"},
-    {MessageId::OutsideProgramBlock, "Строчка оператора вне блока программы"},
-    {MessageId::TooManyLoops, "Слишком много циклов"},
-    {MessageId::TooManyBranchings, "Слишком много ветвлений"},
-    // The trailing blank belongs to the text.
-    {MessageId::ElseOutsideBranching, "Оператор \"иначе\" используется в конструкции ветвления "},
-    {MessageId::SecondElse, "Это ветвление уже имеет ветвь \"иначе\""},
-    {MessageId::NoSuchProcedure, "Отсутствует процедура с таким именем"},
-    {MessageId::BadVariableName, "Недопустимое имя переменной"},
-    {MessageId::ChoiceWithoutWhen, "После слова \"выбор\" должно идти слово \"когда\""},
-    {MessageId::WhenOutsideChoice, "Оператор \"когда\" должен относиться к оператору \"выбор\""},
-    {MessageId::TooManyWhens, "Слишком много ветвей оператора \"выбор\""},
-    {MessageId::NoLoopToClose, "Нет циклов нуждающихся в завершении"},
-    {MessageId::BranchingEndsWithVse, "Ветвление завершается словом \"все\""},
-    {MessageId::NoBranchingToClose, "Нет ветвлений нуждающихся в завершении"},
-    {MessageId::LoopEndsWithKc, "Цикл завершается словом \"кц\""},
-    {MessageId::UnknownCommand, "Неизвестная команда"},
-    {MessageId::MissingStart, "Отсутствует начало программы"},
-    {MessageId::MissingEnd, "Отсутствует конец программы"},
-    {MessageId::Running, "Исполняю программу"},
-    {MessageId::Debug, "Запущен режим отладки"},
-    {MessageId::HintDemo, "Демонстрирую подсказку к задаче"},
-    {MessageId::HintFailed, "Ошибка в подсказке!"},
-    {MessageId::DebugFinished, "Отладка завершена."},
-    {MessageId::NoCubesSeen, "Не вижу цветных кубиков поблизости"},
-    {MessageId::SeveralCubes, "Рядом несколько цветных кубиков"},
-    {MessageId::NumberTooBig, "Слишком большое число"},
-    {MessageId::NestingTooDeep, "Слишком глубокая вложенность вызовов"},
-    {MessageId::BlockedUp, "Не могу выполнить команду \"ВВЕРХ "},
-    {MessageId::BlockedDown, "Не могу выполнить команду \"ВНИЗ "},
-    {MessageId::BlockedLeft, "Не могу выполнить команду \"ВЛЕВО "},
-    {MessageId::BlockedRight, "Не могу выполнить команду \"ВПРАВО "},
-}};
-
-constexpr bool rowsFollowTheEnum() {
-    for (std::size_t i = 0; i < kMessageTexts.size(); ++i) {
-        if (static_cast<std::size_t>(kMessageTexts[i].id) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(rowsFollowTheEnum(), "every identifier has its row, in the order of the enum");
+// The one table of messages, one row per identifier in the order of the enum.
+std::span<const MessageEntry> messageTable();
 
 // The text of the message; a blocked move's is the prefix its count follows.
-constexpr std::string_view messageText(MessageId id) {
-    return kMessageTexts[static_cast<std::size_t>(id)].text;
-}
+std::string_view messageText(MessageId id);
 
 constexpr bool isTranslatorMessage(MessageId id) {
     return id >= MessageId::HeaderNotFirst && id <= MessageId::MissingEnd;

@@ -41,7 +41,7 @@ TEST(Explanations, EveryMessageHasATextAndEveryFailureAnExplanation) {
             continue;
         }
         ASSERT_NE(entry, nullptr) << messageText(id);
-        EXPECT_FALSE(entry->text.empty()) << messageText(id);
+        EXPECT_FALSE(entry->explanation.empty()) << messageText(id);
         EXPECT_FALSE(explain(id, "").empty()) << messageText(id);
     }
     EXPECT_EQ(findExplanation(MessageId::None), nullptr);
@@ -127,7 +127,8 @@ Shown shownBy(std::string_view text) {
 // its count after it); the right form draws nothing.
 TEST(Explanations, EachExampleShowsItsMessageAndItsRightFormShowsNone) {
     int examples = 0;
-    for (const Explanation& entry : explanations()) {
+    for (const Explanation* row : explanations()) {
+        const Explanation& entry = *row;
         const std::string_view text = messageText(entry.id);
         if (entry.wrong.empty()) {
             EXPECT_TRUE(entry.right.empty()) << text;
@@ -225,12 +226,13 @@ TEST(Explanations, AdviceFromThePupilsLineShowsALineThatWorks) {
 }
 
 TEST(Explanations, LinesThatShowNothingMoreGetTheGeneralText) {
-    const std::string general(findExplanation(MessageId::UnknownCommand)->text);
+    const std::string general(findExplanation(MessageId::UnknownCommand)->explanation);
     EXPECT_EQ(explain(MessageId::UnknownCommand, "иду к кубику"), general);
     EXPECT_EQ(explain(MessageId::UnknownCommand, "конец x конец процедуры"), general)
         << "a word of the language already";
     EXPECT_EQ(explain(MessageId::UnknownCommand, ""), general);
-    EXPECT_EQ(explain(MessageId::SecondStart, "начало"), findExplanation(MessageId::SecondStart)->text);
+    EXPECT_EQ(explain(MessageId::SecondStart, "начало"),
+              findExplanation(MessageId::SecondStart)->explanation);
 }
 
 TEST(Explanations, ABlockedMoveNamesItsWayAndCount) {
@@ -257,7 +259,7 @@ TEST(Explanations, ABlockedMoveNamesItsWayAndCount) {
     context.shown = left;
     EXPECT_NE(explain(MessageId::BlockedLeft, context).find("«пока влево можно повторять»"),
               std::string::npos);
-    EXPECT_EQ(explain(MessageId::BlockedUp, ""), findExplanation(MessageId::BlockedUp)->text)
+    EXPECT_EQ(explain(MessageId::BlockedUp, ""), findExplanation(MessageId::BlockedUp)->explanation)
         << "without the text shown there is no count to name";
 }
 
