@@ -49,4 +49,16 @@ QString plainToolTip(const QString& text) {
     return QStringLiteral("<p style='white-space:pre-wrap'>") + escaped + QStringLiteral("</p>");
 }
 
+QColor statusColour(StatusColour colour) {
+    switch (colour) {
+    case StatusColour::Red:
+        return QColor(255, 0, 0);
+    case StatusColour::Teal:
+        return kTeal;
+    case StatusColour::Black:
+        break;
+    }
+    return QColor(0, 0, 0);
+}
+
 } // namespace kuzbrik

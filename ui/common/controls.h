@@ -2,6 +2,8 @@
 // every window is built from.
 #pragma once
 
+#include "exec/run_host.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -14,6 +16,9 @@ namespace kuzbrik {
 
 inline const QColor kNavy(0, 0, 128);
 inline const QColor kTeal(0, 128, 128);
+
+// The status line's colour for a run's or a check's message.
+QColor statusColour(StatusColour colour);
 
 // Arial at a size in pixels: the face of every caption, label and list.
 QFont arial(int pixels, bool bold = false);

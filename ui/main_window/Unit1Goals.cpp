@@ -16,9 +16,6 @@
 namespace kuzbrik {
 namespace {
 
-const QColor kTealStatus(0, 128, 128);
-const QColor kRedStatus(255, 0, 0);
-
 constexpr int kProgressSteps = 1000;
 constexpr int kProgressDelayMs = 400; // a check that ends sooner shows no progress window
 
@@ -42,7 +39,7 @@ const Goal* TForm1::taskGoal() const {
 
 // The line says what is wrong on the board now; the condition as the teacher wrote it is its tooltip.
 void TForm1::showVerdict(const std::string& text, StatusColour colour, const std::string& condition) {
-    setStatus(QString::fromStdString(text), colour == StatusColour::Teal ? kTealStatus : kRedStatus);
+    setStatus(QString::fromStdString(text), statusColour(colour));
     if (!condition.empty()) {
         Label1->setToolTip(plainToolTip(QString::fromStdString(condition)));
     }

@@ -1,5 +1,6 @@
 #include "ui/main_window/qt_run_host.h"
 
+#include "ui/common/controls.h"
 #include "ui/common/dialogs.h"
 #include "ui/editor/program_view.h"
 
@@ -78,10 +79,7 @@ std::string QtRunHost::statusText() const {
 }
 
 void QtRunHost::setStatus(const std::string& text, StatusColour colour) {
-    const QColor qtColour = colour == StatusColour::Red    ? QColor(255, 0, 0)
-                            : colour == StatusColour::Teal ? QColor(0, 128, 128)
-                                                           : QColor(0, 0, 0);
-    view_.setStatus(QString::fromStdString(text), qtColour);
+    view_.setStatus(QString::fromStdString(text), statusColour(colour));
     statusMessage_ = MessageId::None;
     mustShow_ = true;
 }
