@@ -216,8 +216,7 @@ static_assert(rowsFollowTheEnum(), "every identifier has its row, in the order o
 // Every message but the run's modes (and None) says what it means.
 constexpr bool everyFailureIsExplained() {
     for (const MessageEntry& entry : kMessages) {
-        const bool mode = entry.id == MessageId::None ||
-                          (entry.id >= MessageId::Running && entry.id <= MessageId::DebugFinished);
+        const bool mode = entry.id == MessageId::None || isRunMode(entry.id);
         if (entry.explanation.empty() != mode) {
             return false;
         }

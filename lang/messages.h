@@ -89,6 +89,11 @@ std::span<const MessageEntry> messageTable();
 // The text of the message; a blocked move's is the prefix its count follows.
 std::string_view messageText(MessageId id);
 
+// What a run says while it goes and when a hint or a debug run ends: these explain nothing.
+constexpr bool isRunMode(MessageId id) {
+    return id >= MessageId::Running && id <= MessageId::DebugFinished;
+}
+
 constexpr bool isTranslatorMessage(MessageId id) {
     return id >= MessageId::HeaderNotFirst && id <= MessageId::MissingEnd;
 }

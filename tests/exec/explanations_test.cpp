@@ -23,10 +23,6 @@ std::vector<MessageId> everyMessage() {
 
 // The texts of a run that are no failure: its modes and the end of a debug run. A failing hint is the
 // teacher's to mend, not the pupil's.
-bool isRunMode(MessageId id) {
-    return id >= MessageId::Running && id <= MessageId::DebugFinished;
-}
-
 TEST(Explanations, EveryMessageHasATextAndEveryFailureAnExplanation) {
     std::set<std::string_view> texts;
     for (const MessageId id : everyMessage()) {
