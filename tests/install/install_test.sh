@@ -21,9 +21,11 @@ pupils=(ivanov petrova) # the pupils' accounts the guide names
 class_group=klass5a
 made_accounts=()
 made_group=
+made_teachers_group=
 cleanup() {
     for account in "${made_accounts[@]}"; do userdel "$account" 2>/dev/null || true; done
     if [ -n "$made_group" ]; then groupdel "$class_group" 2>/dev/null || true; fi
+    if [ -n "$made_teachers_group" ]; then groupdel uchitelya 2>/dev/null || true; fi
     chmod -R u+w "$tmp"
     rm -rf "$tmp"
 }
@@ -180,6 +182,7 @@ if [ "$(id -u)" -eq 0 ]; then
         fi
     done
     getent group "$class_group" >/dev/null || made_group=1
+    getent group uchitelya >/dev/null || made_teachers_group=1 # the guide's teachers' group
     printf '#!/bin/sh\nPATH=/usr/sbin:/sbin:$PATH exec "$@"\n' >"$shim/sudo" # sudo's path has sbin
     chmod 755 "$shim/sudo"
 fi
@@ -295,6 +298,62 @@ if [ "$(id -u)" -eq 0 ]; then
     run_as=()
 else
     echo "not root: the guide's $guide_skipped blocks for a class of accounts and their check are left out" >&2
+fi
+
+# --- A class the pupils hand in to -------------------------------------------------------------------
+# A teacher's account of the teachers' group makes a class; each pupil's account hands in into the own
+# folder only. A pupil can neither list the pupils' folders nor read, change, remove or hand in for
+# another pupil's work; the teacher reads all of it and the report marks it. As root only.
+if [ "$(id -u)" -eq 0 ]; then
+    teacher_account=uchitel
+    teachers_group=uchitelya
+    getent group "$teachers_group" >/dev/null || groupadd "$teachers_group"
+    if ! id "$teacher_account" >/dev/null 2>&1; then
+        useradd --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
+            -G "$teachers_group" "$teacher_account"
+        made_accounts+=("$teacher_account")
+    fi
+    as() {
+        local account=$1
+        shift
+        mkdir -p "$tmp/home/$account"
+        chown "$account:" "$tmp/home/$account"
+        setpriv --reuid="$account" --regid="$account" --init-groups env -i HOME="$tmp/home/$account" \
+            PATH="$prefix/bin:/usr/bin:/bin" LANG=C.UTF-8 USER="$account" LOGNAME="$account" "$@"
+    }
+    works=$tmp/srv/5б-работы
+    install -d -o "$teacher_account" -g "$teachers_group" -m 755 "$works"
+    as "$teacher_account" kuzbrik-cli class init "$works" --data "$source/data" --tasks Лесенка \
+        --group "$teachers_group" >/dev/null || fail "the teacher's account cannot make a class"
+    mkdir -p "$tmp/programs"
+    cp "$source/tests/solutions/Лесенка.prg" "$tmp/programs/solved.prg"
+    printf 'начало\n  вправо 1\nконец\n' >"$tmp/programs/unsolved.prg"
+    chmod -R a+rX "$tmp/programs"
+    as ivanov kuzbrik-cli class hand-in "$works" --task Лесенка "$tmp/programs/unsolved.prg" >/dev/null &&
+        as ivanov kuzbrik-cli class hand-in "$works" --task Лесенка "$tmp/programs/solved.prg" >/dev/null ||
+        fail "ivanov cannot hand in"
+    as petrova kuzbrik-cli class hand-in "$works" --task Лесенка "$tmp/programs/unsolved.prg" >/dev/null ||
+        fail "petrova cannot hand in"
+    handed_in() { as "$teacher_account" find "$works/сдано/$1" -type f -name 'Лесенка*' | wc -l; }
+    [ "$(handed_in ivanov)" = 2 ] || fail "ivanov's two hand-ins are not both kept: $(handed_in ivanov)"
+    [ "$(handed_in petrova)" = 1 ] || fail "petrova's hand-in is not there"
+    ivanovs=$(as "$teacher_account" find "$works/сдано/ivanov" -type f -name 'Лесенка*' | head -n 1)
+    as petrova ls "$works/сдано" >/dev/null 2>&1 && fail "petrova can list the pupils' folders"
+    as petrova ls "$works/сдано/ivanov" >/dev/null 2>&1 && fail "petrova can list ivanov's folder"
+    as petrova cat "$ivanovs" >/dev/null 2>&1 && fail "petrova can read ivanov's hand-in"
+    as petrova touch "$works/сдано/ivanov/подброшено" 2>/dev/null && fail "petrova can write into ivanov's folder"
+    as petrova rm -rf "$works/сдано/ivanov" 2>/dev/null
+    as petrova mv "$works/сдано/ivanov" "$works/сдано/ivanov-старое" 2>/dev/null &&
+        fail "petrova can rename ivanov's folder"
+    as petrova kuzbrik-cli class hand-in "$works" --task Лесенка --pupil ivanov "$tmp/programs/unsolved.prg" \
+        >/dev/null 2>&1 && fail "petrova can hand in as ivanov"
+    [ "$(handed_in ivanov)" = 2 ] || fail "petrova changed ivanov's hand-ins"
+    report=$(as "$teacher_account" kuzbrik-cli class report "$works" --jobs 2 2>/dev/null) ||
+        fail "the teacher's account cannot make the class's report"
+    grep -q '^ivanov,.*,1$' <<<"${report//$'\r'/}" || fail "ivanov's solved task is not in the report: $report"
+    grep -q '^petrova,.*,0$' <<<"${report//$'\r'/}" || fail "petrova's row is not in the report: $report"
+    told=$(as ivanov kuzbrik --set-class "$works" 2>&1) || fail "ivanov cannot join the class: $told"
+    echo "a class of two pupils' accounts and a teacher's account: checked"
 fi
 
 # --- Nothing was written under the prefix ---------------------------------------------------------
