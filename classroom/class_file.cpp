@@ -2,6 +2,8 @@
 
 #include <set>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kuzbrik::classroom {
 namespace {
@@ -21,6 +23,13 @@ bool fitsOnLine(const std::string& text) {
         }
     }
     return true;
+}
+
+void giveToFolderOwner(const std::string& file, const std::string& folder) {
+    struct stat info {};
+    if (::geteuid() == 0 && ::stat(folder.c_str(), &info) == 0 && info.st_uid != 0) {
+        ::chown(file.c_str(), info.st_uid, static_cast<gid_t>(-1));
+    }
 }
 
 std::string classFileText(const std::string& title, const std::string& tasksFolder,

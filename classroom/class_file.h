@@ -28,4 +28,8 @@ Result<ClassFolder> parseClassFile(const std::string& text, const std::string& p
 // other control characters.
 bool fitsOnLine(const std::string& text);
 
+// Root writing into a pupil's folder (a teacher importing earlier work) gives the file to the
+// folder's owner, so that the pupil can read and replace it later.
+void giveToFolderOwner(const std::string& file, const std::string& folder);
+
 } // namespace kuzbrik::classroom

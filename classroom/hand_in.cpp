@@ -171,6 +171,7 @@ Result<std::string> writeHandIn(const ClassFolder& folder, HandIn handIn) {
         ::unlink(temporary.c_str());
         return writeFailure(own, error);
     }
+    giveToFolderOwner(temporary, own);
     std::string placed;
     if (const int error = placeUnderNewName(own, handIn.task, temporary, placed); error != 0) {
         ::unlink(temporary.c_str());

@@ -4,6 +4,7 @@
 
 #include "as_ordinary_user.h"
 #include "case_name.h"
+#include "classroom/progress.h"
 
 #include <unistd.h>
 
@@ -77,7 +78,18 @@ TEST_F(JoinClassTest, FolderRootMakesForAnExistingAccountIsThatAccounts) {
     ASSERT_EQ(::stat(pupilFolder(folder, "nobody").c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, 65534u);
     EXPECT_EQ(modeOf(pupilFolder(folder, "nobody")), 02770u);
-    EXPECT_EQ(asOrdinaryUser([&] { return joinClass(folder, "nobody").error(); }), "");
+    // What root hands in there is the pupil's too: the pupil reads it and keeps the progress copy.
+    const HandIn imported = handIn("Лесенка", "nobody", 0, 1);
+    const Result<std::string> written = writeHandIn(folder, imported);
+    ASSERT_TRUE(succeeded(written));
+    ASSERT_TRUE(succeeded(recordHandIn(folder, imported)));
+    const std::string answer = asOrdinaryUser([&] {
+        const HandIn own = handIn("Улитка", "nobody", 1, 4);
+        return joinClass(folder, "nobody").error() + "|" + readHandIn(written.value()).error() + "|" +
+               writeHandIn(folder, own).error() + "|" + recordHandIn(folder, own).error();
+    });
+    EXPECT_EQ(answer, "|||");
+    EXPECT_EQ(progressFromHandIns(pupilFolder(folder, "nobody")).size(), 2u);
 }
 
 struct LoginCase {
