@@ -221,7 +221,8 @@ Result<ClassFolder> openClass(const std::string& dir) {
     if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) {
         return Result<ClassFolder>::failure("В папке " + dir + " нет класса: нет файла " + kClassFileName);
     }
-    const FileResult text = readFileBytes(path, kMaxSettingsFileBytes);
+    // A teacher may have edited it in a Windows-1251 editor.
+    const FileResult text = readTextFile(path, kMaxSettingsFileBytes);
     if (!text.ok()) {
         return Result<ClassFolder>::failure(text.error());
     }

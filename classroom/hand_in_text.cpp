@@ -90,12 +90,12 @@ public:
             return fail("нет строки «" + std::string(kFirstLine) + "»");
         }
         for (next = 1; next < lines.size() && !lines[next].empty(); ++next) {
-            const std::size_t colon = lines[next].find(": ");
+            const std::size_t colon = lines[next].find(':');
             if (colon == std::string::npos) {
                 return failAt(next + 1, "нет двоеточия после названия строки");
             }
             const std::string key = lines[next].substr(0, colon);
-            if (!values_.emplace(key, lines[next].substr(colon + 2)).second) {
+            if (!values_.emplace(key, valueAfterColon(lines[next], colon)).second) {
                 return failAt(next + 1, "строка «" + key + "» повторена");
             }
         }

@@ -198,5 +198,15 @@ TEST_F(ClassFolderTest, OlderReadersPassOverKeysTheyDoNotKnow) {
     EXPECT_EQ(opened.value().tasks, std::vector<std::string>{"А"});
 }
 
+TEST_F(ClassFolderTest, ClassFileEditedInWindows1251WithoutBlanksReads) {
+    temp.write("класс/класс.txt",
+               "kuzbrik class 1\ntitle:5 \xC1\ntasks:\xE7\xE0\xE4\xE0\xF7\xE8\ntask:\xC0\n");
+    const Result<ClassFolder> opened = openClass(folder.dir);
+    ASSERT_TRUE(succeeded(opened));
+    EXPECT_EQ(opened.value().title, "5 Б");
+    EXPECT_EQ(opened.value().dataDir, folder.dir + "/задачи");
+    EXPECT_EQ(opened.value().tasks, std::vector<std::string>{"А"});
+}
+
 } // namespace
 } // namespace kuzbrik::testing
