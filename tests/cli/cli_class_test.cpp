@@ -66,6 +66,16 @@ TEST_F(CliClass, HandInIsCheckedOnEveryVariantAndWrittenWithItsResult) {
     EXPECT_TRUE(progress.ends_with("\t3\n")) << progress;
 }
 
+TEST_F(CliClass, InitTakesTheTasksNamedAndReferenceOnRequest) {
+    temp_.write("data/usl/Другая.goal", "исполнитель a1\n");
+    const CliResult made = cli({"class", "init", temp_.at("второй"), "--data", temp_.at("data"), "--tasks",
+                                "Другая, Путь", "--refer", "--title", "7 А"});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_EQ(TempFolder::read(temp_.at("второй/класс.txt")),
+              "kuzbrik class 1\ntitle: 7 А\ntasks: " + temp_.at("data") + "\ntask: Другая\ntask: Путь\n");
+    EXPECT_FALSE(fs::exists(temp_.at("второй/задачи")));
+}
+
 TEST_F(CliClass, EmptyProgramIsNotHandedIn) {
     const CliResult result =
         cli({"class", "hand-in", classDir(), "--task", "Путь", "--pupil", "ivanov", program("")});
