@@ -104,8 +104,9 @@ for ((p = 1; p <= pupils; p++)); do
     done <"$work/log/$login.ok"
     found=$(echo "$counts" | awk -v l="$login" '$1 == l { print $2 }')
     [ -n "$found" ] || fail "$login: no folder"
-    [ "$found" -ge "$ok" ] && [ "$found" -le $((ok + killed)) ] ||
+    if [ "$found" -lt "$ok" ] || [ "$found" -gt $((ok + killed)) ]; then
         fail "$login: $found hand-ins, $ok reported and $killed killed"
+    fi
 done
 folders=$(echo "$counts" | wc -l)
 [ "$folders" -eq "$pupils" ] || fail "$folders pupils' folders, not $pupils"
