@@ -334,10 +334,10 @@ if [ "$(id -u)" -eq 0 ]; then
         fail "ivanov cannot hand in"
     as petrova kuzbrik-cli class hand-in "$works" --task Лесенка "$tmp/programs/unsolved.prg" >/dev/null ||
         fail "petrova cannot hand in"
-    handed_in() { as "$teacher_account" find "$works/сдано/$1" -type f -name 'Лесенка*' | wc -l; }
+    handed_in() { as "$teacher_account" find "$works/сдано/$1" -type f -name '*.сдача' | wc -l; }
     [ "$(handed_in ivanov)" = 2 ] || fail "ivanov's two hand-ins are not both kept: $(handed_in ivanov)"
     [ "$(handed_in petrova)" = 1 ] || fail "petrova's hand-in is not there"
-    ivanovs=$(as "$teacher_account" find "$works/сдано/ivanov" -type f -name 'Лесенка*' | head -n 1)
+    ivanovs=$(as "$teacher_account" find "$works/сдано/ivanov" -type f -name '*.сдача' | head -n 1)
     as petrova ls "$works/сдано" >/dev/null 2>&1 && fail "petrova can list the pupils' folders"
     as petrova ls "$works/сдано/ivanov" >/dev/null 2>&1 && fail "petrova can list ivanov's folder"
     as petrova cat "$ivanovs" >/dev/null 2>&1 && fail "petrova can read ivanov's hand-in"
