@@ -38,8 +38,8 @@ ClassReport smallReport() {
 }
 
 TEST(ReportCsv, WritesOneRowPerPupilAndTheHeaderOnlyWhenAsked) {
-    const std::string rows = "anna,Аня Петрова,1/1,2/2,2\r\n"
-                             "'=boris,\"Боря, \"\"Б\"\"\",0/1,1/2,0\r\n"
+    const std::string rows = "anna,Аня Петрова,1 из 1,2 из 2,2\r\n"
+                             "'=boris,\"Боря, \"\"Б\"\"\",0 из 1,1 из 2,0\r\n"
                              "vera,,,,0\r\n";
     EXPECT_EQ(reportCsv(smallReport(), true),
               kByteOrderMark + "login,name,Лесенка,Светофор,solved\r\n" + rows);
@@ -63,11 +63,14 @@ TEST(ReportHtml, EscapesWhatPupilsTypedAndDrawsTheFailingBoards) {
     report.title = "5 Б & <i>";
     report.rows[0].pupil.displayName = "<script>alert('x')</script>";
     report.rows[1].cells[0].reason = "строка \"<b>\"";
+    report.rows[2].pupil.displayName = "=1+1";
     const std::string html = reportHtml(report);
     EXPECT_EQ(html.find("<script"), std::string::npos);
     EXPECT_NE(html.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"), std::string::npos);
     EXPECT_NE(html.find("5 Б &amp; &lt;i&gt;"), std::string::npos);
     EXPECT_NE(html.find("строка &quot;&lt;b&gt;&quot;"), std::string::npos);
+    // A spreadsheet opening the page must not take a name for a formula.
+    EXPECT_NE(html.find("&#39;=1+1 (vera)"), std::string::npos);
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
     // The legend names every mark; the unsolved cells (boris's two) have a board each.
     for (const char* words : {"решена на всех вариантах", "сдана, не решена", "не сдана"}) {
