@@ -128,11 +128,14 @@ Result<ClassReport> buildReport(const ClassFolder& folder, const ReportOptions& 
     }
     ClassReport report{folder.title, folder.tasks, {}};
     const std::vector<std::string> logins = pupilLogins(folder);
+    const ReportCell emptyCell;
     const auto [begin, end] = shardRange(logins.size(), options.shard);
     for (std::size_t i = begin; i < end; ++i) {
         ReportRow row;
         row.pupil.login = logins[i];
-        row.cells.resize(folder.tasks.size());
+        // Copies of an empty cell rather than resize(): value-initialising a cell would zero all of its
+        // room for a board (14 KB), touching memory the empty cells never use.
+        row.cells.assign(folder.tasks.size(), emptyCell);
         report.rows.push_back(std::move(row));
     }
     const std::vector<WorkItem> items = handInsToCheck(folder, report.rows, options.jobs);
