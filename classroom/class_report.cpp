@@ -118,6 +118,10 @@ Result<ClassReport> buildReport(const ClassFolder& folder, const ReportOptions& 
     std::vector<PreparedProgram> programs(
         static_cast<std::size_t>(parallelThreads(report.rows.size(), options.jobs)));
     parallelFor(report.rows.size(), options.jobs, [&](std::size_t row, int worker) {
+        if (cancelled || (options.cancel && options.cancel->load(std::memory_order_relaxed))) {
+            cancelled = true; // the other pupils' folders are not even listed
+            return;
+        }
         for (const auto& [task, file] : newestHandIns(pupilFolder(folder, report.rows[row].pupil.login))) {
             const auto at = std::find(folder.tasks.begin(), folder.tasks.end(), task);
             if (at == folder.tasks.end() || cancelled) {
