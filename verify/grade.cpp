@@ -4,7 +4,7 @@
 #include "files/program_file.h"
 #include "text/case_fold.h"
 #include "text/encoding.h"
-#include "text/escape.h"
+#include "verify/csv_field.h"
 #include "verify/folder_listing.h"
 #include "verify/goal_words.h"
 #include "verify/variant_runner.h"
@@ -20,17 +20,22 @@ namespace {
 
 constexpr std::string_view kProgramExtension = ".prg";
 
+PreparedProgram unusableProgram(std::string reason) {
+    PreparedProgram program;
+    program.problem = std::move(reason);
+    return program;
+}
+
 GradeRow gradeOne(const Board& task, const Goal& goal, const std::string& path, const CheckOptions& options) {
     GradeRow row;
     row.file = decodeFileText(std::filesystem::path(path).filename().string());
     LinesResult file = readProgramFile(path);
-    PreparedProgram program;
-    if (file.ok()) {
-        program = prepareProgram(std::move(file).value());
-    } else {
-        // Fails every variant with its reason, as a program that does not translate does.
-        program.problem = capitalisedFirst(describeReadFailure(row.file, file.error()));
-    }
+    // Made once, in place: a translated program's tables take half a megabyte, and a second one
+    // alive beside it makes the allocator hand memory back and fault it in again for every file. A
+    // file that cannot be read fails every variant with its reason, as one that does not translate.
+    PreparedProgram program =
+        file.ok() ? prepareProgram(std::move(file).value())
+                  : unusableProgram(capitalisedFirst(describeReadFailure(row.file, file.error())));
     row.translates = program.ready;
     const CheckReport report = checkPreparedProgram(task, goal, program, options);
     row.passed = report.passed;
@@ -42,23 +47,6 @@ GradeRow gradeOne(const Board& task, const Goal& goal, const std::string& path, 
         row.message = report.firstFailure->reason;
     }
     return row;
-}
-
-// A field a spreadsheet shows as written: controls escaped, a formula's first sign behind an
-// apostrophe, and quotes around a comma or a quote.
-std::string csvField(const std::string& raw) {
-    std::string text = escapedControls(raw);
-    if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos) {
-        text.insert(0, 1, '\'');
-    }
-    if (text.find_first_of(",\"") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c == '"' ? "\"\"" : std::string(1, c);
-    }
-    return quoted + "\"";
 }
 
 } // namespace
@@ -117,8 +105,13 @@ std::vector<GradeRow> gradePrograms(const Board& task, const Goal& goal,
 }
 
 std::string gradeCsv(const std::vector<GradeRow>& rows) {
-    std::string csv = "\xEF\xBB\xBF"
-                      "file,translates,passed,total,first_failing,message\r\n";
+    return gradeCsv(rows, true);
+}
+
+std::string gradeCsv(const std::vector<GradeRow>& rows, bool withHeader) {
+    std::string csv =
+        withHeader ? std::string(kCsvByteOrderMark) + "file,translates,passed,total,first_failing,message\r\n"
+                   : std::string();
     for (const GradeRow& row : rows) {
         csv += csvField(row.file) + "," + (row.translates ? "yes" : "no") + "," + std::to_string(row.passed) +
                "," + std::to_string(row.total) + "," +

@@ -27,6 +27,9 @@ struct PreparedProgram {
 
 // The lines become the program's run listing: a caller that no longer needs them moves them in.
 PreparedProgram prepareProgram(std::vector<std::string> lines);
+// The same into a program prepared before, whose tables (half a megabyte) are reused: a check of many
+// programs one after another then neither allocates them again nor faults their memory in afresh.
+void prepareProgramInto(PreparedProgram& prepared, std::vector<std::string> lines);
 
 struct VariantVerdict {
     bool solved = false;
@@ -44,6 +47,8 @@ public:
     VariantRunner(const Board& task, const Goal& goal, PreparedProgram& program, VerifySettings settings);
 
     VariantVerdict run(VariantNumber variant);
+    // The board as the last run left it.
+    const Board& board() const { return board_; }
 
 private:
     Board board_;
@@ -51,5 +56,15 @@ private:
     PreparedProgram& program_;
     VerifySettings settings_;
 };
+
+struct VariantOutcome {
+    VariantVerdict verdict;
+    Board board; // the final board of the run
+};
+
+// One variant run alone, for the picture of how it ended (a report's failing variant); a program
+// that is not ready leaves the variant as it starts.
+VariantOutcome runVariantBoard(const Board& task, const Goal& goal, PreparedProgram& program,
+                               VerifySettings settings, VariantNumber variant);
 
 } // namespace kuzbrik
