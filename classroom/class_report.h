@@ -36,6 +36,7 @@ struct ReportCell {
     std::optional<VariantNumber> firstFailing;
     std::string reason;                // why the first failing variant failed, or why the hand-in is unusable
     std::optional<Board> failingBoard; // the final board of the first failing variant
+    std::string pupilName;             // the display name the hand-in carries
 };
 
 struct ReportRow {
@@ -72,6 +73,9 @@ struct ReportOptions {
 
 // Errors: the class file or a task of the class cannot be read.
 Result<ClassReport> buildReport(const ClassFolder& folder, const ReportOptions& options);
+
+// "30 pupils, 13 tasks: 250 of 390 solved on every variant", like grade's summary line.
+std::string reportSummary(const ClassReport& report);
 
 // One row per pupil: login, name, a column per task ("6/8", "8/8", "0/8", empty when nothing was
 // handed in), solved tasks. UTF-8 with a byte order mark and the header only when `withHeader`

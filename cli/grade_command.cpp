@@ -2,15 +2,14 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 
+#include "classroom/class_report.h"
 #include "cli/arguments.h"
-#include "files/results.h"
+#include "cli/table_file.h"
 #include "text/file_set.h"
 #include "verify/grade.h"
 #include "verify/task_for_check.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -27,6 +26,7 @@ struct GradeRequest {
     std::string out; // empty: the CSV goes to stdout
     int jobs = 1;
     CheckOptions options;
+    classroom::Shard shard;
 };
 
 std::optional<long long> readNumberOption(const ParsedArguments& parsed, const std::string& name,
@@ -44,7 +44,7 @@ std::optional<long long> readNumberOption(const ParsedArguments& parsed, const s
 
 std::optional<GradeRequest> readGradeRequest(const std::vector<std::string>& args) {
     const Result<ParsedArguments> read =
-        parseArguments(args, {"--data", "--task", "--jobs", "--max-lines", "--out"}, {});
+        parseArguments(args, {"--data", "--task", "--jobs", "--max-lines", "--out", "--shard"}, {});
     if (!read.ok()) {
         usageError(read.error());
         return std::nullopt;
@@ -60,6 +60,7 @@ std::optional<GradeRequest> readGradeRequest(const std::vector<std::string>& arg
                          parsed.positional.front(),
                          parsed.options.count("--out") ? parsed.options.at("--out") : "",
                          static_cast<int>(std::max(1U, std::thread::hardware_concurrency())),
+                         {},
                          {}};
     bool bad = false;
     if (const auto jobs = readNumberOption(parsed, "--jobs", 1, kMaxJobs, bad)) {
@@ -69,28 +70,16 @@ std::optional<GradeRequest> readGradeRequest(const std::vector<std::string>& arg
             readNumberOption(parsed, "--max-lines", 0, std::numeric_limits<long long>::max(), bad)) {
         request.options.run.lineLimit = *limit;
     }
+    if (parsed.options.count("--shard")) {
+        const Result<classroom::Shard> shard = classroom::parseShard(parsed.options.at("--shard"));
+        if (shard.ok()) {
+            request.shard = shard.value();
+        } else {
+            usageError("--shard: " + shard.error());
+            bad = true;
+        }
+    }
     return bad ? std::nullopt : std::optional<GradeRequest>(request);
-}
-
-// A table for a device or a pipe (/dev/null, /dev/stdout, a named pipe) is written straight into it;
-// a file is replaced whole, through a temporary file beside it, so a failed write leaves the old one.
-Status writeTable(const std::string& path, const std::string& csv) {
-    std::error_code ec;
-    const std::filesystem::file_type type = std::filesystem::status(path, ec).type();
-    if (type != std::filesystem::file_type::character && type != std::filesystem::file_type::fifo) {
-        return saveFile(path, csv);
-    }
-    std::FILE* stream = std::fopen(path.c_str(), "wb");
-    if (stream == nullptr) {
-        return Status::failure("Не удалось записать файл " + path + ": " + describeFileError(errno));
-    }
-    const bool written = std::fwrite(csv.data(), 1, csv.size(), stream) == csv.size();
-    const int writeError = errno;
-    if (std::fclose(stream) != 0 || !written) {
-        return Status::failure("Не удалось записать файл " + path + ": " +
-                               describeFileError(written ? errno : writeError));
-    }
-    return Done{};
 }
 
 } // namespace
@@ -115,9 +104,14 @@ int gradeCommand(const std::vector<std::string>& args) {
     if (!programs.ok()) {
         return usageError(programs.error());
     }
+    // A shard grades its contiguous block of the sorted files; only the first one writes the header.
+    const std::vector<std::string>& all = programs.value();
+    const auto [begin, end] = classroom::shardRange(all.size(), request->shard);
+    const std::vector<std::string> block(all.begin() + static_cast<std::ptrdiff_t>(begin),
+                                         all.begin() + static_cast<std::ptrdiff_t>(end));
     const std::vector<GradeRow> rows =
-        gradePrograms(task.board, task.goal, programs.value(), request->options, request->jobs);
-    const std::string csv = gradeCsv(rows);
+        gradePrograms(task.board, task.goal, block, request->options, request->jobs);
+    const std::string csv = gradeCsv(rows, request->shard.index == 1);
     if (request->out.empty()) {
         out() << csv;
         std::fflush(stdout);

@@ -4,7 +4,7 @@
 #include "files/program_file.h"
 #include "text/case_fold.h"
 #include "text/encoding.h"
-#include "text/escape.h"
+#include "verify/csv_field.h"
 #include "verify/folder_listing.h"
 #include "verify/goal_words.h"
 #include "verify/variant_runner.h"
@@ -42,23 +42,6 @@ GradeRow gradeOne(const Board& task, const Goal& goal, const std::string& path, 
         row.message = report.firstFailure->reason;
     }
     return row;
-}
-
-// A field a spreadsheet shows as written: controls escaped, a formula's first sign behind an
-// apostrophe, and quotes around a comma or a quote.
-std::string csvField(const std::string& raw) {
-    std::string text = escapedControls(raw);
-    if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos) {
-        text.insert(0, 1, '\'');
-    }
-    if (text.find_first_of(",\"") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c == '"' ? "\"\"" : std::string(1, c);
-    }
-    return quoted + "\"";
 }
 
 } // namespace
@@ -117,8 +100,13 @@ std::vector<GradeRow> gradePrograms(const Board& task, const Goal& goal,
 }
 
 std::string gradeCsv(const std::vector<GradeRow>& rows) {
-    std::string csv = "\xEF\xBB\xBF"
-                      "file,translates,passed,total,first_failing,message\r\n";
+    return gradeCsv(rows, true);
+}
+
+std::string gradeCsv(const std::vector<GradeRow>& rows, bool withHeader) {
+    std::string csv =
+        withHeader ? std::string(kCsvByteOrderMark) + "file,translates,passed,total,first_failing,message\r\n"
+                   : std::string();
     for (const GradeRow& row : rows) {
         csv += csvField(row.file) + "," + (row.translates ? "yes" : "no") + "," + std::to_string(row.passed) +
                "," + std::to_string(row.total) + "," +

@@ -45,6 +45,9 @@ std::vector<GradeRow> gradePrograms(const Board& task, const Goal& goal,
 // as \xNN, and a field that a spreadsheet would take as a formula (starting with =, +, - or @) gets a
 // leading apostrophe.
 std::string gradeCsv(const std::vector<GradeRow>& rows);
+// The same rows without the mark and the header unless `withHeader`: the blocks of a grade split
+// into shards, concatenated in order with only the first one's header, are the whole table.
+std::string gradeCsv(const std::vector<GradeRow>& rows, bool withHeader);
 
 // "30 programs: 25 solved, 5 not solved", and when only a sample of the variants was run
 // " (on a sample of 10000 variants out of 123456)".

@@ -62,4 +62,15 @@ VariantVerdict VariantRunner::run(VariantNumber variant) {
     return {unmet.empty(), std::move(unmet)};
 }
 
+VariantOutcome runVariantBoard(const Board& task, const Goal& goal, PreparedProgram& program,
+                               VerifySettings settings, VariantNumber variant) {
+    VariantRunner runner(task, goal, program, settings);
+    VariantVerdict verdict = runner.run(variant);
+    Board board = runner.board();
+    if (!program.ready) {
+        instantiateVariant(board, variant); // nothing ran: the variant as it starts
+    }
+    return {std::move(verdict), std::move(board)};
+}
+
 } // namespace kuzbrik

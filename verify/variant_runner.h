@@ -44,6 +44,8 @@ public:
     VariantRunner(const Board& task, const Goal& goal, PreparedProgram& program, VerifySettings settings);
 
     VariantVerdict run(VariantNumber variant);
+    // The board as the last run left it.
+    const Board& board() const { return board_; }
 
 private:
     Board board_;
@@ -51,5 +53,15 @@ private:
     PreparedProgram& program_;
     VerifySettings settings_;
 };
+
+struct VariantOutcome {
+    VariantVerdict verdict;
+    Board board; // the final board of the run
+};
+
+// One variant run alone, for the picture of how it ended (a report's failing variant); a program
+// that is not ready leaves the variant as it starts.
+VariantOutcome runVariantBoard(const Board& task, const Goal& goal, PreparedProgram& program,
+                               VerifySettings settings, VariantNumber variant);
 
 } // namespace kuzbrik
