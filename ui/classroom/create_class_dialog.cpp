@@ -5,6 +5,7 @@
 #include "ui/common/dialogs.h"
 #include "verify/task_for_check.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -139,7 +140,9 @@ void CreateClassDialog::createClicked() {
     options.copyTasks = copyTasks_->isChecked();
     options.title = titleEdit_->text().trimmed().toStdString();
     options.group = groupEdit_->text().trimmed().toStdString();
+    QApplication::setOverrideCursor(Qt::WaitCursor); // copying the tasks to a share takes a moment
     const Result<classroom::ClassFolder> made = classroom::createClass(folder.toStdString(), options);
+    QApplication::restoreOverrideCursor();
     if (!made.ok()) {
         dialogs::message(this, QString::fromStdString(made.error()));
         return;

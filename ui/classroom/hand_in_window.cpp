@@ -97,7 +97,7 @@ void HandInWindow::fill(const classroom::ReportCell& cell) {
     const classroom::TaskProgress& progress = cell.progress;
     QString result =
         QString::fromStdString(classroom::markSymbol(progress) + "  " + classroom::markWords(progress));
-    if (progress.total > 0) {
+    if (progress.total > 0 && progress.mark != classroom::TaskMark::Partly) {
         result += QStringLiteral(" (вариантов решено: %1 из %2)").arg(progress.passed).arg(progress.total);
     }
     result_->setText(result);

@@ -208,7 +208,6 @@ void fillProgressTable(QTableWidget& table, const classroom::ClassReport& report
     }
     if (reshaped) {
         table.resizeColumnsToContents();
-        table.resizeRowsToContents();
     }
     if (currentRow >= 0 && currentColumn >= 0) {
         table.setCurrentCell(currentRow, currentColumn);

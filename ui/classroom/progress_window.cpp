@@ -7,6 +7,7 @@
 #include "ui/common/dialog_window.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -49,6 +50,9 @@ void ClassProgressWindow::createControls() {
     table_->setFont(arial(14));
     table_->setWordWrap(true);
     table_->verticalHeader()->hide();
+    // Two lines in every row (the mark and the time), with room for the mark's symbol, which may come
+    // from a font with taller lines than the table's own.
+    table_->verticalHeader()->setDefaultSectionSize(2 * QFontMetrics(table_->font()).lineSpacing() + 16);
     table_->horizontalHeader()->setFont(arial(13, true));
     table_->setAlternatingRowColors(false);
     connect(table_, &QTableWidget::cellActivated, this, &ClassProgressWindow::openCell);
@@ -186,6 +190,9 @@ void ClassProgressWindow::showEvent(QShowEvent* event) {
 void ClassProgressWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     refresher_->stop();
+    if (handIn_ != nullptr) {
+        handIn_->hide();
+    }
 }
 
 void ClassProgressWindow::applyUpdate(const ReportUpdate& update) {

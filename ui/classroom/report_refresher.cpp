@@ -3,7 +3,9 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -27,16 +29,34 @@ ReportUpdate buildUpdate(const std::string& classDir, classroom::ReportCache& ca
     const Result<classroom::ClassFolder> folder = classroom::openClass(classDir);
     if (!folder.ok()) {
         update.error = QString::fromStdString(folder.error());
-    } else {
-        classroom::ReportOptions options;
-        options.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-        options.cache = &cache;
-        options.cancel = &cancel;
-        const Result<classroom::ClassReport> report = classroom::buildReport(folder.value(), options);
-        update.ok = report.ok();
-        update.error = QString::fromStdString(report.error());
-        update.folder = folder.value();
-        update.report = report.value();
+        return update;
+    }
+    classroom::ReportOptions options;
+    options.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    options.cache = &cache;
+    options.cancel = &cancel;
+    const Result<classroom::ClassReport> report = classroom::buildReport(folder.value(), options);
+    update.ok = report.ok();
+    update.error = QString::fromStdString(report.error());
+    update.folder = folder.value();
+    update.report = report.value();
+    return update;
+}
+
+// A build that fails in a way nobody foresaw (a share that vanishes under a folder listing) is a
+// message in the window, never the end of the program: a thread of the pool must not throw.
+ReportUpdate safeUpdate(const std::string& classDir, classroom::ReportCache& cache,
+                        const std::atomic<bool>& cancel) {
+    ReportUpdate update;
+    try {
+        update = buildUpdate(classDir, cache, cancel);
+    } catch (const std::exception& error) {
+        update = ReportUpdate{};
+        update.error =
+            QStringLiteral("не удалось прочитать класс: %1").arg(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        update = ReportUpdate{};
+        update.error = QStringLiteral("не удалось прочитать класс");
     }
     update.finished = QDateTime::currentDateTime();
     return update;
@@ -75,7 +95,7 @@ void ReportRefresher::refreshNow() {
     std::shared_ptr<Shared> shared = shared_;
     const std::string dir = classDir_.toStdString();
     QThreadPool::globalInstance()->start([shared, dir] {
-        ReportUpdate update = buildUpdate(dir, shared->cache, shared->cancel);
+        ReportUpdate update = safeUpdate(dir, shared->cache, shared->cancel);
         const std::lock_guard lock(shared->mutex);
         if (ReportRefresher* receiver = shared->receiver) {
             // Queued to the refresher's thread; Qt drops the call when the refresher is destroyed first.
