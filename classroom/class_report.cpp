@@ -35,21 +35,27 @@ Result<std::vector<TaskForCheck>> loadTasks(const ClassFolder& folder) {
     return tasks;
 }
 
+PreparedProgram unusableProgram(const std::string& reason) {
+    PreparedProgram program;
+    program.problem = reason;
+    return program;
+}
+
 // The hand-in read and checked on every variant; a hand-in that cannot be read fails every variant
 // with the reason, as a program that does not translate does. Empty when the check was cancelled.
 std::optional<ReportCell> checkHandIn(const TaskForCheck& task, const std::string& file,
                                       const ReportOptions& options) {
     ReportCell cell;
     cell.handInFile = file;
-    const Result<HandIn> handIn = readHandIn(file);
-    PreparedProgram program;
+    Result<HandIn> handIn = readHandIn(file);
+    // Made once, in place: a translated program's tables take half a megabyte, and a second one
+    // alive beside it makes the allocator hand memory back and fault it in again for every hand-in.
+    PreparedProgram program =
+        handIn.ok() ? prepareProgram(std::move(handIn.value().program)) : unusableProgram(handIn.error());
     if (handIn.ok()) {
         cell.pupilName = handIn.value().pupil.displayName;
         cell.progress.time = handIn.value().time;
         cell.progress.hintsWatched = handIn.value().hintsWatched;
-        program = prepareProgram(handIn.value().program);
-    } else {
-        program.problem = handIn.error();
     }
     CheckHooks hooks;
     hooks.cancel = options.cancel;

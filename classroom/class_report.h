@@ -77,9 +77,9 @@ Result<ClassReport> buildReport(const ClassFolder& folder, const ReportOptions& 
 // "30 pupils, 13 tasks: 250 of 390 solved on every variant", like grade's summary line.
 std::string reportSummary(const ClassReport& report);
 
-// One row per pupil: login, name, a column per task ("6/8", "8/8", "0/8", empty when nothing was
-// handed in), solved tasks. UTF-8 with a byte order mark and the header only when `withHeader`
-// (shard 1 of N), so that shards concatenate into the whole table.
+// One row per pupil: login, name, a column per task ("6 из 8", "8 из 8", "0 из 8", empty when nothing
+// was handed in; not "6/8", which a spreadsheet takes for a date), solved tasks. UTF-8 with a byte order mark
+// and the header only when `withHeader` (shard 1 of N), so that shards concatenate into the whole table.
 std::string reportCsv(const ClassReport& report, bool withHeader);
 
 // A page for printing: the table of marks, then for each pupil and task that is not solved the

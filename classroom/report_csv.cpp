@@ -7,12 +7,13 @@
 namespace kuzbrik::classroom {
 namespace {
 
-// "6/8" from the re-check; empty when nothing was handed in.
+// "6 из 8" from the re-check; empty when nothing was handed in. Not "6/8": a spreadsheet opening the
+// table takes that for a date (the 6th of August) and shows the teacher a day instead of a mark.
 std::string cellText(const ReportCell& cell) {
     if (cell.handInFile.empty()) {
         return "";
     }
-    return std::to_string(cell.progress.passed) + "/" + std::to_string(cell.progress.total);
+    return std::to_string(cell.progress.passed) + " из " + std::to_string(cell.progress.total);
 }
 
 } // namespace

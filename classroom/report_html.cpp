@@ -6,6 +6,7 @@
 #include "field/variants.h"
 
 #include <array>
+#include <string_view>
 
 namespace kuzbrik::classroom {
 namespace {
@@ -42,11 +43,15 @@ const char* markClass(TaskMark mark) {
     return "none";
 }
 
+// "Аня Петрова (anna)". A spreadsheet that opens the page would take a name starting with = + - or @
+// for a formula and run it, so such a name gets a leading apostrophe, as in the CSV table.
 std::string pupilTitle(const Pupil& pupil) {
-    if (pupil.displayName.empty()) {
-        return escapedMarkup(pupil.login);
+    std::string title =
+        pupil.displayName.empty() ? pupil.login : pupil.displayName + " (" + pupil.login + ")";
+    if (!title.empty() && std::string_view("=+-@").find(title.front()) != std::string_view::npos) {
+        title.insert(0, 1, '\'');
     }
-    return escapedMarkup(pupil.displayName) + " (" + escapedMarkup(pupil.login) + ")";
+    return escapedMarkup(title);
 }
 
 std::string markCell(const ReportCell& cell) {

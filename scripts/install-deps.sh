@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmarks need (LibreOffice Calc without
-# its window opens the grade table in a test).
+# its window opens the grade and class tables in tests, GNU parallel runs the shards of a table, and
+# Qt SVG draws the class report's boards in a test).
 # Only what is missing is installed; safe to run again.
 set -euo pipefail
 
@@ -13,6 +14,7 @@ packages=(
   xvfb xauth
   desktop-file-utils appstream man-db dpkg-dev file lintian
   libreoffice-calc-nogui
+  qt6-svg-dev parallel
 )
 
 missing=()

@@ -20,17 +20,22 @@ namespace {
 
 constexpr std::string_view kProgramExtension = ".prg";
 
+PreparedProgram unusableProgram(std::string reason) {
+    PreparedProgram program;
+    program.problem = std::move(reason);
+    return program;
+}
+
 GradeRow gradeOne(const Board& task, const Goal& goal, const std::string& path, const CheckOptions& options) {
     GradeRow row;
     row.file = decodeFileText(std::filesystem::path(path).filename().string());
     LinesResult file = readProgramFile(path);
-    PreparedProgram program;
-    if (file.ok()) {
-        program = prepareProgram(std::move(file).value());
-    } else {
-        // Fails every variant with its reason, as a program that does not translate does.
-        program.problem = capitalisedFirst(describeReadFailure(row.file, file.error()));
-    }
+    // Made once, in place: a translated program's tables take half a megabyte, and a second one
+    // alive beside it makes the allocator hand memory back and fault it in again for every file. A
+    // file that cannot be read fails every variant with its reason, as one that does not translate.
+    PreparedProgram program =
+        file.ok() ? prepareProgram(std::move(file).value())
+                  : unusableProgram(capitalisedFirst(describeReadFailure(row.file, file.error())));
     row.translates = program.ready;
     const CheckReport report = checkPreparedProgram(task, goal, program, options);
     row.passed = report.passed;

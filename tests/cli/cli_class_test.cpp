@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"class", "init", "{class}3", "--data", "{data}", "--tasks", "Нет"},
                        "нет задачи Нет"},
         ClassErrorCase{"unknown subcommand", {"class", "hand"}, "неизвестная подкоманда class hand"},
-        ClassErrorCase{"report not built yet", {"class", "report", "{class}"}, "class report"}),
+        ClassErrorCase{"report without a folder", {"class", "report"}, "нужна папка класса"}),
     CaseName());
 
 } // namespace
