@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +238,37 @@ TEST_F(ClassProgress, ExportsWriteTheTableAndTheReportAndNameAFileThatCannotBeWr
     EXPECT_TRUE(dialogs::testHooks().messages.front().contains(QString::fromStdString(nowhere)))
         << dialogs::testHooks().messages.front().toStdString();
     EXPECT_FALSE(fs::exists(fs::u8path(nowhere)));
+}
+
+// The worker's result reaches the window's thread, a missing class is an error naming it, and a
+// refresher destroyed in the middle of a build leaves the build to end with nobody to tell.
+TEST_F(ClassProgress, TheRefresherHandsOverItsBuildOrTheErrorAndSurvivesItsOwnEnd) {
+    ReportRefresher refresher(QString::fromStdString(fixture_.classDir()), nullptr);
+    QSignalSpy built(&refresher, &ReportRefresher::refreshed);
+    refresher.refreshNow();
+    EXPECT_TRUE(refresher.building());
+    refresher.refreshNow(); // one build at a time: this one is not started
+    ASSERT_TRUE(built.wait(kRefreshWaitMs));
+    EXPECT_FALSE(refresher.building());
+    const auto update = built.takeFirst().front().value<ReportUpdate>();
+    ASSERT_TRUE(update.ok) << update.error.toStdString();
+    EXPECT_EQ(update.report.rows.size(), 4U);
+    EXPECT_EQ(update.folder.dataDir, fixture_.folder().dataDir);
+
+    const std::string missing = fixture_.temp().at("нет класса");
+    ReportRefresher nowhere(QString::fromStdString(missing), nullptr);
+    QSignalSpy failed(&nowhere, &ReportRefresher::refreshed);
+    nowhere.refreshNow();
+    ASSERT_TRUE(failed.wait(kRefreshWaitMs));
+    const auto refused = failed.takeFirst().front().value<ReportUpdate>();
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.error.contains(QString::fromStdString(missing))) << refused.error.toStdString();
+
+    auto* doomed = new ReportRefresher(QString::fromStdString(fixture_.classDir()), nullptr);
+    doomed->refreshNow();
+    delete doomed;
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(kRefreshWaitMs));
+    QCoreApplication::processEvents();
 }
 
 } // namespace
