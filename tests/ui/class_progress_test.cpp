@@ -248,7 +248,7 @@ TEST_F(ClassProgress, TheRefresherHandsOverItsBuildOrTheErrorAndSurvivesItsOwnEn
     refresher.refreshNow();
     EXPECT_TRUE(refresher.building());
     refresher.refreshNow(); // one build at a time: this one is not started
-    ASSERT_TRUE(built.wait(kRefreshWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !built.isEmpty(); }, kRefreshWaitMs));
     EXPECT_FALSE(refresher.building());
     const auto update = built.takeFirst().front().value<ReportUpdate>();
     ASSERT_TRUE(update.ok) << update.error.toStdString();
@@ -259,7 +259,7 @@ TEST_F(ClassProgress, TheRefresherHandsOverItsBuildOrTheErrorAndSurvivesItsOwnEn
     ReportRefresher nowhere(QString::fromStdString(missing), nullptr);
     QSignalSpy failed(&nowhere, &ReportRefresher::refreshed);
     nowhere.refreshNow();
-    ASSERT_TRUE(failed.wait(kRefreshWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, kRefreshWaitMs));
     const auto refused = failed.takeFirst().front().value<ReportUpdate>();
     EXPECT_FALSE(refused.ok);
     EXPECT_TRUE(refused.error.contains(QString::fromStdString(missing))) << refused.error.toStdString();
