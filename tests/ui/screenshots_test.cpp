@@ -3,6 +3,7 @@
 #include "ui_fixture.h"
 
 #include "class_fixture.h"
+#include "ui/classroom/create_class_dialog.h"
 #include "ui/classroom/progress_window.h"
 #include "ui/classroom/teacher_class.h"
 
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,6 +31,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+
+#include <filesystem>
 
 namespace kuzbrik::testing {
 namespace {
@@ -271,7 +275,22 @@ TEST_F(Screenshots, TeacherViewOfAClass) {
     auto* handIn = window->findChild<QWidget*>(QStringLiteral("handIn"));
     ASSERT_NE(handIn, nullptr);
     save(handIn, QStringLiteral("teacher-hand-in"));
+    handIn->hide();
+
+    std::filesystem::remove_all(std::filesystem::u8path(fixture.classDir()));
+    auto* message = control<QLabel>(window, "messageLine");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return message->isVisible(); }, 60000));
+    save(window, QStringLiteral("teacher-class-gone"));
     delete window;
+}
+
+TEST_F(Screenshots, CreateClassDialog) {
+    ClassFixture fixture({"Дорожка", "Светофор", "Ягоды", "Лесенка", "Бумеранг"});
+    CreateClassDialog dialog(QString::fromStdString(fixture.workingFolder()), &form1());
+    control<QLineEdit>(dialog, "folderEdit")->setText(QString::fromStdString(fixture.classDir()));
+    dialog.show();
+    QTest::qWait(200);
+    save(&dialog, QStringLiteral("teacher-create-class"));
 }
 
 } // namespace

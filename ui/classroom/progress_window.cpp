@@ -208,7 +208,8 @@ void ClassProgressWindow::applyUpdate(const ReportUpdate& update) {
                               .arg(ReportRefresher::kIntervalMs / 1000));
         showReport();
     } else {
-        QString text = QStringLiteral("Папка класса %1 недоступна: %2").arg(classDir_, update.error);
+        // The error names the class folder or the file and the reason already.
+        QString text = update.error;
         if (last_) {
             text += QStringLiteral("\nВ таблице — то, что было видно в %1.").arg(timeText(last_->finished));
         }
