@@ -9,6 +9,7 @@
 #include "ui/common/dialogs.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -116,7 +117,12 @@ TEST_F(ClassProgress, ShowsEachPupilsMarksAndSortsByNameOrByProgress) {
     EXPECT_TRUE(solved->toolTip().contains(QStringLiteral("Сдана: "))) << solved->toolTip().toStdString();
     EXPECT_EQ(solved->text().count('\n'), 1) << "the time of the hand-in is the cell's second line";
 
-    control<QComboBox>(window, "orderCombo")->setCurrentIndex(1);
+    // A click on the header of the totals orders by progress, as the combo does.
+    QHeaderView* header = shown->horizontalHeader();
+    QTest::mouseClick(
+        header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(4) + header->sectionSize(4) / 2, header->height() / 2));
+    EXPECT_EQ(control<QComboBox>(window, "orderCombo")->currentIndex(), 1);
     std::vector<std::string> names;
     for (const auto& row : marks(window)) {
         names.push_back(row.front());

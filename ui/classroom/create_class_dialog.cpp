@@ -1,3 +1,4 @@
+// «Создать класс»: the dialog that makes a class folder.
 #include "ui/classroom/create_class_dialog.h"
 
 #include "classroom/class_folder.h"

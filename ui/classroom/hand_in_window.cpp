@@ -1,3 +1,4 @@
+// A pupil's hand-in, read-only, opened from a cell of the class's table.
 #include "ui/classroom/hand_in_window.h"
 
 #include "classroom/progress.h"

@@ -1,3 +1,4 @@
+// The class's table saved as CSV and as a printable HTML report.
 #include "ui/classroom/progress_exports.h"
 
 #include "text/textfile.h"

@@ -1,3 +1,4 @@
+// The class's table filled from a report: marks, colours, times, tooltips and the pupils' order.
 #include "ui/classroom/progress_table.h"
 
 #include "classroom/progress.h"

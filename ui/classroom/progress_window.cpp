@@ -1,3 +1,4 @@
+// «Успеваемость»: the window of the class's table, its refresh, its cells opened, its exports.
 #include "ui/classroom/progress_window.h"
 
 #include "classroom/progress.h"
@@ -56,6 +57,14 @@ void ClassProgressWindow::createControls() {
     table_->horizontalHeader()->setFont(arial(13, true));
     table_->setAlternatingRowColors(false);
     connect(table_, &QTableWidget::cellActivated, this, &ClassProgressWindow::openCell);
+    // A click on «Ученик» orders by name, on «Решено» by progress, as the combo does.
+    connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (column == 0) {
+            order_->setCurrentIndex(0);
+        } else if (column == table_->columnCount() - 1) {
+            order_->setCurrentIndex(1);
+        }
+    });
 
     message_ = makeControl<QLabel>(this, "messageLine");
     message_->setTextFormat(Qt::PlainText);

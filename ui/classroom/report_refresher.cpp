@@ -1,3 +1,4 @@
+// The class's report built on a worker thread, one build at a time, handed to the window's thread.
 #include "ui/classroom/report_refresher.h"
 
 #include <QThreadPool>
