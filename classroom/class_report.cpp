@@ -35,27 +35,23 @@ Result<std::vector<TaskForCheck>> loadTasks(const ClassFolder& folder) {
     return tasks;
 }
 
-PreparedProgram unusableProgram(const std::string& reason) {
-    PreparedProgram program;
-    program.problem = reason;
-    return program;
-}
-
-// The hand-in read and checked on every variant; a hand-in that cannot be read fails every variant
-// with the reason, as a program that does not translate does. Empty when the check was cancelled.
+// The hand-in read and checked on every variant, translated into the worker's own program, whose
+// half-megabyte tables are reused rather than allocated and faulted in for every hand-in; a hand-in that
+// cannot be read fails every variant with the reason, as a program that does not translate does. Empty when
+// the check was cancelled.
 std::optional<ReportCell> checkHandIn(const TaskForCheck& task, const std::string& file,
-                                      const ReportOptions& options) {
+                                      const ReportOptions& options, PreparedProgram& program) {
     ReportCell cell;
     cell.handInFile = file;
     Result<HandIn> handIn = readHandIn(file);
-    // Made once, in place: a translated program's tables take half a megabyte, and a second one
-    // alive beside it makes the allocator hand memory back and fault it in again for every hand-in.
-    PreparedProgram program =
-        handIn.ok() ? prepareProgram(std::move(handIn.value().program)) : unusableProgram(handIn.error());
     if (handIn.ok()) {
         cell.pupilName = handIn.value().pupil.displayName;
         cell.progress.time = handIn.value().time;
         cell.progress.hintsWatched = handIn.value().hintsWatched;
+        prepareProgramInto(program, std::move(handIn.value().program));
+    } else {
+        program.ready = false;
+        program.problem = handIn.error();
     }
     CheckHooks hooks;
     hooks.cancel = options.cancel;
@@ -80,8 +76,9 @@ std::optional<ReportCell> checkHandIn(const TaskForCheck& task, const std::strin
 std::vector<WorkItem> handInsToCheck(const ClassFolder& folder, const std::vector<ReportRow>& rows,
                                      int jobs) {
     std::vector<std::vector<std::pair<std::string, std::string>>> newest(rows.size());
-    parallelFor(rows.size(), jobs,
-                [&](std::size_t i) { newest[i] = newestHandIns(pupilFolder(folder, rows[i].pupil.login)); });
+    parallelFor(rows.size(), jobs, [&](std::size_t i, int) {
+        newest[i] = newestHandIns(pupilFolder(folder, rows[i].pupil.login));
+    });
     std::vector<WorkItem> items;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         for (const auto& [task, file] : newest[row]) {
@@ -131,20 +128,26 @@ Result<ClassReport> buildReport(const ClassFolder& folder, const ReportOptions& 
     }
     ClassReport report{folder.title, folder.tasks, {}};
     const std::vector<std::string> logins = pupilLogins(folder);
+    const ReportCell emptyCell;
     const auto [begin, end] = shardRange(logins.size(), options.shard);
     for (std::size_t i = begin; i < end; ++i) {
         ReportRow row;
         row.pupil.login = logins[i];
-        row.cells.resize(folder.tasks.size());
+        // Copies of an empty cell rather than resize(): value-initialising a cell would zero all of its
+        // room for a board (14 KB), touching memory the empty cells never use.
+        row.cells.assign(folder.tasks.size(), emptyCell);
         report.rows.push_back(std::move(row));
     }
     const std::vector<WorkItem> items = handInsToCheck(folder, report.rows, options.jobs);
     std::atomic<bool> cancelled{false};
-    parallelFor(items.size(), options.jobs, [&](std::size_t i) {
+    std::vector<PreparedProgram> programs(
+        static_cast<std::size_t>(parallelThreads(items.size(), options.jobs)));
+    parallelFor(items.size(), options.jobs, [&](std::size_t i, int worker) {
         const WorkItem& item = items[i];
         std::optional<ReportCell> cell = options.cache ? options.cache->find(item.file) : std::nullopt;
         if (!cell) {
-            cell = checkHandIn(tasks.value()[item.task], item.file, options);
+            cell = checkHandIn(tasks.value()[item.task], item.file, options,
+                               programs[static_cast<std::size_t>(worker)]);
             if (!cell) {
                 cancelled = true;
                 return;

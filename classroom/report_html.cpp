@@ -57,7 +57,10 @@ std::string pupilTitle(const Pupil& pupil) {
 std::string markCell(const ReportCell& cell) {
     std::string title = escapedMarkup(markWords(cell.progress));
     if (!cell.progress.time.empty()) {
-        title += ", " + escapedMarkup(cell.progress.time);
+        title += ", сдана " + escapedMarkup(cell.progress.time);
+    }
+    if (cell.progress.hintsWatched > 0) {
+        title += ", подсказок: " + std::to_string(cell.progress.hintsWatched);
     }
     return "<td class=\"" + std::string(markClass(cell.progress.mark)) + "\" title=\"" + title + "\">" +
            escapedMarkup(markSymbol(cell.progress)) + "</td>";

@@ -20,18 +20,24 @@ public:
 
 PreparedProgram prepareProgram(std::vector<std::string> lines) {
     PreparedProgram prepared;
+    prepareProgramInto(prepared, std::move(lines));
+    return prepared;
+}
+
+void prepareProgramInto(PreparedProgram& prepared, std::vector<std::string> lines) {
+    prepared.ready = false;
+    prepared.problem.clear();
     if (lines.empty()) {
         prepared.problem = "Программа пустая";
-        return prepared;
+        return;
     }
     const Translation translation = translateLines(prepared.program, std::move(lines), false);
     if (!translation.ok) {
         prepared.problem = "Ошибка в строке " + std::to_string(translation.offendingLine + 1) + ": " +
                            translation.diagnostic;
-        return prepared;
+        return;
     }
     prepared.ready = true;
-    return prepared;
 }
 
 std::string lineLimitReason(long long lineLimit) {

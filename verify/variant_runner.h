@@ -27,6 +27,9 @@ struct PreparedProgram {
 
 // The lines become the program's run listing: a caller that no longer needs them moves them in.
 PreparedProgram prepareProgram(std::vector<std::string> lines);
+// The same into a program prepared before, whose tables (half a megabyte) are reused: a check of many
+// programs one after another then neither allocates them again nor faults their memory in afresh.
+void prepareProgramInto(PreparedProgram& prepared, std::vector<std::string> lines);
 
 struct VariantVerdict {
     bool solved = false;

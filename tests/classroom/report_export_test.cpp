@@ -83,6 +83,9 @@ TEST(ReportHtml, EscapesWhatPupilsTypedAndDrawsTheFailingBoards) {
     EXPECT_EQ(boards, 2u);
     EXPECT_NE(html.find("Вариант 3: Кузябрик должен стоять на клетке h8"), std::string::npos);
     EXPECT_NE(html.find("Не сданы: Лесенка, Светофор"), std::string::npos);
+    // A cell's tooltip tells when it was handed in and how many hints were watched.
+    EXPECT_NE(html.find("title=\"решена на всех вариантах, сдана 2026-12-15T09:41:07Z, подсказок: 1\""),
+              std::string::npos);
 }
 
 TEST(ReportSummary, CountsTheSolvedCells) {
