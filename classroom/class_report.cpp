@@ -11,13 +11,6 @@
 namespace kuzbrik::classroom {
 namespace {
 
-// A pupil's hand-in of a class task, waiting for its check.
-struct WorkItem {
-    std::size_t row = 0;
-    std::size_t task = 0;
-    std::string file;
-};
-
 Result<std::vector<TaskForCheck>> loadTasks(const ClassFolder& folder) {
     std::vector<TaskForCheck> tasks;
     for (const std::string& name : folder.tasks) {
@@ -72,25 +65,6 @@ std::optional<ReportCell> checkHandIn(const TaskForCheck& task, const std::strin
     return cell;
 }
 
-// The newest hand-in of each class task of each pupil.
-std::vector<WorkItem> handInsToCheck(const ClassFolder& folder, const std::vector<ReportRow>& rows,
-                                     int jobs) {
-    std::vector<std::vector<std::pair<std::string, std::string>>> newest(rows.size());
-    parallelFor(rows.size(), jobs, [&](std::size_t i, int) {
-        newest[i] = newestHandIns(pupilFolder(folder, rows[i].pupil.login));
-    });
-    std::vector<WorkItem> items;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        for (const auto& [task, file] : newest[row]) {
-            const auto at = std::find(folder.tasks.begin(), folder.tasks.end(), task);
-            if (at != folder.tasks.end()) {
-                items.push_back({row, static_cast<std::size_t>(at - folder.tasks.begin()), file});
-            }
-        }
-    }
-    return items;
-}
-
 // The pupil is shown by the name of the newest hand-in that has one.
 void finishRow(ReportRow& row) {
     std::string newestTime;
@@ -138,25 +112,35 @@ Result<ClassReport> buildReport(const ClassFolder& folder, const ReportOptions& 
         row.cells.assign(folder.tasks.size(), emptyCell);
         report.rows.push_back(std::move(row));
     }
-    const std::vector<WorkItem> items = handInsToCheck(folder, report.rows, options.jobs);
+    // A pupil is one work item: the pupil's folder is listed once and the newest hand-in of each
+    // task checked, so the threads start and meet once for the whole table.
     std::atomic<bool> cancelled{false};
     std::vector<PreparedProgram> programs(
-        static_cast<std::size_t>(parallelThreads(items.size(), options.jobs)));
-    parallelFor(items.size(), options.jobs, [&](std::size_t i, int worker) {
-        const WorkItem& item = items[i];
-        std::optional<ReportCell> cell = options.cache ? options.cache->find(item.file) : std::nullopt;
-        if (!cell) {
-            cell = checkHandIn(tasks.value()[item.task], item.file, options,
-                               programs[static_cast<std::size_t>(worker)]);
-            if (!cell) {
-                cancelled = true;
-                return;
-            }
-            if (options.cache) {
-                options.cache->keep(item.file, *cell);
-            }
+        static_cast<std::size_t>(parallelThreads(report.rows.size(), options.jobs)));
+    parallelFor(report.rows.size(), options.jobs, [&](std::size_t row, int worker) {
+        if (cancelled || (options.cancel && options.cancel->load(std::memory_order_relaxed))) {
+            cancelled = true; // the other pupils' folders are not even listed
+            return;
         }
-        report.rows[item.row].cells[item.task] = std::move(*cell);
+        for (const auto& [task, file] : newestHandIns(pupilFolder(folder, report.rows[row].pupil.login))) {
+            const auto at = std::find(folder.tasks.begin(), folder.tasks.end(), task);
+            if (at == folder.tasks.end() || cancelled) {
+                continue;
+            }
+            std::optional<ReportCell> cell = options.cache ? options.cache->find(file) : std::nullopt;
+            if (!cell) {
+                cell = checkHandIn(tasks.value()[static_cast<std::size_t>(at - folder.tasks.begin())], file,
+                                   options, programs[static_cast<std::size_t>(worker)]);
+                if (!cell) {
+                    cancelled = true;
+                    continue;
+                }
+                if (options.cache) {
+                    options.cache->keep(file, *cell);
+                }
+            }
+            report.rows[row].cells[static_cast<std::size_t>(at - folder.tasks.begin())] = std::move(*cell);
+        }
     });
     if (cancelled) {
         return Result<ClassReport>::failure("Проверка остановлена");

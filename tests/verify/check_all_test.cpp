@@ -36,6 +36,50 @@ const std::vector<std::string> kRightToTheEdge =
     lines({"начало", "пока вправо можно повторять", "вправо 1", "кц", "конец"});
 const std::string kBlocked = "Не могу выполнить команду \"ВПРАВО 7\"";
 
+// A program prepared into one used before judges every variant as a freshly prepared one does,
+// whatever the earlier one left in the tables: blocks, procedures or a failed translation.
+TEST(CheckAll, AReusedProgramJudgesAsAFreshOne) {
+    const Board task = twoStartTask();
+    const Goal goal = goalOf("исполнитель h1");
+    const std::vector<std::string> withBlocks =
+        lines({"процедура шаг", "вверх 1", "вниз 1", "конец процедуры", "начало", "повторить 3 раз",
+               "если кубик красный то", "вправо 1", "все", "кц", "исполнить шаг", "конец"});
+    ASSERT_TRUE(prepareProgram(withBlocks).ready) << prepareProgram(withBlocks).problem;
+    const std::vector<std::vector<std::string>> programs = {
+        withBlocks, kRightToTheEdge, lines({"начало", "прыгнуть", "конец"}), kRightSeven,
+        {},         kRightToTheEdge};
+    PreparedProgram reused;
+    for (const std::vector<std::string>& program : programs) {
+        prepareProgramInto(reused, program);
+        PreparedProgram fresh = prepareProgram(program);
+        EXPECT_EQ(reused.ready, fresh.ready);
+        EXPECT_EQ(reused.problem, fresh.problem);
+        for (VariantNumber variant = 1; variant <= 4; ++variant) {
+            const VariantOutcome again = runVariantBoard(task, goal, reused, {}, variant);
+            const VariantOutcome first = runVariantBoard(task, goal, fresh, {}, variant);
+            EXPECT_EQ(again.verdict.solved, first.verdict.solved) << int(variant);
+            EXPECT_EQ(again.verdict.reason, first.verdict.reason) << int(variant);
+            EXPECT_EQ(again.board.posX, first.board.posX) << int(variant);
+        }
+    }
+}
+
+// The final board of a variant: where the run left the executor, or the variant's start when the
+// program does not translate.
+TEST(CheckAll, TheFinalBoardOfAVariantIsWhereTheRunEnded) {
+    const Board task = twoStartTask();
+    const Goal goal = goalOf("исполнитель h1");
+    PreparedProgram walk = prepareProgram(kRightToTheEdge);
+    const VariantOutcome solved = runVariantBoard(task, goal, walk, {}, 3);
+    EXPECT_TRUE(solved.verdict.solved);
+    EXPECT_EQ(solved.board.posX, 8);
+    PreparedProgram broken = prepareProgram(lines({"начало", "прыгнуть", "конец"}));
+    const VariantOutcome unmoved = runVariantBoard(task, goal, broken, {}, 3);
+    EXPECT_FALSE(unmoved.verdict.solved);
+    EXPECT_EQ(unmoved.board.posX, 3) << "variant 3 starts on c1";
+    EXPECT_EQ(unmoved.board.pole[4][5].kind, kGreenCube) << "the variant's cube is drawn";
+}
+
 TEST(CheckAll, CountsEveryVariantAndReportsTheFailingOnes) {
     std::vector<VariantNumber> failing;
     std::vector<long long> progress;
