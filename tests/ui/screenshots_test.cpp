@@ -2,6 +2,11 @@
 // Run under xvfb-run with QT_QPA_PLATFORM=xcb to see the real screen size at work.
 #include "ui_fixture.h"
 
+#include "class_fixture.h"
+#include "ui/classroom/create_class_dialog.h"
+#include "ui/classroom/progress_window.h"
+#include "ui/classroom/teacher_class.h"
+
 #include "ui/help/Unit5.h"
 #include "ui/help/teacher_guide.h"
 #include "ui/lesson/Unit9.h"
@@ -16,14 +21,18 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+
+#include <filesystem>
 
 namespace kuzbrik::testing {
 namespace {
@@ -216,6 +225,72 @@ TEST_F(Screenshots, HintWindowAndHelpWindowsWithTheirTitles) {
         delete opened;
     }
     help.BitBtn1Click();
+}
+
+// The teacher's view of a class of every bundled task: pupils with every kind of mark, and a hand-in
+// opened from the table.
+TEST_F(Screenshots, TeacherViewOfAClass) {
+    const std::vector<std::string> tasks = {"Бумеранг", "Дорожка",  "Лабиринт", "Лесенка", "Обход",
+                                            "Поезд",    "Светофор", "Слово",    "Тайник",  "Толкаю",
+                                            "Улитка",   "Цвета",    "Ягоды"};
+    ClassFixture fixture(tasks);
+    fixture.makeClass();
+    const auto solution = [](const std::string& task) {
+        return TempFolder::read(KUZBRIK_SOLUTIONS_DIR "/" + task + ".prg");
+    };
+    const std::vector<std::pair<std::string, std::string>> pupils = {
+        {"ivanova", "Иванова Маша"}, {"petrov", "Петров Коля"},   {"sidorov", "Сидоров Дима"},
+        {"orlova", "Орлова Света"},  {"smirnov", "Смирнов Лёша"}, {"kim", ""},
+        {"volkova", "Волкова Аня"},  {"zaitsev", "Зайцев Миша"},
+    };
+    for (std::size_t pupil = 0; pupil < pupils.size(); ++pupil) {
+        const auto& [login, name] = pupils[pupil];
+        fixture.join(login);
+        for (std::size_t task = 0; task < tasks.size(); ++task) {
+            const std::size_t kind = (pupil * 5 + task * 3) % 7;
+            if (kind < 3) {
+                fixture.handIn(login, name, tasks[task], solution(tasks[task]), static_cast<int>(kind));
+            } else if (kind == 3) {
+                fixture.handIn(login, name, tasks[task], "начало\n  вправо 1\nконец");
+            }
+        }
+        fixture.handIn(login, name, "Светофор", programs::kLightHalf);
+        if (pupil % 3 == 0) {
+            fixture.handIn(login, name, "Ягоды", "начало\n  вправо 6\nконец", 1);
+        }
+    }
+    ui::showClassProgress(&form1(), QString::fromStdString(fixture.classDir()),
+                          [](const ui::ReplayRequest&) {});
+    auto* window = form1().findChild<ClassProgressWindow*>(QStringLiteral("classProgress"));
+    ASSERT_NE(window, nullptr);
+    auto* table = control<QTableWidget>(window, "progressTable");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->rowCount() == static_cast<int>(pupils.size()); }, 60000));
+    QTest::qWait(200);
+    save(window, QStringLiteral("teacher-class-progress"));
+
+    table->setFocus();
+    table->setCurrentCell(0, 7);
+    QTest::keyClick(table, Qt::Key_Return);
+    QTest::qWait(200);
+    auto* handIn = window->findChild<QWidget*>(QStringLiteral("handIn"));
+    ASSERT_NE(handIn, nullptr);
+    save(handIn, QStringLiteral("teacher-hand-in"));
+    handIn->hide();
+
+    std::filesystem::remove_all(std::filesystem::u8path(fixture.classDir()));
+    auto* message = control<QLabel>(window, "messageLine");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return message->isVisible(); }, 60000));
+    save(window, QStringLiteral("teacher-class-gone"));
+    delete window;
+}
+
+TEST_F(Screenshots, CreateClassDialog) {
+    ClassFixture fixture({"Дорожка", "Светофор", "Ягоды", "Лесенка", "Бумеранг"});
+    CreateClassDialog dialog(QString::fromStdString(fixture.workingFolder()), &form1());
+    control<QLineEdit>(dialog, "folderEdit")->setText(QString::fromStdString(fixture.classDir()));
+    dialog.show();
+    QTest::qWait(200);
+    save(&dialog, QStringLiteral("teacher-create-class"));
 }
 
 } // namespace

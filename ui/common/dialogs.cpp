@@ -88,4 +88,17 @@ QString saveFileName(QWidget* parent, const QString& title, const QString& folde
     return chooseFile(parent, QFileDialog::AcceptSave, title, folder, filter);
 }
 
+QString folderName(QWidget* parent, const QString& title, const QString& folder) {
+    if (testHooks().active) {
+        return nextFileName(folder);
+    }
+    QFileDialog dialog(parent, title, folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().front();
+}
+
 } // namespace kuzbrik::dialogs

@@ -20,6 +20,9 @@ bool offer(QWidget* parent, const QString& title, const QString& text, const QSt
 // The chosen file, or an empty text when the user cancelled.
 QString openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
 QString saveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
+// A folder that exists or that the user names to be made, or an empty text when the user cancelled. In
+// tests it takes its answer from the same queue as the file dialogs.
+QString folderName(QWidget* parent, const QString& title, const QString& folder);
 
 // Test hooks: while answers are queued, the dialogs show nothing and return them in order; every
 // message text and the folder every file dialog would have started in are recorded.
