@@ -1,6 +1,7 @@
 #include "ui/common/dialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -86,6 +87,33 @@ QString saveFileName(QWidget* parent, const QString& title, const QString& folde
         return nextFileName(folder);
     }
     return chooseFile(parent, QFileDialog::AcceptSave, title, folder, filter);
+}
+
+QString folderName(QWidget* parent, const QString& title, const QString& folder) {
+    if (testHooks().active) {
+        return nextFileName(folder);
+    }
+    return QFileDialog::getExistingDirectory(parent, title, folder);
+}
+
+std::optional<QString> typedText(QWidget* parent, const QString& title, const QString& label,
+                                 const QString& initial) {
+    TestHooks& hooks = testHooks();
+    if (hooks.active) {
+        hooks.messages.push_back(label);
+        if (hooks.texts.empty()) {
+            return std::nullopt;
+        }
+        const QString answer = hooks.texts.front();
+        hooks.texts.pop_front();
+        if (answer.isNull()) {
+            return std::nullopt;
+        }
+        return answer;
+    }
+    bool accepted = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &accepted);
+    return accepted ? std::optional<QString>(text) : std::nullopt;
 }
 
 } // namespace kuzbrik::dialogs

@@ -20,6 +20,11 @@ bool offer(QWidget* parent, const QString& title, const QString& text, const QSt
 // The chosen file, or an empty text when the user cancelled.
 QString openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
 QString saveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
+// The chosen folder, or an empty text when the user cancelled; answered from fileNames in tests.
+QString folderName(QWidget* parent, const QString& title, const QString& folder);
+// A line of text the user types, starting from `initial`; nothing when the user cancelled.
+std::optional<QString> typedText(QWidget* parent, const QString& title, const QString& label,
+                                 const QString& initial);
 
 // Test hooks: while answers are queued, the dialogs show nothing and return them in order; every
 // message text and the folder every file dialog would have started in are recorded.
@@ -27,6 +32,7 @@ struct TestHooks {
     bool active = false;
     std::deque<bool> confirmations;
     std::deque<QString> fileNames;
+    std::deque<QString> texts; // typedText's answers; a null text, or none queued, is a cancel
     QStringList messages;
     QStringList fileFolders;
 };
