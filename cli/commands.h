@@ -17,6 +17,9 @@ int checkCommand(const std::vector<std::string>& args);
 int runCommand(const std::vector<std::string>& args);
 int verifyCommand(const std::vector<std::string>& args);
 int gradeCommand(const std::vector<std::string>& args);
+// kuzbrik-cli class init|hand-in|report: the class folder.
+int classCommand(const std::vector<std::string>& args);
+int classReportCommand(const std::vector<std::string>& args);
 
 // kuzbrik-cli render: starts kuzbrik-render with the same arguments.
 int startRenderer(const std::vector<std::string>& args);

@@ -1,0 +1,99 @@
+#include "classroom/class_file.h"
+
+#include <set>
+#include <string_view>
+
+namespace kuzbrik::classroom {
+namespace {
+
+Result<ClassFolder> damaged(const std::string& path, std::size_t line, const std::string& why) {
+    return Result<ClassFolder>::failure("Файл класса " + path + " повреждён: строка " + std::to_string(line) +
+                                        ": " + why);
+}
+
+} // namespace
+
+bool fitsOnLine(const std::string& text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string classFileText(const std::string& title, const std::string& tasksFolder,
+                          const std::vector<std::string>& tasks) {
+    std::string text = std::string(kClassFileFirstLine) + "\n";
+    text += "title: " + title + "\n";
+    text += "tasks: " + tasksFolder + "\n";
+    for (const std::string& task : tasks) {
+        text += "task: " + task + "\n";
+    }
+    return text;
+}
+
+Result<ClassFolder> parseClassFile(const std::string& text, const std::string& path, const std::string& dir) {
+    ClassFolder folder;
+    folder.dir = dir;
+    bool hasTitle = false;
+    bool hasTasksFolder = false;
+    std::set<std::string> seen;
+    std::size_t lineNumber = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (lineNumber == 1) {
+            if (line != kClassFileFirstLine) {
+                return damaged(path, 1, "нет строки «" + std::string(kClassFileFirstLine) + "»");
+            }
+            continue;
+        }
+        if (line.empty()) {
+            continue;
+        }
+        const std::size_t colon = line.find(": ");
+        if (colon == std::string::npos) {
+            return damaged(path, lineNumber, "нет двоеточия после названия строки");
+        }
+        const std::string key = line.substr(0, colon);
+        const std::string value = line.substr(colon + 2);
+        if (key == "title") {
+            folder.title = value;
+            hasTitle = true;
+        } else if (key == "tasks") {
+            if (value.empty()) {
+                return damaged(path, lineNumber, "не сказано, где задачи класса");
+            }
+            folder.dataDir = value.front() == '/' ? value : dir + "/" + value;
+            hasTasksFolder = true;
+        } else if (key == "task") {
+            if (value.empty() || value.find('/') != std::string::npos) {
+                return damaged(path, lineNumber, "недопустимое имя задачи «" + value + "»");
+            }
+            if (!seen.insert(value).second) {
+                return damaged(path, lineNumber, "задача " + value + " названа дважды");
+            }
+            folder.tasks.push_back(value);
+        }
+    }
+    if (lineNumber == 0) {
+        return Result<ClassFolder>::failure("Файл класса " + path + " повреждён: файл пуст");
+    }
+    if (!hasTitle || !hasTasksFolder) {
+        return Result<ClassFolder>::failure("Файл класса " + path + " повреждён: нет строки «" +
+                                            (hasTitle ? "tasks" : "title") + "»");
+    }
+    if (folder.tasks.empty()) {
+        return Result<ClassFolder>::failure("Файл класса " + path + " повреждён: в нём нет ни одной задачи");
+    }
+    return folder;
+}
+
+} // namespace kuzbrik::classroom
