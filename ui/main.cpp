@@ -40,8 +40,8 @@ const char* const kUsage =
     "  --help             напечатать эту справку и выйти\n";
 
 struct Options {
-    QString data;                   // --data, absolute
-    std::optional<QString> setData; // --set-data (absolute) or --reset-data (empty)
+    QString data;                    // --data, absolute
+    std::optional<QString> setData;  // --set-data (absolute) or --reset-data (empty)
     std::optional<QString> setClass; // --set-class (absolute) or --reset-class (empty)
     bool help = false;
     bool version = false;

@@ -22,7 +22,8 @@ Status PupilClass::join(const std::string& dir) {
         return Status::failure(own.error());
     }
     if (!saveClassSetting(QString::fromStdString(opened.value().dir))) {
-        return Status::failure("не удалось запомнить класс в файле настроек " + userSettingsPath().toStdString());
+        return Status::failure("не удалось запомнить класс в файле настроек " +
+                               userSettingsPath().toStdString());
     }
     folder_ = std::move(opened).value();
     return Done{};

@@ -3,8 +3,8 @@
 #include "field_render/jpeg.h"
 #include "field_render/task_loader.h"
 #include "files/paths.h"
-#include "ui/common/controls.h"
 #include "ui/classroom/pupil_class.h"
+#include "ui/common/controls.h"
 #include "ui/common/dialogs.h"
 #include "ui/lesson/task_list.h"
 #include "ui/main_window/main_window.h"
@@ -149,7 +149,8 @@ void TForm2::listTasks() {
             continue;
         }
         const auto found = progress.find(task.name.toStdString());
-        const classroom::TaskProgress mark = found == progress.end() ? classroom::TaskProgress{} : found->second;
+        const classroom::TaskProgress mark =
+            found == progress.end() ? classroom::TaskProgress{} : found->second;
         item->setIcon(QIcon(markPicture(mark, kMarkWidth, kItemHeight - 2, devicePixelRatioF())));
         item->setToolTip(QString::fromStdString(classroom::markWords(mark)));
     }

@@ -11,8 +11,8 @@ namespace kuzbrik {
 using classroom::TaskMark;
 using classroom::TaskProgress;
 
-std::vector<ChooserTask> classTaskList(const std::vector<std::string>& classTasks, const std::string& classDataDir,
-                                       const std::string& workingFolder) {
+std::vector<ChooserTask> classTaskList(const std::vector<std::string>& classTasks,
+                                       const std::string& classDataDir, const std::string& workingFolder) {
     std::vector<ChooserTask> list;
     QSet<QString> inClass;
     const QString classFolder = QString::fromStdString(classDataDir);

@@ -20,8 +20,8 @@ struct ChooserTask {
 
 // The class's tasks in its order, from the class's task set, then the working folder's other tasks
 // in the chooser's usual order.
-std::vector<ChooserTask> classTaskList(const std::vector<std::string>& classTasks, const std::string& classDataDir,
-                                       const std::string& workingFolder);
+std::vector<ChooserTask> classTaskList(const std::vector<std::string>& classTasks,
+                                       const std::string& classDataDir, const std::string& workingFolder);
 
 // Solved green, partly orange, tried red, not started grey.
 QColor markColour(classroom::TaskMark mark);

@@ -152,7 +152,7 @@ private:
     // The editor's program on every variant, with the progress window; nothing when there is no task
     // or no goal (said in a message) or when a run is going on.
     std::optional<CheckReport> checkEditorProgram();
-    void taskEditorClick();       // "Редактор задач...": the teacher's password first
+    void taskEditorClick(); // "Редактор задач...": the teacher's password first
     void replayVariant(VariantNumber variant);
 
     // Hints and tales (Unit1Hints.cpp).

@@ -33,14 +33,18 @@ QAction* addClassItem(QMenu* menu, const char* name, const QString& caption) {
 void TForm1::createClassMenu(QMenuBar* bar) {
     QMenu* menu = bar->addMenu(QStringLiteral("Класс"));
     menu->setObjectName(QStringLiteral("classMenu"));
-    connect(addClassItem(menu, "joinClass", QStringLiteral("Присоединиться к классу...")), &QAction::triggered,
-            this, &TForm1::joinClassClick);
-    connect(addClassItem(menu, "pupilName", QStringLiteral("Моё имя...")), &QAction::triggered, this,
-            &TForm1::changeNameClick);
+    connect(addClassItem(menu, "joinClass", QStringLiteral("Присоединиться к классу...")),
+            &QAction::triggered, this, &TForm1::joinClassClick);
     // Ctrl+Enter hands in while a class is joined; otherwise the key gives a new line as before.
     handInAction = addClassItem(menu, "handIn", QStringLiteral("Сдать"));
-    handInAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(handInAction, &QAction::triggered, this, &TForm1::handInClick);
+    connect(addClassItem(menu, "pupilName", QStringLiteral("Моё имя...")), &QAction::triggered, this,
+            &TForm1::changeNameClick);
+    connect(addClassItem(menu, "leaveClass", QStringLiteral("Выйти из класса")), &QAction::triggered, this,
+            [this] {
+                class_->leave();
+                showClassState();
+            });
     menu->addSeparator();
     connect(addClassItem(menu, "createClass", QStringLiteral("Создать класс...")), &QAction::triggered, this,
             [this] { teacherClassClick(true); });
@@ -50,7 +54,8 @@ void TForm1::createClassMenu(QMenuBar* bar) {
     handInButton = makeButton(centralWidget(), "handInButton", {440, 171, 129, 26}, QStringLiteral("Сдать"),
                               arial(14, true));
     handInButton->setFocusPolicy(Qt::TabFocus);
-    handInButton->setToolTip(QStringLiteral("Проверить программу на всех вариантах и сдать её учителю (Ctrl+Enter)"));
+    handInButton->setToolTip(
+        QStringLiteral("Проверить программу на всех вариантах и сдать её учителю (Ctrl+Enter)"));
     connect(handInButton, &QPushButton::clicked, this, &TForm1::handInClick);
     pupilTitle = makeControl<QLabel>(this, "pupilTitle", {0, 0, kPupilTitleWidth, 22});
     pupilTitle->setTextFormat(Qt::PlainText);
@@ -74,7 +79,9 @@ void TForm1::restoreClass() {
 void TForm1::showClassState() {
     const bool joined = class_->joined();
     handInButton->setVisible(joined);
-    handInAction->setEnabled(joined);
+    handInAction->setShortcuts(joined ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                                            QKeySequence(Qt::CTRL | Qt::Key_Enter)}
+                                      : QList<QKeySequence>{});
     Label3->move(445, joined ? 199 : 182);
     ListBox2->setGeometry(445, joined ? 216 : 200, 124, joined ? 81 : 97);
     pupilTitle->setText(joined ? class_->titleText() : QString());
@@ -121,15 +128,15 @@ void TForm1::changeNameClick() {
 
 // The name the teacher sees beside the login; asked once, changed from the menu.
 bool TForm1::askDisplayName() {
-    const std::optional<QString> typed =
-        dialogs::typedText(this, QStringLiteral("Моё имя"),
-                           QStringLiteral("Ваши фамилия и имя, как их увидит учитель:"), class_->displayName());
+    const std::optional<QString> typed = dialogs::typedText(
+        this, QStringLiteral("Моё имя"), QStringLiteral("Ваши фамилия и имя, как их увидит учитель:"),
+        class_->displayName());
     if (!typed) {
         return false;
     }
     if (!class_->setDisplayName(*typed)) {
-        dialogs::message(this,
-                         QStringLiteral("Не удалось сохранить имя в файл настроек %1").arg(userSettingsPath()));
+        dialogs::message(
+            this, QStringLiteral("Не удалось сохранить имя в файл настроек %1").arg(userSettingsPath()));
     }
     return true;
 }

@@ -36,13 +36,15 @@ void TForm1::handInClick() {
         return;
     }
     if (!class_->joined()) {
-        dialogs::message(this, QStringLiteral("Чтобы сдавать программы, присоединитесь к классу: меню «Класс» → "
-                                              "«Присоединиться к классу...»."));
+        dialogs::message(this,
+                         QStringLiteral("Чтобы сдавать программы, присоединитесь к классу: меню «Класс» → "
+                                        "«Присоединиться к классу...»."));
         return;
     }
     if (session_.assets.name.empty()) {
-        dialogs::message(this, QStringLiteral("Сначала выберите задачу кнопкой «Задача» и напишите программу: "
-                                              "сдаётся программа загруженной задачи."));
+        dialogs::message(this,
+                         QStringLiteral("Сначала выберите задачу кнопкой «Задача» и напишите программу: "
+                                        "сдаётся программа загруженной задачи."));
         return;
     }
     if (Memo1->document()->isEmpty()) {
@@ -55,7 +57,8 @@ void TForm1::handInClick() {
         return;
     }
     if (report->cancelled) {
-        setStatus(QStringLiteral("Проверка остановлена: программа не сдана"), statusColour(StatusColour::Red));
+        setStatus(QStringLiteral("Проверка остановлена: программа не сдана"),
+                  statusColour(StatusColour::Red));
         return;
     }
     reportHandIn(*report, task);
@@ -65,7 +68,8 @@ void TForm1::handInClick() {
 // unsaved-text store, and the next «Сдать» tries again.
 void TForm1::reportHandIn(const CheckReport& report, const std::string& task) {
     unsaved_->flush();
-    const PupilClass::HandInOutcome outcome = class_->handIn(task, editorLines(), report.passed, report.planned);
+    const PupilClass::HandInOutcome outcome =
+        class_->handIn(task, editorLines(), report.passed, report.planned);
     if (!outcome.file.ok()) {
         dialogs::message(this, QStringLiteral("Программа не сдана: %1.\nОна осталась в редакторе; сдайте её "
                                               "ещё раз, когда папка класса снова будет доступна.")
@@ -83,8 +87,7 @@ void TForm1::reportHandIn(const CheckReport& report, const std::string& task) {
                          QString::fromStdString(report.firstFailure->reason));
     }
     if (!outcome.progressProblem.empty()) {
-        text += QStringLiteral("\nОтметка об успехах не записана: %1")
-                    .arg(QString::fromStdString(outcome.progressProblem));
+        text += QLatin1Char('\n') + QString::fromStdString(outcome.progressProblem);
     }
     const std::optional<std::string> next = solved ? class_->nextTask(task) : std::nullopt;
     if (!next) {
@@ -119,7 +122,8 @@ Status TForm1::loadTaskFrom(const std::string& dataDir, const std::string& task)
 // its task. The hand-in's task is put on the board first when another one is there.
 void TForm1::replayHandIn(const ui::ReplayRequest& request) {
     if (!runs_->idle()) {
-        dialogs::message(this, QStringLiteral("Дождитесь конца выполнения программы, потом смотрите сданную."));
+        dialogs::message(this,
+                         QStringLiteral("Дождитесь конца выполнения программы, потом смотрите сданную."));
         return;
     }
     const std::string task = request.task.toStdString();

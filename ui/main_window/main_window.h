@@ -2,8 +2,8 @@
 // only this header, so none of them depends on the main window's controls or includes it.
 #pragma once
 
-#include "ui/main_window/session.h"
 #include "text/result.h"
+#include "ui/main_window/session.h"
 #include "ui/settings/user_settings.h"
 
 #include <QColor>
