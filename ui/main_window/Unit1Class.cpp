@@ -31,8 +31,10 @@ QAction* addClassItem(QMenu* menu, const char* name, const QString& caption) {
 } // namespace
 
 void TForm1::createClassMenu(QMenuBar* bar) {
-    QMenu* menu = bar->addMenu(QStringLiteral("Класс"));
+    // After the keyword menus, before the hidden templates menu, which stays the bar's last.
+    auto* menu = new QMenu(QStringLiteral("Класс"), bar);
     menu->setObjectName(QStringLiteral("classMenu"));
+    bar->insertMenu(bar->actions().isEmpty() ? nullptr : bar->actions().last(), menu);
     connect(addClassItem(menu, "joinClass", QStringLiteral("Присоединиться к классу...")),
             &QAction::triggered, this, &TForm1::joinClassClick);
     // Ctrl+Enter hands in while a class is joined; otherwise the key gives a new line as before.
