@@ -106,14 +106,55 @@ TEST_F(ClassPupil, JoiningFromTheMenuShowsThePupilInTheTitleRowAndTheHandInButto
     EXPECT_EQ(fs::path(loadUserSettings().classFolder.toStdString()), fs::path(classDir_));
 }
 
-// Without a class «Сдать» says how to join, and Ctrl+Enter in the editor gives a new line as before.
-TEST_F(ClassPupil, WithoutAClassHandingInSaysWhatToDo) {
-    loadTask("Ягоды");
-    setProgram(kNothing);
-    action("handIn")->trigger();
-    ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages().front().contains(QStringLiteral("«Присоединиться к классу...»")));
-    EXPECT_TRUE(action("handIn")->shortcuts().isEmpty());
+// «Сдать» that cannot hand in says what to do first, and writes nothing. Without a class Ctrl+Enter is
+// no shortcut: in the editor it gives a new line as before.
+TEST_F(ClassPupil, HandingInTooEarlySaysWhatToDoFirst) {
+    const struct {
+        bool joined;
+        const char* task;
+        const char* program;
+        QString says;
+    } cases[] = {
+        {false, "Ягоды", kNothing, QStringLiteral("«Присоединиться к классу...»")},
+        {true, "", kNothing, QStringLiteral("Сначала выберите задачу")},
+        {true, "Ягоды", "", QStringLiteral("Редактор пуст")},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.says.toStdString());
+        if (item.joined && !pupil().joined()) {
+            join();
+        }
+        EXPECT_EQ(action("handIn")->shortcuts().isEmpty(), !item.joined);
+        session().assets.name.clear(); // no task loaded, as at start
+        if (*item.task != '\0') {
+            loadTask(item.task);
+        }
+        setProgram(item.program);
+        messages().clear();
+        action("handIn")->trigger();
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_TRUE(messages().front().contains(item.says)) << messages().front().toStdString();
+    }
+    EXPECT_TRUE(handIns().empty());
+}
+
+// The class the settings remember is joined again at the next start; a class that cannot be reached
+// then is said, and stays remembered for when the share is back.
+TEST_F(ClassPupil, TheRememberedClassComesBackAtTheNextStart) {
+    join();
+    PupilClass nextStart(pupil().login(), dataDir());
+    ASSERT_TRUE(nextStart.restore().ok());
+    EXPECT_TRUE(nextStart.joined());
+    EXPECT_EQ(nextStart.displayName(), kPupilName);
+    EXPECT_EQ(nextStart.folder().title, "5 Б");
+
+    fs::rename(classDir_, classDir_ + ".gone");
+    PupilClass shareGone(pupil().login(), dataDir());
+    const Status restored = shareGone.restore();
+    EXPECT_FALSE(restored.ok());
+    EXPECT_FALSE(shareGone.joined());
+    EXPECT_FALSE(loadUserSettings().classFolder.isEmpty());
+    fs::rename(classDir_ + ".gone", classDir_);
 }
 
 TEST_F(ClassPupil, HandInsKeepResultTimeAndHintsAndNeverReplaceEachOther) {
