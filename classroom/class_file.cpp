@@ -2,6 +2,8 @@
 
 #include <set>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kuzbrik::classroom {
 namespace {
@@ -21,6 +23,18 @@ bool fitsOnLine(const std::string& text) {
         }
     }
     return true;
+}
+
+std::string valueAfterColon(const std::string& line, std::size_t colon) {
+    const std::size_t start = colon + 1 < line.size() && line[colon + 1] == ' ' ? colon + 2 : colon + 1;
+    return line.substr(start);
+}
+
+void giveToFolderOwner(const std::string& file, const std::string& folder) {
+    struct stat info {};
+    if (::geteuid() == 0 && ::stat(folder.c_str(), &info) == 0 && info.st_uid != 0) {
+        ::chown(file.c_str(), info.st_uid, static_cast<gid_t>(-1));
+    }
 }
 
 std::string classFileText(const std::string& title, const std::string& tasksFolder,
@@ -58,12 +72,12 @@ Result<ClassFolder> parseClassFile(const std::string& text, const std::string& p
         if (line.empty()) {
             continue;
         }
-        const std::size_t colon = line.find(": ");
+        const std::size_t colon = line.find(':');
         if (colon == std::string::npos) {
             return damaged(path, lineNumber, "нет двоеточия после названия строки");
         }
         const std::string key = line.substr(0, colon);
-        const std::string value = line.substr(colon + 2);
+        const std::string value = valueAfterColon(line, colon);
         if (key == "title") {
             folder.title = value;
             hasTitle = true;

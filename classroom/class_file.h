@@ -28,4 +28,12 @@ Result<ClassFolder> parseClassFile(const std::string& text, const std::string& p
 // other control characters.
 bool fitsOnLine(const std::string& text);
 
+// What follows the colon of a "key: value" line, the one blank after it left out (an editor may
+// have dropped the blank of an empty value).
+std::string valueAfterColon(const std::string& line, std::size_t colon);
+
+// Root writing into a pupil's folder (a teacher importing earlier work) gives the file to the
+// folder's owner, so that the pupil can read and replace it later.
+void giveToFolderOwner(const std::string& file, const std::string& folder);
+
 } // namespace kuzbrik::classroom

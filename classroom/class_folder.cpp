@@ -221,7 +221,8 @@ Result<ClassFolder> openClass(const std::string& dir) {
     if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) {
         return Result<ClassFolder>::failure("В папке " + dir + " нет класса: нет файла " + kClassFileName);
     }
-    const FileResult text = readFileBytes(path, kMaxSettingsFileBytes);
+    // A teacher may have edited it in a Windows-1251 editor.
+    const FileResult text = readTextFile(path, kMaxSettingsFileBytes);
     if (!text.ok()) {
         return Result<ClassFolder>::failure(text.error());
     }
@@ -250,6 +251,26 @@ void giveToPupil(const std::string& path, const std::string& login) {
     }
 }
 
+// Makes the folder with mode 2770 and the group of сдано/. A pupil is not in the teacher's group, and
+// a chmod by an account outside the file's group drops the setgid bit that mkdir took from сдано/
+// (then the teacher could not read the hand-ins), so the umask is lifted for the mkdir instead of
+// correcting the mode afterwards. True when made; errno tells why not.
+bool makePupilFolder(const std::string& path) {
+    const mode_t oldMask = ::umask(0);
+    const int made = ::mkdir(path.c_str(), kPupilFolderMode & 0777);
+    const int error = errno;
+    ::umask(oldMask);
+    if (made != 0) {
+        errno = error;
+        return false;
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && (info.st_mode & 0777) != (kPupilFolderMode & 0777)) {
+        ::chmod(path.c_str(), (kPupilFolderMode & 0777) | (info.st_mode & S_ISGID)); // a share of odd ways
+    }
+    return true;
+}
+
 Result<std::string> checkOwnFolder(const std::string& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) {
@@ -276,9 +297,7 @@ Result<std::string> joinClass(const ClassFolder& folder, const std::string& logi
         return Result<std::string>::failure("Имя ученика «" + login + "» не годится для имени папки");
     }
     const std::string path = pupilFolder(folder, login);
-    if (::mkdir(path.c_str(), kPupilFolderMode) == 0) {
-        // mkdir leaves out what the umask forbids, and the setgid bit is not always taken.
-        ::chmod(path.c_str(), kPupilFolderMode);
+    if (makePupilFolder(path)) {
         giveToPupil(path, login);
         return path;
     }

@@ -6,6 +6,12 @@
 //                      refers to a working folder elsewhere
 //   DIR/сдано/LOGIN/   the pupil's hand-ins, each a file of its own, and the pupil's progress
 //
+// The class file is UTF-8 text, one "key: value" a line (see classroom/class_file.h):
+//   kuzbrik class 1
+//   title: 5 Б
+//   tasks: задачи          (the copy, relative to DIR; or the absolute path of the working folder)
+//   task: Лесенка          (one line per task, in the class's order)
+//
 // сдано/ is made setgid and sticky, writable and searchable but not readable by others (mode 3773):
 // a pupil makes and enters only the own folder, which inherits the teacher's group and is closed to
 // everyone else (mode 2770); nobody but its owner and the teacher may remove it.

@@ -2,6 +2,7 @@
 #include "classroom/hand_in.h"
 
 #include "classroom/class_file.h"
+#include "text/encoding.h"
 #include "text/file_helpers.h"
 #include "text/textfile.h"
 #include "text/utf8.h"
@@ -148,7 +149,7 @@ bool isHandInName(const std::string& name) {
 } // namespace
 
 Result<std::string> writeHandIn(const ClassFolder& folder, HandIn handIn) {
-    if (handIn.task.empty() || !fitsOnLine(handIn.task)) {
+    if (handIn.task.empty() || !fitsOnLine(handIn.task) || !isValidUtf8(handIn.task)) {
         return Result<std::string>::failure("Недопустимое имя задачи «" + handIn.task + "»");
     }
     const Result<std::string> joined = joinClass(folder, handIn.pupil.login);
@@ -170,6 +171,7 @@ Result<std::string> writeHandIn(const ClassFolder& folder, HandIn handIn) {
         ::unlink(temporary.c_str());
         return writeFailure(own, error);
     }
+    giveToFolderOwner(temporary, own);
     std::string placed;
     if (const int error = placeUnderNewName(own, handIn.task, temporary, placed); error != 0) {
         ::unlink(temporary.c_str());

@@ -10,9 +10,17 @@
 //   hints: 1
 //   passed: 6
 //   total: 8
+//   lines: 12
 //
 //   начало
 //   ...
+// "name" is left out while the pupil has typed none. "lines" (the program's line count) shows that the
+// file is whole; a file without it is read too. Keys a reader does not know are passed over.
+//
+// The file is named "<time of writing>.<task>.<host>-<pid>-<random>.сдача", the time as
+// 20261215T094107.123456789Z, so that names sort by the time of writing; characters of the task's
+// name that a share refuses become '_'. The write goes first to a hidden temporary beside it
+// (".<name>.kuzbrik-<pid>-<random>.tmp"), which is never taken for a hand-in.
 #pragma once
 
 #include "classroom/class_folder.h"

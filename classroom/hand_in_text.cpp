@@ -5,6 +5,7 @@
 #include "text/encoding.h"
 #include "text/file_limits.h"
 #include "text/textfile.h"
+#include "text/utf8.h"
 
 #include <charconv>
 #include <ctime>
@@ -18,12 +19,12 @@ constexpr const char* kFirstLine = "kuzbrik hand-in 1";
 constexpr long long kMaxHints = 1'000'000;
 constexpr long long kMaxVariants = 1'000'000'000'000'000'000LL;
 
-// Line breaks and other control characters would break the file's lines; a blank stands for each.
+// A line break would end the file's line early; a blank stands for each. Other characters stay.
+// Bytes that are not UTF-8 are taken one character each, so that the file always reads back.
 std::string oneLine(const std::string& text) {
-    std::string line = text;
+    std::string line = isValidUtf8(text) ? text : encodeUtf8(decodeUtf8(text));
     for (char& c : line) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
+        if (c == '\n' || c == '\r') {
             c = ' ';
         }
     }
@@ -89,12 +90,12 @@ public:
             return fail("нет строки «" + std::string(kFirstLine) + "»");
         }
         for (next = 1; next < lines.size() && !lines[next].empty(); ++next) {
-            const std::size_t colon = lines[next].find(": ");
+            const std::size_t colon = lines[next].find(':');
             if (colon == std::string::npos) {
                 return failAt(next + 1, "нет двоеточия после названия строки");
             }
             const std::string key = lines[next].substr(0, colon);
-            if (!values_.emplace(key, lines[next].substr(colon + 2)).second) {
+            if (!values_.emplace(key, valueAfterColon(lines[next], colon)).second) {
                 return failAt(next + 1, "строка «" + key + "» повторена");
             }
         }

@@ -255,6 +255,8 @@ Status recordHandIn(const ClassFolder& folder, const HandIn& handIn) {
     const std::string classFile = classProgressFile(folder, handIn.pupil.login);
     if (const Status saved = saveProgress(classFile, updated(classFile)); !saved.ok()) {
         problems += (problems.empty() ? "" : "; ") + saved.error();
+    } else {
+        giveToFolderOwner(classFile, own);
     }
     if (!problems.empty()) {
         return Status::failure("Успехи не записаны: " + problems);

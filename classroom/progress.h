@@ -1,5 +1,9 @@
 // A pupil's progress in a class: for each task, nothing handed in, tried, solved on some variants or
 // solved on all. Kept in the pupil's own state folder and, beside the hand-ins, in the class folder.
+//
+// A progress file is UTF-8 text: the line "kuzbrik progress 1", then one line per task handed in,
+// its fields separated by tabs: task, passed, total, time of the hand-in, hints watched. A task
+// without a line is not started; the mark follows from the numbers (a line is at least "tried").
 #pragma once
 
 #include "classroom/class_folder.h"
@@ -19,6 +23,8 @@ enum class TaskMark {
     Solved,     // solved on every variant
 };
 
+// Solved when every variant passed, partly when some did, tried when none did; a total of 0 (nothing
+// was checked) is not started.
 TaskMark markOf(long long passed, long long total);
 
 struct TaskProgress {

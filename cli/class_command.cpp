@@ -21,13 +21,22 @@ namespace {
 
 using namespace kuzbrik::classroom;
 
+// "Лесенка, Улитка" names two tasks: blanks around a name are not part of it.
 std::vector<std::string> splitCommas(const std::string& text) {
     std::vector<std::string> parts;
     std::size_t at = 0;
     while (at <= text.size()) {
         const std::size_t comma = std::min(text.find(',', at), text.size());
-        if (comma > at) {
-            parts.push_back(text.substr(at, comma - at));
+        std::size_t begin = at;
+        std::size_t end = comma;
+        while (begin < end && text[begin] == ' ') {
+            ++begin;
+        }
+        while (end > begin && text[end - 1] == ' ') {
+            --end;
+        }
+        if (end > begin) {
+            parts.push_back(text.substr(begin, end - begin));
         }
         at = comma + 1;
     }
