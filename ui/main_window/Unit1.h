@@ -170,7 +170,8 @@ private:
     void teacherClassClick(bool create);
     void showClassState(); // the pupil's name in the title row, the «Сдать» button and the key
     void placePupilTitle();
-    void reportHandIn(const CheckReport& report, const std::string& task);
+    void reportHandIn(const CheckReport& report, const std::string& task,
+                      const std::vector<std::string>& program);
     void offerNextTask(const std::string& task);
 
 protected:
@@ -287,6 +288,7 @@ private:
     TaskEditor* taskEditor_ = nullptr; // made when first opened
     UserSettings viewSettings_;
     std::unique_ptr<PupilClass> class_;
+    bool handingIn_ = false; // «Сдать» is checking the program
     // While a teacher's replay runs: the hand-in's lines, run instead of the editor's.
     std::optional<SharedLines> replayLines_;
 };

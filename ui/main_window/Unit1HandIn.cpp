@@ -32,7 +32,8 @@ QString handInResultText(long long passed, long long total) {
 } // namespace
 
 void TForm1::handInClick() {
-    if (!runs_->idle()) {
+    // The check turns the event loop before its progress window shows: a second press waits for none.
+    if (!runs_->idle() || handingIn_) {
         return;
     }
     if (!class_->joined()) {
@@ -51,8 +52,12 @@ void TForm1::handInClick() {
         dialogs::message(this, QStringLiteral("Редактор пуст: сдавать нечего."));
         return;
     }
+    // What was checked is what is handed in, whatever is typed while the check runs.
     const std::string task = session_.assets.name;
+    const std::vector<std::string> program = editorLines();
+    handingIn_ = true;
     const std::optional<CheckReport> report = checkEditorProgram();
+    handingIn_ = false;
     if (!report) {
         return;
     }
@@ -61,15 +66,15 @@ void TForm1::handInClick() {
                   statusColour(StatusColour::Red));
         return;
     }
-    reportHandIn(*report, task);
+    reportHandIn(*report, task, program);
 }
 
 // A hand-in that could not be written changes nothing: the program stays in the editor and in the
 // unsaved-text store, and the next «Сдать» tries again.
-void TForm1::reportHandIn(const CheckReport& report, const std::string& task) {
+void TForm1::reportHandIn(const CheckReport& report, const std::string& task,
+                          const std::vector<std::string>& program) {
     unsaved_->flush();
-    const PupilClass::HandInOutcome outcome =
-        class_->handIn(task, editorLines(), report.passed, report.planned);
+    const PupilClass::HandInOutcome outcome = class_->handIn(task, program, report.passed, report.planned);
     if (!outcome.file.ok()) {
         dialogs::message(this, QStringLiteral("Программа не сдана: %1.\nОна осталась в редакторе; сдайте её "
                                               "ещё раз, когда папка класса снова будет доступна.")
