@@ -291,6 +291,35 @@ TEST_F(ClassPupil, ASolvedTaskOffersTheClassNextTask) {
     EXPECT_EQ(handIns().size(), 1u);
 }
 
+// A class with its own copy of the tasks: its tasks load from the copy, from the chooser and when an
+// unsaved text brings its task back; the other tasks from the working folder.
+TEST_F(ClassPupil, TheClassTasksLoadFromTheClassCopy) {
+    classDir_ = folder_.at("6а");
+    const Result<classroom::ClassFolder> made = classroom::createClass(
+        classDir_,
+        {.dataDir = dataDir(), .tasks = kClassTasks, .copyTasks = true, .title = "6 А", .group = {}});
+    ASSERT_TRUE(made.ok()) << made.error();
+    join();
+    messages().clear(); // the question for the name, when it was asked
+    const std::string copy = pupil().folder().dataDir;
+    ASSERT_NE(copy, dataDir());
+    const auto choose = [](const QString& task) {
+        windows().taskChooser().open();
+        auto* list = control<QListWidget>(windows().form2, "ListBox1");
+        list->setCurrentItem(list->findItems(task, Qt::MatchExactly).front());
+        QTest::mouseClick(control<QPushButton>(windows().form2, "BitBtn2"), Qt::LeftButton);
+    };
+    choose(QStringLiteral("Дорожка"));
+    EXPECT_EQ(session().assets.name, "Дорожка");
+    EXPECT_EQ(session().dataDir, copy);
+    choose(QStringLiteral("Бумеранг"));
+    EXPECT_EQ(session().assets.name, "Бумеранг");
+    EXPECT_EQ(session().dataDir, dataDir());
+    ASSERT_TRUE(form1().loadTaskNamed("Ягоды").ok());
+    EXPECT_EQ(session().dataDir, copy);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('\n')).toStdString();
+}
+
 // «Создать класс...» and «Успеваемость» open only after the teacher's password.
 TEST_F(ClassPupil, TheClassWindowsAskForTheTeachersPassword) {
     const std::string passwordFile = passwordFilePath(dataDir());

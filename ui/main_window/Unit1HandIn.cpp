@@ -114,13 +114,13 @@ void TForm1::offerNextTask(const std::string& task) {
 
 // The folder becomes the session's only when the task loaded from it.
 Status TForm1::loadTaskFrom(const std::string& dataDir, const std::string& task) {
-    const std::string previous = session_.dataDir;
-    session_.dataDir = dataDir;
-    const Status loaded = loadTaskNamed(task);
-    if (!loaded.ok()) {
-        session_.dataDir = previous;
+    const Result<LoadedTask> load = loadTask(dataDir, task, session_.board, session_.assets);
+    if (!load.ok()) {
+        return Status::failure(load.error());
     }
-    return loaded;
+    session_.dataDir = dataDir;
+    taskLoaded(task, load.value().oldFormat);
+    return Done{};
 }
 
 // Shown in the program view, which is read-only; the editor keeps its text and the unsaved-text store
