@@ -1,8 +1,10 @@
 // Кузябрик 4.0: the program entry.
+#include "classroom/pupil.h"
 #include "field_render/canvas.h"
 #include "files/folder_access.h"
 #include "files/user_folders.h"
 #include "files/working_folder.h"
+#include "ui/classroom/pupil_class.h"
 #include "ui/common/translations.h"
 #include "ui/help/teacher_guide.h"
 #include "ui/main_window/application.h"
@@ -31,13 +33,16 @@ const char* const kUsage =
     "  --data ПАПКА       работать в папке ПАПКА (папка класса) только в этот раз\n"
     "  --set-data ПАПКА   запомнить папку класса: среда будет открывать её при каждом запуске\n"
     "  --reset-data       забыть папку класса и снова работать в рабочей папке пользователя\n"
+    "  --set-class ПАПКА  присоединиться к классу в папке ПАПКА: программы сдаются туда кнопкой «Сдать»\n"
+    "  --reset-class      выйти из класса\n"
     "  --scale МАСШТАБ    увеличить всё окно, например 1.5 или 150% (по умолчанию по размеру экрана)\n"
     "  --version          напечатать версию и выйти\n"
     "  --help             напечатать эту справку и выйти\n";
 
 struct Options {
-    QString data;                   // --data, absolute
-    std::optional<QString> setData; // --set-data (absolute) or --reset-data (empty)
+    QString data;                    // --data, absolute
+    std::optional<QString> setData;  // --set-data (absolute) or --reset-data (empty)
+    std::optional<QString> setClass; // --set-class (absolute) or --reset-class (empty)
     bool help = false;
     bool version = false;
     std::string error;
@@ -48,12 +53,16 @@ Options parseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool takesFolder = arg == "--data" || arg == "--set-data";
+        const bool takesFolder = arg == "--data" || arg == "--set-data" || arg == "--set-class";
         if (takesFolder && i + 1 >= argc) {
             options.error = "после " + arg + " нужна папка";
         } else if (takesFolder) {
             const QString folder = QDir(QString::fromLocal8Bit(argv[++i])).absolutePath();
-            (arg == "--data" ? options.data : options.setData.emplace()) = folder;
+            (arg == "--data"       ? options.data
+             : arg == "--set-data" ? options.setData.emplace()
+                                   : options.setClass.emplace()) = folder;
+        } else if (arg == "--reset-class") {
+            options.setClass.emplace();
         } else if (arg == "--scale" && i + 1 < argc) {
             ++i; // settled before the application starts
         } else if (arg == "--reset-data") {
@@ -102,6 +111,30 @@ int storeDataFolder(const QString& folder) {
     return 0;
 }
 
+// Joins the class (its folder must hold a class, and the pupil's own folder in it must be the
+// pupil's) and remembers it, or leaves it; a class that cannot be joined is not remembered.
+int storeClassFolder(const QString& folder) {
+    kuzbrik::PupilClass pupil(kuzbrik::classroom::currentLogin(), std::string());
+    if (folder.isEmpty()) {
+        pupil.leave();
+        if (!kuzbrik::loadUserSettings().classFolder.isEmpty()) {
+            std::fprintf(stderr, "kuzbrik: не удалось записать настройки в %s\n",
+                         kuzbrik::userSettingsPath().toLocal8Bit().constData());
+            return 1;
+        }
+        std::printf("Вы больше не в классе: программы не сдаются\n");
+        return 0;
+    }
+    const kuzbrik::Status joined = pupil.join(folder.toStdString());
+    if (!joined.ok()) {
+        std::fprintf(stderr, "kuzbrik: не удалось присоединиться к классу: %s\n", joined.error().c_str());
+        return 2;
+    }
+    std::printf("Класс «%s»: %s\nВы сдаёте программы как %s\n", pupil.folder().title.c_str(),
+                folder.toLocal8Bit().constData(), pupil.login().c_str());
+    return 0;
+}
+
 // In its build folder the program works in the current folder (scripts/start.sh opens data/ this
 // way) and finds the guide in the sources. Installed, it finds the task set and the guide beside its
 // own place, so the package works under any prefix.
@@ -146,6 +179,9 @@ int main(int argc, char** argv) {
     }
     if (options.setData) {
         return storeDataFolder(*options.setData);
+    }
+    if (options.setClass) {
+        return storeClassFolder(*options.setClass);
     }
 
     if (!scaleArgumentIsGood(argc, argv)) {

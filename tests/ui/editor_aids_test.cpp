@@ -170,8 +170,8 @@ TEST_F(EditorAids, TheTemplatesMenuIsHiddenAndHoldsSevenSkeletons) {
     for (QAction* menu : bar) {
         titles.push_back(menu->text());
     }
-    EXPECT_EQ(titles,
-              QStringList({"Алгоритм", "Движения", "Ветвления", "Циклы", "Условия", "Разное", "Шаблоны"}));
+    EXPECT_EQ(titles, QStringList({"Алгоритм", "Движения", "Ветвления", "Циклы", "Условия", "Разное", "Класс",
+                                   "Шаблоны"}));
     EXPECT_FALSE(bar.last()->isVisible());
     QStringList names, captions;
     for (QAction* skeleton : bar.last()->menu()->actions()) {

@@ -1,11 +1,20 @@
 // Pictures of the windows as a pupil sees them, saved into $KUZBRIK_SCREENSHOTS (skipped without it).
 // Run under xvfb-run with QT_QPA_PLATFORM=xcb to see the real screen size at work.
+#include "temp_folder.h"
 #include "ui_fixture.h"
 
 #include "class_fixture.h"
+#include "classroom/class_folder.h"
+#include "classroom/hand_in.h"
+#include "classroom/progress.h"
+#include "text/file_limits.h"
+#include "text/textfile.h"
 #include "ui/classroom/create_class_dialog.h"
 #include "ui/classroom/progress_window.h"
+#include "ui/classroom/pupil_class.h"
 #include "ui/classroom/teacher_class.h"
+#include "ui/common/dialogs.h"
+#include "ui/lesson/Unit2.h"
 
 #include "ui/help/Unit5.h"
 #include "ui/help/teacher_guide.h"
@@ -17,12 +26,14 @@
 #include "ui/teacher/Unit13.h"
 #include "ui/teacher/task_editor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -291,6 +302,50 @@ TEST_F(Screenshots, CreateClassDialog) {
     dialog.show();
     QTest::qWait(200);
     save(&dialog, QStringLiteral("teacher-create-class"));
+}
+
+// A pupil in a class: the chooser with a mark beside each of the class's tasks, then the main window
+// with «Сдать» after a hand-in.
+TEST_F(Screenshots, ClassMarksInTheChooserAndTheMainWindowAfterAHandIn) {
+    const TempFolder folder;
+    const std::vector<std::string> tasks = {"Ягоды", "Дорожка", "Лесенка", "Улитка"};
+    ASSERT_TRUE(classroom::createClass(
+                    folder.at("5б"),
+                    {.dataDir = dataDir(), .tasks = tasks, .copyTasks = false, .title = "5 Б", .group = {}})
+                    .ok());
+    dialogs::testHooks().fileNames.push_back(QString::fromStdString(folder.at("5б")));
+    dialogs::testHooks().texts.push_back(QStringLiteral("Иванов Петя"));
+    QAction* join = form1().menuBar()->findChild<QAction*>(QStringLiteral("joinClass"));
+    join->trigger();
+    PupilClass& pupil = windows().mainWindow().pupilClass();
+    ASSERT_TRUE(pupil.joined());
+    const auto handIn = [&](const std::string& task, long long passed) {
+        classroom::HandIn item{task,
+                               {pupil.login(), "Иванов Петя"},
+                               classroom::handInTimeNow(),
+                               0,
+                               passed,
+                               8,
+                               {"начало", "конец"},
+                               {}};
+        item.file = classroom::writeHandIn(pupil.folder(), item).value();
+        ASSERT_TRUE(classroom::recordHandIn(pupil.folder(), item).ok());
+    };
+    handIn("Ягоды", 8);
+    handIn("Дорожка", 5);
+    handIn("Лесенка", 0);
+    windows().taskChooser().open();
+    QTest::qWait(100);
+    save(windows().form2, QStringLiteral("chooser-class-marks"));
+    windows().taskChooser().BitBtn1Click();
+
+    loadTask("Ягоды");
+    setProgram(readTextFile(std::string(KUZBRIK_SOLUTIONS_DIR) + "/Ягоды.prg", kMaxProgramFileBytes).value());
+    QTest::mouseClick(control<QPushButton>(form1(), "handInButton"), Qt::LeftButton);
+    QTest::qWait(100);
+    save(&form1(), QStringLiteral("main-handed-in"));
+    form1().menuBar()->findChild<QAction*>(QStringLiteral("leaveClass"))->trigger();
+    session().dataDir = dataDir();
 }
 
 } // namespace

@@ -89,6 +89,7 @@ void UiTest::SetUp() {
     hooks.messages.clear();
     hooks.confirmations.clear();
     hooks.fileNames.clear();
+    hooks.texts.clear();
     hooks.fileFolders.clear();
     RunState& state = session().runState;
     state = RunState{};

@@ -1,6 +1,7 @@
 #include "ui/common/dialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -99,6 +100,26 @@ QString folderName(QWidget* parent, const QString& title, const QString& folder)
         return {};
     }
     return dialog.selectedFiles().front();
+}
+
+std::optional<QString> typedText(QWidget* parent, const QString& title, const QString& label,
+                                 const QString& initial) {
+    TestHooks& hooks = testHooks();
+    if (hooks.active) {
+        hooks.messages.push_back(label);
+        if (hooks.texts.empty()) {
+            return std::nullopt;
+        }
+        const QString answer = hooks.texts.front();
+        hooks.texts.pop_front();
+        if (answer.isNull()) {
+            return std::nullopt;
+        }
+        return answer;
+    }
+    bool accepted = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &accepted);
+    return accepted ? std::optional<QString>(text) : std::nullopt;
 }
 
 } // namespace kuzbrik::dialogs

@@ -23,6 +23,9 @@ QString saveFileName(QWidget* parent, const QString& title, const QString& folde
 // A folder that exists or that the user names to be made, or an empty text when the user cancelled. In
 // tests it takes its answer from the same queue as the file dialogs.
 QString folderName(QWidget* parent, const QString& title, const QString& folder);
+// A line of text the user types, starting from `initial`; nothing when the user cancelled.
+std::optional<QString> typedText(QWidget* parent, const QString& title, const QString& label,
+                                 const QString& initial);
 
 // Test hooks: while answers are queued, the dialogs show nothing and return them in order; every
 // message text and the folder every file dialog would have started in are recorded.
@@ -30,6 +33,7 @@ struct TestHooks {
     bool active = false;
     std::deque<bool> confirmations;
     std::deque<QString> fileNames;
+    std::deque<QString> texts; // typedText's answers; a null text, or none queued, is a cancel
     QStringList messages;
     QStringList fileFolders;
 };

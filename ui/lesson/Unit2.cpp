@@ -3,6 +3,7 @@
 #include "field_render/jpeg.h"
 #include "field_render/task_loader.h"
 #include "files/paths.h"
+#include "ui/classroom/pupil_class.h"
 #include "ui/common/controls.h"
 #include "ui/common/dialogs.h"
 #include "ui/lesson/task_list.h"
@@ -24,6 +25,9 @@ namespace kuzbrik {
 namespace {
 
 constexpr int kItemHeight = 20;
+constexpr int kHeight = 325;
+constexpr int kLegendHeight = 44; // added below the search row while a class is joined
+constexpr int kMarkWidth = 38;
 
 // What the preview shows until the first task is looked at.
 QPixmap startPicture() {
@@ -40,7 +44,7 @@ QPixmap startPicture() {
 
 TForm2::TForm2(Windows& windows) : DialogWindow(QStringLiteral("Выберите задачу")), windows_(windows) {
     setObjectName(QStringLiteral("Form2"));
-    setFixedSize(438, 325);
+    setFixedSize(438, kHeight);
     createControls();
     connect(Edit1, &QLineEdit::textChanged, this, &TForm2::Edit1Change);
     connect(ListBox1, &QListWidget::itemPressed, this, &TForm2::preview);
@@ -79,6 +83,12 @@ void TForm2::createControls() {
     FileListBox1 = new QListWidget(this);
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
     FileListBox1->hide();
+    marksLegend = new QLabel(this);
+    marksLegend->setObjectName(QStringLiteral("marksLegend"));
+    marksLegend->setGeometry(8, kHeight, 422, kLegendHeight - 4);
+    marksLegend->setFont(arial(12));
+    marksLegend->setTextFormat(Qt::RichText);
+    marksLegend->hide();
 }
 
 void TForm2::open() {
@@ -86,27 +96,64 @@ void TForm2::open() {
     windows_.session().runState.runActive = false;
     FileListBox1->clear();
     FileListBox1->addItems(taskFileNames(windows_.session().dataDir));
-    if (FileListBox1->count() == 0) {
+    const PupilClass& pupil = main.pupilClass();
+    tasks_.clear();
+    if (pupil.joined()) {
+        tasks_ = classTaskList(pupil.folder().tasks, pupil.folder().dataDir, pupil.workingFolder());
+    } else {
+        const QString folder = QString::fromStdString(windows_.session().dataDir);
+        for (int i = 0; i < FileListBox1->count(); ++i) {
+            tasks_.push_back({taskNameOf(FileListBox1->item(i)->text()), folder});
+        }
+    }
+    if (tasks_.empty()) {
         dialogs::message(main.asWidget(), QStringLiteral("Нет ни одной задачи."));
         return;
     }
     main.setMainEnabled(false);
+    showClassLayout(pupil.joined());
     showCentred();
     FormActivate();
     Edit1->setFocus();
 }
 
+void TForm2::showClassLayout(bool inClass) {
+    setFixedSize(438, inClass ? kHeight + kLegendHeight : kHeight);
+    marksLegend->setVisible(inClass);
+    if (inClass) {
+        marksLegend->setText(kuzbrik::marksLegend());
+    }
+    if (inClass) {
+        ListBox1->setIconSize(QSize(kMarkWidth, kItemHeight - 2));
+    }
+}
+
 // Scrolled to the end first and then back, so that the remembered task stands low in the view.
 void TForm2::FormActivate() {
-    ListBox1->clear();
-    for (int i = 0; i < FileListBox1->count(); ++i) {
-        auto* item = new QListWidgetItem(taskNameOf(FileListBox1->item(i)->text()), ListBox1);
-        item->setSizeHint(QSize(0, kItemHeight));
-    }
+    listTasks();
     selectRow(ListBox1->count() - 1);
     selectRow(remembered_);
     setWindowTitle(QStringLiteral("Выберите задачу   (Число задач:%1)").arg(ListBox1->count()));
     Edit1Change();
+}
+
+// The mark is the item's icon, so the item's text stays the task's name for the search and the load.
+void TForm2::listTasks() {
+    ListBox1->clear();
+    const PupilClass& pupil = windows_.mainWindow().pupilClass();
+    const classroom::Progress progress = pupil.progress();
+    for (const ChooserTask& task : tasks_) {
+        auto* item = new QListWidgetItem(task.name, ListBox1);
+        item->setSizeHint(QSize(0, kItemHeight));
+        if (!pupil.joined()) {
+            continue;
+        }
+        const auto found = progress.find(task.name.toStdString());
+        const classroom::TaskProgress mark =
+            found == progress.end() ? classroom::TaskProgress{} : found->second;
+        item->setIcon(QIcon(markPicture(mark, kMarkWidth, kItemHeight - 2, devicePixelRatioF())));
+        item->setToolTip(QString::fromStdString(classroom::markWords(mark)));
+    }
 }
 
 void TForm2::FormDeactivate() {
@@ -134,7 +181,8 @@ void TForm2::preview() {
     }
     const std::string task = ListBox1->item(row)->text().toStdString();
     const std::string displayName = "usl/" + task + ".pic";
-    const std::optional<std::string> path = dataPath(windows_.session().dataDir, {"usl", task + ".pic"});
+    const std::string folder = tasks_[static_cast<std::size_t>(row)].folder.toStdString();
+    const std::optional<std::string> path = dataPath(folder, {"usl", task + ".pic"});
     const Result<QImage> picture = path ? decodeJpegFile(*path, displayName)
                                         : Result<QImage>::failure("файл " + displayName + " не найден");
     if (!picture.ok()) {
@@ -152,15 +200,13 @@ void TForm2::BitBtn2Click() {
         return;
     }
     const std::string task = ListBox1->item(row)->text().toStdString();
+    const std::string folder = tasks_[static_cast<std::size_t>(row)].folder.toStdString();
     leave();
     MainWindow& main = windows_.mainWindow();
-    Session& session = windows_.session();
-    const Result<LoadedTask> load = loadTask(session.dataDir, task, session.board, session.assets);
-    if (!load.ok()) {
-        dialogs::message(main.asWidget(), QString::fromStdString(load.error()));
-        return;
+    const Status loaded = main.loadTaskFrom(folder, task);
+    if (!loaded.ok()) {
+        dialogs::message(main.asWidget(), QString::fromStdString(loaded.error()));
     }
-    main.taskLoaded(task, load.value().oldFormat);
 }
 
 void TForm2::BitBtn1Click() {

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "ui/common/dialog_window.h"
+#include "ui/lesson/task_marks.h"
 
 #include <QSet>
+
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -41,6 +44,9 @@ private:
     void BitBtn2Click(); // "Загрузить"
 
     void createControls();
+    // In a class: the tasks in the class's order, each with its mark, and the legend under them.
+    void listTasks();
+    void showClassLayout(bool inClass);
     int selectedRow() const;
     void selectRow(int row);
     void leave();
@@ -53,6 +59,9 @@ private:
     QPushButton* BitBtn2 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QListWidget* FileListBox1 = nullptr; // hidden: the folder's field files
+    QLabel* marksLegend = nullptr;       // under the list while a class is joined
+
+    std::vector<ChooserTask> tasks_; // the list's rows: each task and the folder it loads from
 
     Windows& windows_;
     int remembered_ = 0;

@@ -4,6 +4,7 @@
 #include "exec/run_program.h"
 #include "field_render/sprites.h"
 #include "text/result.h"
+#include "ui/classroom/teacher_class.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/run_controller.h"
 #include "ui/main_window/session.h"
@@ -24,7 +25,9 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QAction;
 class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
@@ -34,6 +37,7 @@ namespace kuzbrik {
 
 class PictureBox;
 class ProgramEditor;
+class PupilClass;
 class DocumentLines;
 class ProgramView;
 class ProgramViewDelegate;
@@ -73,6 +77,15 @@ public:
     void closeHint() override; // "Закрыть" of the hint window: stop now, reset once the run has unwound
     void saveHintAfterPassword() override { N46Click(); }
     void openTaskEditor() override;
+    void openClassWindow(bool create) override;
+    PupilClass& pupilClass() override { return *class_; }
+    Status loadTaskFrom(const std::string& dataDir, const std::string& task) override;
+
+    // «Сдать»: the editor's program is checked on every variant, then handed in to the class.
+    void handInClick();
+    // The teacher's «Успеваемость» asks to see a pupil's hand-in on the board: the program is shown
+    // in the program view and runs on the variant; the pupil's own text stays in the editor.
+    void replayHandIn(const ui::ReplayRequest& request);
 
     // What the offer of an unsaved text works with (Unit1Unsaved.cpp): the text's keeper, the editor
     // it restores into, the task it was written for and a note about the editor under the status line,
@@ -136,7 +149,10 @@ private:
 
     // Task goals (Unit1Goals.cpp).
     void checkAllVariantsClick(); // "Проверить на всех вариантах"
-    void taskEditorClick();       // "Редактор задач...": the teacher's password first
+    // The editor's program on every variant, with the progress window; nothing when there is no task
+    // or no goal (said in a message) or when a run is going on.
+    std::optional<CheckReport> checkEditorProgram();
+    void taskEditorClick(); // "Редактор задач...": the teacher's password first
     void replayVariant(VariantNumber variant);
 
     // Hints and tales (Unit1Hints.cpp).
@@ -144,6 +160,19 @@ private:
     void Savehint(const std::string& path);
     void N61Click(); // "Сохранить как подсказку..."
     void N46Click(); // the password was right: confirm and save the hint
+
+    // The class (Unit1Class.cpp, Unit1HandIn.cpp).
+    void createClassMenu(QMenuBar* bar);
+    void restoreClass(); // at start-up, the class the settings remember
+    void joinClassClick();
+    void changeNameClick();
+    bool askDisplayName();
+    void teacherClassClick(bool create);
+    void showClassState(); // the pupil's name in the title row, the «Сдать» button and the key
+    void placePupilTitle();
+    void reportHandIn(const CheckReport& report, const std::string& task,
+                      const std::vector<std::string>& program);
+    void offerNextTask(const std::string& task);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -189,6 +218,9 @@ private:
     QGroupBox* GroupBox5 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QTimer* Timer1 = nullptr;
+    QPushButton* handInButton = nullptr; // «Сдать», beside «Пуск» while a class is joined
+    QLabel* pupilTitle = nullptr;        // who hands in, and to which class, in the title row
+    QAction* handInAction = nullptr;     // Ctrl+Enter, while a class is joined
 
     void createControls();
     void replaceEditorText(const QString& text);
@@ -255,6 +287,10 @@ private:
     bool editorNoteShown_ = false;     // the line under the status line holds a note about the editor
     TaskEditor* taskEditor_ = nullptr; // made when first opened
     UserSettings viewSettings_;
+    std::unique_ptr<PupilClass> class_;
+    bool handingIn_ = false; // «Сдать» is checking the program
+    // While a teacher's replay runs: the hand-in's lines, run instead of the editor's.
+    std::optional<SharedLines> replayLines_;
 };
 
 } // namespace kuzbrik

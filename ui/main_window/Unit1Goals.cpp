@@ -48,17 +48,23 @@ void TForm1::showVerdict(const std::string& text, StatusColour colour, const std
 // "Проверить на всех вариантах": the program runs without a window on a copy of the task; neither the
 // editor nor the board changes. A failing variant can then be watched on the board.
 void TForm1::checkAllVariantsClick() {
+    if (const std::optional<CheckReport> report = checkEditorProgram()) {
+        reportCheck(*report);
+    }
+}
+
+std::optional<CheckReport> TForm1::checkEditorProgram() {
     if (!runs_->idle()) {
-        return;
+        return std::nullopt;
     }
     if (session_.assets.name.empty()) {
         dialogs::message(this, QStringLiteral("Сначала выберите задачу кнопкой «Задача»: без задачи "
                                               "проверять программу не на чем."));
-        return;
+        return std::nullopt;
     }
     if (!goalFile_.goal) {
         dialogs::message(this, QStringLiteral("У этой задачи нет цели: проверить программу нельзя."));
-        return;
+        return std::nullopt;
     }
     QProgressDialog progress(QStringLiteral("Проверяю программу на всех вариантах..."),
                              QStringLiteral("Остановить"), 0, kProgressSteps, this);
@@ -74,7 +80,7 @@ void TForm1::checkAllVariantsClick() {
     };
     const CheckReport report = checkAllVariants(session_.board, *goalFile_.goal, editorLines(), {}, hooks);
     progress.reset();
-    reportCheck(report);
+    return report;
 }
 
 void TForm1::reportCheck(const CheckReport& report) {

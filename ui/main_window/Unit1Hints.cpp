@@ -3,6 +3,7 @@
 #include "files/hint_file.h"
 #include "files/paths.h"
 #include "files/tale_file.h"
+#include "ui/classroom/pupil_class.h"
 #include "ui/common/dialogs.h"
 #include "ui/editor/program_view.h"
 #include "ui/editor/program_view_delegate.h"
@@ -38,6 +39,7 @@ void TForm1::BitBtn6Click() {
         return;
     }
     ++hintCount_;
+    class_->hintWatched(session_.assets.name); // handed in with the task's next hand-in
     Label5->setText(QString::number(hintCount_));
     Label5->adjustSize();
     windows_.hintDemonstration().open();

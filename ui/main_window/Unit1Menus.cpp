@@ -76,6 +76,7 @@ void TForm1::createMenus() {
     connect(addItem(algorithm, "taskEditor", QStringLiteral("Редактор задач...")), &QAction::triggered, this,
             &TForm1::taskEditorClick);
     createEditorAids();
+    createClassMenu(bar);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

@@ -32,8 +32,9 @@ void TForm1::BitBtn5Click() {
     }
 }
 
+// A teacher's replay runs the hand-in's lines; otherwise the editor's.
 SharedLines TForm1::pupilLines() const {
-    return sharedEditorLines();
+    return replayLines_ ? *replayLines_ : sharedEditorLines();
 }
 
 // Before a run of the pupil's program its lines replace the editor, without the last run's marks.
@@ -46,7 +47,9 @@ void TForm1::showPupilProgram(const SharedLines& lines) {
 
 void TForm1::pupilRunEnded(const RunOutcome& outcome) {
     showProgramViewNote(Memo1->isHidden());
-    markFailedLine(outcome);
+    if (!replayLines_) { // a replayed hand-in's lines are not the editor's
+        markFailedLine(outcome);
+    }
 }
 
 // The line a translation or a run failed on stays marked in the editor, with its message and what it

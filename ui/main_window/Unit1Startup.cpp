@@ -1,10 +1,12 @@
 // The main window's start-up, its clock and title buttons, and the way out through the exit question.
+#include "classroom/pupil.h"
 #include "field/field_ops.h"
 #include "field_render/showpole.h"
 #include "files/footer_file.h"
 #include "files/options_file.h"
 #include "text/file_set.h"
 #include "ui/board/picture_box.h"
+#include "ui/classroom/pupil_class.h"
 #include "ui/editor/plain_text_lines.h"
 #include "ui/editor/program_view.h"
 #include "ui/help/Unit12.h"
@@ -46,7 +48,7 @@ QString clockText() {
 
 TForm1::TForm1(const std::string& dataDir, Windows& windows, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint), session_(dataDir, seedFromClock()),
-      windows_(windows) {
+      windows_(windows), class_(std::make_unique<PupilClass>(classroom::currentLogin(), dataDir)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Исполнитель Кузябрик 4.0"));
     createControls();
@@ -95,6 +97,7 @@ void TForm1::startup() {
     Label2->adjustSize();
     resetField();
     applyViewSettings(loadUserSettings());
+    restoreClass();
     Timer1Timer();
     Timer1->start();
 }
@@ -134,6 +137,7 @@ void TForm1::placeForScreen(int screenWidth, int screenHeight) {
     SpeedButton4->move(screenWidth - 2 * w - 3, 0);
     SpeedButton3->move(screenWidth - 3 * w - 3, 0);
     screenSize_ = QSize(screenWidth, screenHeight);
+    placePupilTitle();
     Label4->move(screenWidth - 90, screenHeight - 45);
     ListBox1->setFont(Memo1->font());
     fitStatusLine();

@@ -2,6 +2,7 @@
 // only this header, so none of them depends on the main window's controls or includes it.
 #pragma once
 
+#include "text/result.h"
 #include "ui/main_window/session.h"
 #include "ui/settings/user_settings.h"
 
@@ -13,6 +14,8 @@
 class QWidget;
 
 namespace kuzbrik {
+
+class PupilClass;
 
 class MainWindow {
 public:
@@ -36,6 +39,13 @@ public:
     // The teacher's password was right for what it was asked for.
     virtual void saveHintAfterPassword() = 0;
     virtual void openTaskEditor() = 0;
+    // After the teacher's password: «Создать класс...» (true) or «Успеваемость» (false).
+    virtual void openClassWindow(bool create) = 0;
+    // The class the pupil joined, if any, with the pupil's progress.
+    virtual PupilClass& pupilClass() = 0;
+    // The chooser's «Загрузить»: loads the task from that folder (the class's task set or the working
+    // folder), which becomes the session's folder. A failure changes nothing and says why.
+    virtual Status loadTaskFrom(const std::string& dataDir, const std::string& task) = 0;
 
 protected:
     ~MainWindow() = default;

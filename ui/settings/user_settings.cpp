@@ -18,6 +18,8 @@ UserSettings loadUserSettings() {
     settings.colourMarks = file.value(QStringLiteral("colourMarks"), settings.colourMarks).toBool();
     settings.scale = file.value(QStringLiteral("scale"), settings.scale).toString();
     settings.dataFolder = file.value(QStringLiteral("dataFolder"), settings.dataFolder).toString();
+    settings.classFolder = file.value(QStringLiteral("classFolder"), settings.classFolder).toString();
+    settings.pupilName = file.value(QStringLiteral("pupilName"), settings.pupilName).toString();
     return settings;
 }
 
@@ -28,6 +30,8 @@ bool saveUserSettings(const UserSettings& settings) {
     file.setValue(QStringLiteral("colourMarks"), settings.colourMarks);
     file.setValue(QStringLiteral("scale"), settings.scale);
     file.setValue(QStringLiteral("dataFolder"), settings.dataFolder);
+    file.setValue(QStringLiteral("classFolder"), settings.classFolder);
+    file.setValue(QStringLiteral("pupilName"), settings.pupilName);
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -11,6 +11,8 @@ struct UserSettings {
     bool colourMarks = false;               // "Метки цвета на кубиках"
     QString scale = QStringLiteral("auto"); // "auto" or a percentage: "100", "125", "150", "200"
     QString dataFolder;                     // a class folder chosen by the teacher; empty: the default
+    QString classFolder;                    // the class the pupil joined, where hand-ins go; empty: none
+    QString pupilName;                      // the name the pupil typed to be shown by in a class
 };
 
 QString userSettingsPath();

@@ -107,17 +107,28 @@ void TForm13::open(PasswordPurpose purpose) {
     makeSaveTheDefault();
 }
 
-// The window says what the password opens: saving the hint, in its own words, or the task editor.
+// The window says what the password opens: saving the hint, in its own words, the task editor or a
+// class window.
 void TForm13::wordFor(PasswordPurpose purpose) {
-    const bool editor = purpose == PasswordPurpose::TaskEditor;
-    Label1->setText(editor ? QStringLiteral("Пароль для редактора задач:")
-                           : QStringLiteral("Введите пароль для сохранения:"));
+    QString label = QStringLiteral("Введите пароль для сохранения:");
+    QString button = QStringLiteral("Сохранить");
+    QString opens = QStringLiteral("сохранять подсказки");
+    if (purpose == PasswordPurpose::TaskEditor) {
+        label = QStringLiteral("Пароль для редактора задач:");
+        button = QStringLiteral("Открыть");
+        opens = QStringLiteral("открыть редактор задач");
+    } else if (purpose == PasswordPurpose::CreateClass || purpose == PasswordPurpose::ClassProgress) {
+        label = QStringLiteral("Пароль учителя для класса:");
+        button = QStringLiteral("Открыть");
+        opens = purpose == PasswordPurpose::CreateClass ? QStringLiteral("создать класс")
+                                                        : QStringLiteral("смотреть успеваемость класса");
+    }
+    Label1->setText(label);
     Label1->adjustSize();
-    BitBtn1->setText(editor ? QStringLiteral("Открыть") : QStringLiteral("Сохранить"));
+    BitBtn1->setText(button);
     noPasswordNote->setText(
-        QStringLiteral("Пароль учителя ещё не задан. Задайте его, чтобы %1: старое поле "
-                       "оставьте пустым.")
-            .arg(editor ? QStringLiteral("открыть редактор задач") : QStringLiteral("сохранять подсказки")));
+        QStringLiteral("Пароль учителя ещё не задан. Задайте его, чтобы %1: старое поле оставьте пустым.")
+            .arg(opens));
     noPasswordNote->adjustSize();
 }
 
@@ -183,6 +194,12 @@ void TForm13::BitBtn1Click() {
     if (purpose_ == PasswordPurpose::TaskEditor) {
         BitBtn2Click();
         windows_.mainWindow().openTaskEditor();
+        return;
+    }
+    if (purpose_ == PasswordPurpose::CreateClass || purpose_ == PasswordPurpose::ClassProgress) {
+        const bool create = purpose_ == PasswordPurpose::CreateClass;
+        BitBtn2Click();
+        windows_.mainWindow().openClassWindow(create);
         return;
     }
     windows_.mainWindow().saveHintAfterPassword();

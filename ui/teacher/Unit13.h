@@ -13,8 +13,8 @@ namespace kuzbrik {
 class PasswordEdit;
 struct Windows;
 
-// What the right password opens: saving the hint, or the task editor.
-enum class PasswordPurpose { SaveHint, TaskEditor };
+// What the right password opens: saving the hint, the task editor, or one of the class windows.
+enum class PasswordPurpose { SaveHint, TaskEditor, CreateClass, ClassProgress };
 
 class TForm13 : public DialogWindow {
     Q_OBJECT
