@@ -3,6 +3,7 @@
 #pragma once
 
 #include "classroom/class_report.h"
+#include "ui/common/mark_colours.h"
 
 #include <QColor>
 #include <QString>
@@ -27,10 +28,6 @@ QString pupilName(const classroom::Pupil& pupil);
 
 // The rows of the report in the order asked.
 std::vector<const classroom::ReportRow*> orderedRows(const classroom::ClassReport& report, PupilOrder order);
-
-// The mark's text colour and the cell's background.
-QColor markColour(classroom::TaskMark mark);
-QColor markBackground(classroom::TaskMark mark);
 
 // A hand-in's UTC time as local time: "09:41" today, "14.12 09:41" on another day.
 QString shortHandInTime(const std::string& utc);

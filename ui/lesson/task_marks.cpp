@@ -1,6 +1,7 @@
 #include "ui/lesson/task_marks.h"
 
 #include "ui/common/controls.h"
+#include "ui/common/mark_colours.h"
 #include "ui/lesson/task_list.h"
 
 #include <QPainter>
@@ -31,20 +32,6 @@ std::vector<ChooserTask> classTaskList(const std::vector<std::string>& classTask
         }
     }
     return list;
-}
-
-QColor markColour(TaskMark mark) {
-    switch (mark) {
-    case TaskMark::Solved:
-        return {0, 140, 0};
-    case TaskMark::Partly:
-        return {230, 120, 0};
-    case TaskMark::Tried:
-        return {210, 0, 0};
-    case TaskMark::NotStarted:
-        break;
-    }
-    return {140, 140, 140};
 }
 
 QPixmap markPicture(const TaskProgress& progress, int width, int height, double pixelRatio) {

@@ -23,8 +23,6 @@ struct ChooserTask {
 std::vector<ChooserTask> classTaskList(const std::vector<std::string>& classTasks,
                                        const std::string& classDataDir, const std::string& workingFolder);
 
-// Solved green, partly orange, tried red, not started grey.
-QColor markColour(classroom::TaskMark mark);
 // The mark's symbol in its colour, `width` x `height` pixels, for the list's icons.
 QPixmap markPicture(const classroom::TaskProgress& progress, int width, int height, double pixelRatio);
 // The legend under the list: every mark's symbol in its colour with its words (rich text).
