@@ -1,5 +1,7 @@
 #include "classroom/class_file.h"
 
+#include "text/lines.h"
+
 #include <set>
 #include <string_view>
 #include <sys/stat.h>
@@ -54,15 +56,9 @@ Result<ClassFolder> parseClassFile(const std::string& text, const std::string& p
     bool hasTitle = false;
     bool hasTasksFolder = false;
     std::set<std::string> seen;
-    std::size_t lineNumber = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        std::string line = text.substr(at, end - at);
-        at = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+    const std::vector<std::string> lines = splitLines(text);
+    for (std::size_t lineNumber = 1; lineNumber <= lines.size(); ++lineNumber) {
+        const std::string& line = lines[lineNumber - 1];
         if (lineNumber == 1) {
             if (line != kClassFileFirstLine) {
                 return damaged(path, 1, "нет строки «" + std::string(kClassFileFirstLine) + "»");
@@ -97,7 +93,7 @@ Result<ClassFolder> parseClassFile(const std::string& text, const std::string& p
             folder.tasks.push_back(value);
         }
     }
-    if (lineNumber == 0) {
+    if (lines.empty()) {
         return Result<ClassFolder>::failure("Файл класса " + path + " повреждён: файл пуст");
     }
     if (!hasTitle || !hasTasksFolder) {

@@ -4,6 +4,8 @@
 // one line per task handed in, sorted by task; a task without a line is not started.
 #include "classroom/progress.h"
 
+#include "text/lines.h"
+
 #include "classroom/class_file.h"
 #include "classroom/hand_in.h"
 #include "files/user_folders.h"
@@ -186,15 +188,9 @@ Result<Progress> parseProgress(const std::string& text, const std::string& path)
         return Result<Progress>::failure(damaged + "текст не в кодировке UTF-8");
     }
     Progress progress;
-    std::size_t lineNumber = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        std::string line = text.substr(at, end - at);
-        at = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+    const std::vector<std::string> lines = splitLines(text);
+    for (std::size_t lineNumber = 1; lineNumber <= lines.size(); ++lineNumber) {
+        const std::string& line = lines[lineNumber - 1];
         if (lineNumber == 1 && line != kFirstLine) {
             return Result<Progress>::failure(damaged + "нет строки «" + std::string(kFirstLine) + "»");
         }
@@ -206,7 +202,7 @@ Result<Progress> parseProgress(const std::string& text, const std::string& path)
                                              read.error());
         }
     }
-    if (lineNumber == 0) {
+    if (lines.empty()) {
         return Result<Progress>::failure(damaged + "файл пуст");
     }
     return progress;

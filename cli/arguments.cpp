@@ -5,6 +5,7 @@
 #include "text/escape.h"
 
 #include <charconv>
+#include <limits>
 
 namespace kuzbrik::cli {
 
@@ -38,6 +39,23 @@ std::optional<long long> parseInteger(const std::string& text, long long min, lo
         return std::nullopt;
     }
     return value;
+}
+
+bool readNumberOption(const ParsedArguments& parsed, const std::string& name, long long min, long long max,
+                      long long& value) {
+    const auto given = parsed.options.find(name);
+    if (given == parsed.options.end()) {
+        return true;
+    }
+    const std::optional<long long> number = parseInteger(given->second, min, max);
+    if (!number) {
+        const std::string upTo =
+            max == std::numeric_limits<long long>::max() ? "" : " до " + std::to_string(max);
+        usageError(name + ": нужно целое число от " + std::to_string(min) + upTo);
+        return false;
+    }
+    value = *number;
+    return true;
 }
 
 void printError(const std::string& message) {

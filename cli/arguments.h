@@ -27,6 +27,14 @@ Result<ParsedArguments> parseArguments(const std::vector<std::string>& args,
 // A decimal integer in the range, or nothing.
 std::optional<long long> parseInteger(const std::string& text, long long min, long long max);
 
+// The most threads a command that checks many programs may be given with --jobs.
+inline constexpr long long kMaxJobs = 256;
+
+// Reads the option `name` into `value` when it is given: true when it is missing or a decimal integer
+// in the range; otherwise prints which numbers it takes and gives false.
+bool readNumberOption(const ParsedArguments& parsed, const std::string& name, long long min, long long max,
+                      long long& value);
+
 // Prints "kuzbrik-cli: message" on stderr, escaped for the terminal.
 void printError(const std::string& message);
 

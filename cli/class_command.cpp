@@ -106,23 +106,13 @@ std::optional<HandInRequest> readHandInRequest(const std::vector<std::string>& a
         usageError("имя ученика «" + request.pupil.login + "» не годится для имени папки");
         return std::nullopt;
     }
-    if (parsed.options.count("--hints")) {
-        const auto hints = parseInteger(parsed.options.at("--hints"), 0, 1'000'000);
-        if (!hints) {
-            usageError("--hints: нужно целое число от 0 до 1000000");
-            return std::nullopt;
-        }
-        request.hints = static_cast<int>(*hints);
+    long long hints = 0;
+    if (!readNumberOption(parsed, "--hints", 0, 1'000'000, hints) ||
+        !readNumberOption(parsed, "--max-lines", 0, std::numeric_limits<long long>::max(),
+                          request.check.run.lineLimit)) {
+        return std::nullopt;
     }
-    if (parsed.options.count("--max-lines")) {
-        const auto limit =
-            parseInteger(parsed.options.at("--max-lines"), 0, std::numeric_limits<long long>::max());
-        if (!limit) {
-            usageError("--max-lines: нужно целое число от 0");
-            return std::nullopt;
-        }
-        request.check.run.lineLimit = *limit;
-    }
+    request.hints = static_cast<int>(hints);
     return request;
 }
 

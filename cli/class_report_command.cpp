@@ -5,6 +5,7 @@
 
 #include "classroom/class_report.h"
 #include "cli/arguments.h"
+#include "cli/shard_option.h"
 #include "cli/table_file.h"
 #include "text/file_set.h"
 
@@ -16,28 +17,12 @@
 namespace kuzbrik::cli {
 namespace {
 
-constexpr long long kMaxJobs = 256;
-
 struct ClassReportRequest {
     std::string dir;
     std::string out;  // empty: the CSV goes to stdout
     std::string html; // empty: no page
     classroom::ReportOptions options;
 };
-
-bool readNumber(const ParsedArguments& parsed, const std::string& name, long long min, long long max,
-                long long& value) {
-    if (!parsed.options.count(name)) {
-        return true;
-    }
-    const std::optional<long long> number = parseInteger(parsed.options.at(name), min, max);
-    if (!number) {
-        usageError(name + ": нужно целое число от " + std::to_string(min) + " до " + std::to_string(max));
-        return false;
-    }
-    value = *number;
-    return true;
-}
 
 std::optional<ClassReportRequest> readRequest(const std::vector<std::string>& args) {
     const Result<ParsedArguments> read =
@@ -57,19 +42,14 @@ std::optional<ClassReportRequest> readRequest(const std::vector<std::string>& ar
     request.html = parsed.options.count("--html") ? parsed.options.at("--html") : "";
     long long jobs = std::max(1U, std::thread::hardware_concurrency());
     long long lineLimit = request.options.check.run.lineLimit;
-    if (!readNumber(parsed, "--jobs", 1, kMaxJobs, jobs) ||
-        !readNumber(parsed, "--max-lines", 0, std::numeric_limits<long long>::max(), lineLimit)) {
+    if (!readNumberOption(parsed, "--jobs", 1, kMaxJobs, jobs) ||
+        !readNumberOption(parsed, "--max-lines", 0, std::numeric_limits<long long>::max(), lineLimit)) {
         return std::nullopt;
     }
     request.options.jobs = static_cast<int>(jobs);
     request.options.check.run.lineLimit = lineLimit;
-    if (parsed.options.count("--shard")) {
-        const Result<classroom::Shard> shard = classroom::parseShard(parsed.options.at("--shard"));
-        if (!shard.ok()) {
-            usageError("--shard: " + shard.error());
-            return std::nullopt;
-        }
-        request.options.shard = shard.value();
+    if (!readShardOption(parsed, request.options.shard)) {
+        return std::nullopt;
     }
     return request;
 }

@@ -4,6 +4,7 @@
 
 #include "classroom/class_report.h"
 #include "cli/arguments.h"
+#include "cli/shard_option.h"
 #include "cli/table_file.h"
 #include "text/file_set.h"
 #include "verify/grade.h"
@@ -17,8 +18,6 @@
 namespace kuzbrik::cli {
 namespace {
 
-constexpr long long kMaxJobs = 256;
-
 struct GradeRequest {
     std::string dataDir;
     std::string task;
@@ -28,19 +27,6 @@ struct GradeRequest {
     CheckOptions options;
     classroom::Shard shard;
 };
-
-std::optional<long long> readNumberOption(const ParsedArguments& parsed, const std::string& name,
-                                          long long min, long long max, bool& bad) {
-    if (!parsed.options.count(name)) {
-        return std::nullopt;
-    }
-    const std::optional<long long> value = parseInteger(parsed.options.at(name), min, max);
-    if (!value) {
-        usageError(name + ": нужно целое число от " + std::to_string(min) + " до " + std::to_string(max));
-        bad = true;
-    }
-    return value;
-}
 
 std::optional<GradeRequest> readGradeRequest(const std::vector<std::string>& args) {
     const Result<ParsedArguments> read =
@@ -62,24 +48,16 @@ std::optional<GradeRequest> readGradeRequest(const std::vector<std::string>& arg
                          static_cast<int>(std::max(1U, std::thread::hardware_concurrency())),
                          {},
                          {}};
-    bool bad = false;
-    if (const auto jobs = readNumberOption(parsed, "--jobs", 1, kMaxJobs, bad)) {
-        request.jobs = static_cast<int>(*jobs);
+    long long jobs = request.jobs;
+    long long lineLimit = request.options.run.lineLimit;
+    if (!readNumberOption(parsed, "--jobs", 1, kMaxJobs, jobs) ||
+        !readNumberOption(parsed, "--max-lines", 0, std::numeric_limits<long long>::max(), lineLimit) ||
+        !readShardOption(parsed, request.shard)) {
+        return std::nullopt;
     }
-    if (const auto limit =
-            readNumberOption(parsed, "--max-lines", 0, std::numeric_limits<long long>::max(), bad)) {
-        request.options.run.lineLimit = *limit;
-    }
-    if (parsed.options.count("--shard")) {
-        const Result<classroom::Shard> shard = classroom::parseShard(parsed.options.at("--shard"));
-        if (shard.ok()) {
-            request.shard = shard.value();
-        } else {
-            usageError("--shard: " + shard.error());
-            bad = true;
-        }
-    }
-    return bad ? std::nullopt : std::optional<GradeRequest>(request);
+    request.jobs = static_cast<int>(jobs);
+    request.options.run.lineLimit = lineLimit;
+    return request;
 }
 
 } // namespace

@@ -43,14 +43,9 @@ std::optional<VerifyRequest> readVerifyRequest(const std::vector<std::string>& a
                           all ? "" : parsed.options.at("--task"),
                           all ? "" : parsed.positional.front(),
                           {}};
-    if (parsed.options.count("--max-lines")) {
-        const auto limit =
-            parseInteger(parsed.options.at("--max-lines"), 0, std::numeric_limits<long long>::max());
-        if (!limit) {
-            usageError("--max-lines: нужно целое число от 0");
-            return std::nullopt;
-        }
-        request.options.run.lineLimit = *limit;
+    if (!readNumberOption(parsed, "--max-lines", 0, std::numeric_limits<long long>::max(),
+                          request.options.run.lineLimit)) {
+        return std::nullopt;
     }
     return request;
 }

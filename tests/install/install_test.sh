@@ -342,7 +342,7 @@ if [ "$(id -u)" -eq 0 ]; then
     as petrova ls "$works/сдано/ivanov" >/dev/null 2>&1 && fail "petrova can list ivanov's folder"
     as petrova cat "$ivanovs" >/dev/null 2>&1 && fail "petrova can read ivanov's hand-in"
     as petrova touch "$works/сдано/ivanov/подброшено" 2>/dev/null && fail "petrova can write into ivanov's folder"
-    as petrova rm -rf "$works/сдано/ivanov" 2>/dev/null
+    as petrova rm -rf "$works/сдано/ivanov" 2>/dev/null || true # must take nothing away
     as petrova mv "$works/сдано/ivanov" "$works/сдано/ivanov-старое" 2>/dev/null &&
         fail "petrova can rename ivanov's folder"
     as petrova kuzbrik-cli class hand-in "$works" --task Лесенка --pupil ivanov "$tmp/programs/unsolved.prg" \

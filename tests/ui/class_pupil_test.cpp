@@ -25,12 +25,14 @@
 #include "ui/teacher/password_edit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -342,8 +344,19 @@ TEST_F(ClassPupil, TheClassWindowsAskForTheTeachersPassword) {
         EXPECT_TRUE(dialogs::testHooks().fileFolders.isEmpty()) << "nothing of the class opened";
         field->clear();
         QTest::keyClicks(field, QStringLiteral("teacher"));
+        // The right password opens the class window; a modal one is seen and closed from inside its loop.
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
         password.BitBtn1Click();
         EXPECT_FALSE(password.isVisible());
+        if (std::string(item) == "createClass") {
+            EXPECT_EQ(opened, QStringLiteral("createClass"));
+        }
     }
     // «Успеваемость» without a joined class asks which class to show.
     EXPECT_EQ(dialogs::testHooks().fileFolders.size(), 1);
