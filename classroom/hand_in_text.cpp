@@ -4,6 +4,7 @@
 #include "classroom/class_file.h"
 #include "text/encoding.h"
 #include "text/file_limits.h"
+#include "text/lines.h"
 #include "text/textfile.h"
 #include "text/utf8.h"
 
@@ -57,20 +58,6 @@ bool isHandInTime(const std::string& text) {
         }
     }
     return true;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        std::string line = text.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(std::move(line));
-        at = end + 1;
-    }
-    return lines;
 }
 
 class HeaderReader {

@@ -13,6 +13,7 @@
 #include "text/file_limits.h"
 #include "text/textfile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -64,6 +65,12 @@ TaskProgress progressOf(const HandIn& handIn) {
             handIn.hintsWatched};
 }
 
+// A task's name or a time holds no control characters: written back, they would break the line.
+bool hasControls(const std::string& field) {
+    return std::any_of(field.begin(), field.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
 Result<Progress> parseLine(const std::string& line, Progress& progress) {
     const std::vector<std::string> fields = splitTabs(line);
     if (fields.size() != 5) {
@@ -75,6 +82,9 @@ Result<Progress> parseLine(const std::string& line, Progress& progress) {
     const std::optional<long long> hints = number(fields[4]);
     if (fields[0].empty()) {
         return Result<Progress>::failure("не названа задача");
+    }
+    if (hasControls(fields[0]) || hasControls(fields[3])) {
+        return Result<Progress>::failure("в имени задачи или во времени есть управляющие знаки");
     }
     if (!passed || !total || *passed > *total) {
         return Result<Progress>::failure("неверные числа вариантов «" + fields[1] + "» и «" + fields[2] +

@@ -53,6 +53,20 @@ TEST_F(HandInTest, TextOfAnEmptyProgramAndAnOddTaskNameReadsBack) {
     expectSameHandIn(read.value(), given);
 }
 
+// A file edited on another system may end its lines with a lone CR: those are line breaks, as in a
+// program file, so the program reads the same when it is written again.
+TEST_F(HandInTest, LoneCarriageReturnsEndProgramLines) {
+    const std::string text = "kuzbrik hand-in 1\ntask: Л\npupil: i\ntime: 2026-12-15T09:41:07Z\n"
+                             "hints: 0\npassed: 0\ntotal: 1\n\nначало\r\r  вправо 1\r\nконец\n";
+    const Result<HandIn> read = parseHandIn(text, "x");
+    ASSERT_TRUE(succeeded(read));
+    const std::vector<std::string> program = {"начало", "", "  вправо 1", "конец"};
+    EXPECT_EQ(read.value().program, program);
+    const Result<HandIn> again = parseHandIn(handInText(read.value()), "x");
+    ASSERT_TRUE(succeeded(again));
+    EXPECT_EQ(again.value().program, program);
+}
+
 TEST_F(HandInTest, FileNameOfAnyTaskStaysInTheOwnFolderAndIsNotHidden) {
     std::string longName;
     for (int i = 0; i < 100; ++i) {

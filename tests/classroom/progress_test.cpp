@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedProgressCase{"passed above total", "kuzbrik progress 1\nЛ\t2\t1\tt\t0\n", "неверные числа"},
         DamagedProgressCase{"words for numbers", "kuzbrik progress 1\nЛ\tвсе\t1\tt\t0\n", "неверные числа"},
         DamagedProgressCase{"bad hints", "kuzbrik progress 1\nЛ\t1\t1\tt\t-\n", "подсказок"},
+        DamagedProgressCase{"control in the time", "kuzbrik progress 1\nЛ\t1\t1\t09:41\x1e\t0\n",
+                            "управляющие знаки"},
         DamagedProgressCase{"task twice", "kuzbrik progress 1\nЛ\t1\t1\tt\t0\nЛ\t0\t1\tt\t0\n",
                             "строка 3: задача Л названа дважды"}),
     CaseName());
