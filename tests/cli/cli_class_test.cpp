@@ -1,6 +1,7 @@
 // kuzbrik-cli class init and class hand-in, driven as a separate process the way a script does.
 #include "case_name.h"
 #include "cli_process.h"
+#include "path_task.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -18,16 +19,9 @@ namespace fs = std::filesystem;
 class CliClass : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string field;
-        for (int y = 1; y <= 8; ++y) {
-            for (int x = 1; x <= 8; ++x) {
-                const bool start = y == 8 && (x == 1 || x == 3);
-                field += start ? "A-0000" : x == 4 && y == 5 ? "9-1331" : "0-0000";
-            }
-            field += "\r\n";
-        }
+        const std::string field = pathTaskField();
         temp_.write("data/usl/Путь.kzb", field);
-        temp_.write("data/usl/Путь.goal", "исполнитель h1\n");
+        temp_.write("data/usl/Путь.goal", kPathTaskGoal);
         temp_.write("data/usl/Другая.kzb", field);
         environment_ = {"XDG_STATE_HOME=" + temp_.at("state"), "HOME=" + temp_.path(), "PATH=/usr/bin:/bin"};
         const CliResult made =

@@ -1,6 +1,7 @@
 // kuzbrik-cli verify, grade and run --variant, driven as a separate process.
 #include "cli_process.h"
 #include "dead_process.h"
+#include "path_task.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -20,16 +21,9 @@ const std::string kDataDir = kSourceDir + "/data";
 class CliVerify : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string field;
-        for (int y = 1; y <= 8; ++y) {
-            for (int x = 1; x <= 8; ++x) {
-                const bool start = y == 8 && (x == 1 || x == 3);
-                field += start ? "A-0000" : x == 4 && y == 5 ? "9-1331" : "0-0000";
-            }
-            field += "\r\n";
-        }
+        const std::string field = pathTaskField();
         folder_.write("data/usl/Путь.kzb", field);
-        folder_.write("data/usl/Путь.goal", "исполнитель h1\n");
+        folder_.write("data/usl/Путь.goal", kPathTaskGoal);
     }
 
     std::string data() const { return folder_.at("data"); }

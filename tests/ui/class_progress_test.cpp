@@ -36,11 +36,8 @@ constexpr int kRefreshWaitMs = 15000; // a few polls, on a busy machine
 class ClassProgress : public ::testing::Test {
 protected:
     void SetUp() override {
-        dialogs::TestHooks& hooks = dialogs::testHooks();
-        hooks.active = true;
-        hooks.messages.clear();
-        hooks.fileNames.clear();
-        hooks.fileFolders.clear();
+        dialogs::testHooks() = {};
+        dialogs::testHooks().active = true;
         fixture_.makeClass();
         fixture_.handIn("ivanov", "Яковлев Иван", "Дорожка", kRoadSolved, 2);
         fixture_.handIn("ivanov", "Яковлев Иван", "Светофор", kLightHalf);

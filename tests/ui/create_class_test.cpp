@@ -24,12 +24,8 @@ namespace fs = std::filesystem;
 class CreateClass : public ::testing::Test {
 protected:
     void SetUp() override {
-        dialogs::TestHooks& hooks = dialogs::testHooks();
-        hooks.active = true;
-        hooks.messages.clear();
-        hooks.fileNames.clear();
-        hooks.fileFolders.clear();
-        hooks.confirmations.clear();
+        dialogs::testHooks() = {};
+        dialogs::testHooks().active = true;
     }
     QString working() const { return QString::fromStdString(fixture_.workingFolder()); }
     QString target() const { return QString::fromStdString(fixture_.classDir()); }
