@@ -1,6 +1,8 @@
 // The class's table: the newest hand-in of every pupil and task, checked again on every variant.
 #include "classroom/class_report.h"
 
+#include <memory>
+
 #include "classroom/hand_in.h"
 #include "classroom/parallel_for.h"
 #include "verify/task_for_check.h"
@@ -58,9 +60,9 @@ std::optional<ReportCell> checkHandIn(const TaskForCheck& task, const std::strin
     if (report.firstFailure) {
         cell.firstFailing = report.firstFailure->variant;
         cell.reason = report.firstFailure->reason;
-        cell.failingBoard =
+        cell.failingBoard = std::make_shared<const Board>(
             runVariantBoard(task.board, task.goal, program, options.check.run, report.firstFailure->variant)
-                .board;
+                .board);
     }
     return cell;
 }

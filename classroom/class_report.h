@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,9 +35,11 @@ struct ReportCell {
     TaskProgress progress;  // mark, passed, total from the re-check; time and hints from the hand-in
     std::string handInFile; // empty: nothing handed in
     std::optional<VariantNumber> firstFailing;
-    std::string reason;                // why the first failing variant failed, or why the hand-in is unusable
-    std::optional<Board> failingBoard; // the final board of the first failing variant
-    std::string pupilName;             // the display name the hand-in carries
+    std::string reason; // why the first failing variant failed, or why the hand-in is unusable
+    // The final board of the first failing variant; none when every variant is solved. Shared, so an
+    // empty cell stays small in a table of thousands of pupils and a cached cell is not copied whole.
+    std::shared_ptr<const Board> failingBoard;
+    std::string pupilName; // the display name the hand-in carries
 };
 
 struct ReportRow {

@@ -97,7 +97,7 @@ TEST_F(ClassReportTest, ChecksEveryHandInAgainAndMarksEachCell) {
         // A cell that is not solved but handed in says which variant failed, why, and how it ended.
         const bool failed = e.mark == TaskMark::Partly || e.mark == TaskMark::Tried;
         EXPECT_EQ(cell.firstFailing.has_value(), failed);
-        EXPECT_EQ(cell.failingBoard.has_value(), failed);
+        EXPECT_EQ(cell.failingBoard != nullptr, failed);
         EXPECT_EQ(cell.reason.empty(), !failed);
     }
     EXPECT_EQ(built.rows[0].pupil.login, "anna");
@@ -133,7 +133,7 @@ TEST_F(ClassReportTest, AProgramThatDoesNotTranslateFailsEveryVariantWithItsLine
     EXPECT_EQ(cell.progress.total, 2);
     EXPECT_EQ(cell.firstFailing, VariantNumber{1});
     EXPECT_NE(cell.reason.find("Ошибка в строке 2"), std::string::npos) << cell.reason;
-    ASSERT_TRUE(cell.failingBoard.has_value());
+    ASSERT_NE(cell.failingBoard, nullptr);
 }
 
 TEST_F(ClassReportTest, OneThreadOrManyAndShardsGiveTheSameTable) {

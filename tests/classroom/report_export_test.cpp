@@ -18,8 +18,9 @@ ReportCell handedIn(long long passed, long long total) {
     if (passed < total) {
         cell.firstFailing = 3;
         cell.reason = "Кузябрик должен стоять на клетке h8";
-        cell.failingBoard = boardFrom(
-            {"00000000", "00000000", "00000000", "00000000", "00000000", "00000000", "00000000", "00000000"});
+        cell.failingBoard =
+            std::make_shared<const Board>(boardFrom({"00000000", "00000000", "00000000", "00000000",
+                                                     "00000000", "00000000", "00000000", "00000000"}));
     }
     return cell;
 }
