@@ -97,6 +97,21 @@ void ReportCache::keep(const std::string& handInFile, const ReportCell& cell) {
     cells_.insert_or_assign(handInFile, cell);
 }
 
+std::optional<std::string> ReportCache::taskOf(const std::string& handInFile) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (const auto it = tasks_.find(handInFile); it != tasks_.end()) {
+            return it->second;
+        }
+    }
+    std::optional<std::string> task = handInTask(handInFile); // read outside the lock: the share may be slow
+    if (task) {
+        const std::lock_guard lock(mutex_);
+        tasks_.emplace(handInFile, *task);
+    }
+    return task;
+}
+
 Result<ClassReport> buildReport(const ClassFolder& folder, const ReportOptions& options) {
     Result<std::vector<TaskForCheck>> tasks = loadTasks(folder);
     if (!tasks.ok()) {
@@ -104,14 +119,11 @@ Result<ClassReport> buildReport(const ClassFolder& folder, const ReportOptions& 
     }
     ClassReport report{folder.title, folder.tasks, {}};
     const std::vector<std::string> logins = pupilLogins(folder);
-    const ReportCell emptyCell;
     const auto [begin, end] = shardRange(logins.size(), options.shard);
     for (std::size_t i = begin; i < end; ++i) {
         ReportRow row;
         row.pupil.login = logins[i];
-        // Copies of an empty cell rather than resize(): value-initialising a cell would zero all of its
-        // room for a board (14 KB), touching memory the empty cells never use.
-        row.cells.assign(folder.tasks.size(), emptyCell);
+        row.cells.resize(folder.tasks.size());
         report.rows.push_back(std::move(row));
     }
     // A pupil is one work item: the pupil's folder is listed once and the newest hand-in of each
@@ -124,7 +136,12 @@ Result<ClassReport> buildReport(const ClassFolder& folder, const ReportOptions& 
             cancelled = true; // the other pupils' folders are not even listed
             return;
         }
-        for (const auto& [task, file] : newestHandIns(pupilFolder(folder, report.rows[row].pupil.login))) {
+        const std::string own = pupilFolder(folder, report.rows[row].pupil.login);
+        const auto handIns =
+            options.cache
+                ? newestHandIns(own, [&](const std::string& file) { return options.cache->taskOf(file); })
+                : newestHandIns(own);
+        for (const auto& [task, file] : handIns) {
             const auto at = std::find(folder.tasks.begin(), folder.tasks.end(), task);
             if (at == folder.tasks.end() || cancelled) {
                 continue;

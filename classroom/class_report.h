@@ -54,16 +54,19 @@ struct ClassReport {
     std::vector<ReportRow> rows; // sorted by login
 };
 
-// Re-checks are kept by hand-in file (a hand-in never changes), so a view that refreshes every few
-// seconds checks only what is new. Safe to share between threads.
+// Re-checks and the task of every hand-in file are kept by file (a hand-in never changes), so a view
+// that refreshes every few seconds reads and checks only what is new. Safe to share between threads.
 class ReportCache {
 public:
     std::optional<ReportCell> find(const std::string& handInFile) const;
     void keep(const std::string& handInFile, const ReportCell& cell);
+    // handInTask, read once per file.
+    std::optional<std::string> taskOf(const std::string& handInFile);
 
 private:
     mutable std::mutex mutex_;
     std::map<std::string, ReportCell> cells_;
+    std::map<std::string, std::string> tasks_;
 };
 
 struct ReportOptions {

@@ -202,12 +202,17 @@ std::vector<std::string> handInFiles(const std::string& pupilFolder) {
     return files;
 }
 
-std::vector<std::pair<std::string, std::string>> newestHandIns(const std::string& pupilFolder) {
+std::optional<std::string> handInTask(const std::string& file) {
+    Result<HandIn> handIn = readHandIn(file);
+    return handIn.ok() ? std::optional<std::string>(std::move(handIn.value().task)) : std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::string>> newestHandIns(const std::string& pupilFolder,
+                                                               const HandInTaskReader& taskOf) {
     std::map<std::string, std::string> newest;
     for (const std::string& file : handInFiles(pupilFolder)) {
-        const Result<HandIn> handIn = readHandIn(file);
-        if (handIn.ok()) {
-            newest[handIn.value().task] = file; // oldest first: a later one replaces it
+        if (const std::optional<std::string> task = taskOf(file)) {
+            newest[*task] = file; // oldest first: a later one replaces it
         }
     }
     return {newest.begin(), newest.end()};

@@ -26,6 +26,8 @@
 #include "classroom/class_folder.h"
 #include "text/result.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +63,16 @@ Result<std::string> writeHandIn(const ClassFolder& folder, HandIn handIn);
 // writes in progress or killed are not among them.
 std::vector<std::string> handInFiles(const std::string& pupilFolder);
 
+// The task a hand-in file is for; nothing when the file cannot be read or parsed.
+std::optional<std::string> handInTask(const std::string& file);
+
+// Gives the task of a hand-in file. A caller that lists the same folders again and again may remember
+// the answers: a hand-in never changes.
+using HandInTaskReader = std::function<std::optional<std::string>(const std::string& file)>;
+
 // The newest hand-in file of each task in a pupil's folder: task -> path. Files that cannot be read
 // or parsed are passed over.
-std::vector<std::pair<std::string, std::string>> newestHandIns(const std::string& pupilFolder);
+std::vector<std::pair<std::string, std::string>> newestHandIns(const std::string& pupilFolder,
+                                                               const HandInTaskReader& taskOf = handInTask);
 
 } // namespace kuzbrik::classroom

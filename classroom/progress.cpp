@@ -179,6 +179,13 @@ std::string markWords(const TaskProgress& progress) {
     return "не сдана";
 }
 
+std::vector<TaskProgress> legendExamples() {
+    return {{TaskMark::Solved, 8, 8, {}, 0},
+            {TaskMark::Partly, 5, 8, {}, 0},
+            {TaskMark::Tried, 0, 8, {}, 0},
+            {TaskMark::NotStarted, 0, 0, {}, 0}};
+}
+
 std::string progressText(const Progress& progress) {
     std::string text = std::string(kFirstLine) + "\n";
     for (const auto& [task, entry] : progress) {

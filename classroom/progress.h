@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kuzbrik::classroom {
 
@@ -41,6 +42,9 @@ using Progress = std::map<std::string, TaskProgress>; // task -> its progress
 // "5/8" "решена на 5 из 8 вариантов", "✗" "сдана, не решена", "·" "не сдана".
 std::string markSymbol(const TaskProgress& progress);
 std::string markWords(const TaskProgress& progress);
+
+// One example of each mark, in the order a legend lists them: solved, 5 of 8, tried, not started.
+std::vector<TaskProgress> legendExamples();
 
 std::string progressText(const Progress& progress);
 Result<Progress> parseProgress(const std::string& text, const std::string& path);

@@ -5,7 +5,6 @@
 #include "classroom/markup.h"
 #include "field/variants.h"
 
-#include <array>
 #include <string_view>
 
 namespace kuzbrik::classroom {
@@ -83,14 +82,8 @@ std::string marksTable(const ClassReport& report) {
 }
 
 std::string legend() {
-    const std::array<TaskProgress, 4> samples = {
-        TaskProgress{TaskMark::Solved, 8, 8, "", 0},
-        TaskProgress{TaskMark::Partly, 5, 8, "", 0},
-        TaskProgress{TaskMark::Tried, 0, 8, "", 0},
-        TaskProgress{TaskMark::NotStarted, 0, 0, "", 0},
-    };
     std::string html = "<div class=\"legend\">\n";
-    for (const TaskProgress& sample : samples) {
+    for (const TaskProgress& sample : legendExamples()) {
         html += "<p><span class=\"" + std::string(markClass(sample.mark)) + "\">" +
                 escapedMarkup(markSymbol(sample)) + "</span> " + escapedMarkup(markWords(sample)) + "</p>\n";
     }

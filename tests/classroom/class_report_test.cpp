@@ -174,6 +174,11 @@ TEST_F(ClassReportTest, ACacheChecksOnlyWhatIsNew) {
     const std::string second = handIn("anna", "Лесенка", solution("Лесенка"), "2026-12-15T09:10:00Z");
     EXPECT_EQ(report(options).rows[0].cells[0].progress.mark, TaskMark::Solved);
     EXPECT_TRUE(cache.find(second).has_value());
+
+    // Each file's task is read once: a file damaged since is still known by what it held.
+    std::filesystem::resize_file(first, 10);
+    EXPECT_EQ(cache.taskOf(first), std::optional<std::string>("Лесенка"));
+    EXPECT_EQ(report(options).rows[0].cells[0].progress.mark, TaskMark::Solved);
 }
 
 TEST_F(ClassReportTest, ATaskThatCannotBeCheckedIsAnError) {

@@ -105,14 +105,7 @@ QWidget* ClassProgressWindow::createLegend() {
     legend->setObjectName(QStringLiteral("legend"));
     auto* layout = new QHBoxLayout(legend);
     layout->setContentsMargins(0, 0, 0, 0);
-    using classroom::TaskMark;
-    const classroom::TaskProgress examples[] = {
-        {TaskMark::Solved, 8, 8, {}, 0},
-        {TaskMark::Partly, 5, 8, {}, 0},
-        {TaskMark::Tried, 0, 8, {}, 0},
-        {TaskMark::NotStarted, 0, 0, {}, 0},
-    };
-    for (const classroom::TaskProgress& example : examples) {
+    for (const classroom::TaskProgress& example : classroom::legendExamples()) {
         layout->addWidget(legendEntry(legend, example));
         auto* words = new QLabel(QString::fromStdString(classroom::markWords(example)), legend);
         words->setFont(arial(13));

@@ -9,7 +9,6 @@
 
 namespace kuzbrik {
 
-using classroom::TaskMark;
 using classroom::TaskProgress;
 
 std::vector<ChooserTask> classTaskList(const std::vector<std::string>& classTasks,
@@ -47,14 +46,8 @@ QPixmap markPicture(const TaskProgress& progress, int width, int height, double 
 }
 
 QString marksLegend() {
-    const TaskProgress examples[] = {
-        {TaskMark::Solved, 8, 8, {}, 0},
-        {TaskMark::Partly, 5, 8, {}, 0},
-        {TaskMark::Tried, 0, 8, {}, 0},
-        {TaskMark::NotStarted, 0, 0, {}, 0},
-    };
     QStringList parts;
-    for (const TaskProgress& example : examples) {
+    for (const TaskProgress& example : classroom::legendExamples()) {
         parts << QStringLiteral("<span style=\"color:%1\"><b>%2</b></span>&nbsp;%3")
                      .arg(markColour(example.mark).name(),
                           QString::fromStdString(classroom::markSymbol(example)).toHtmlEscaped(),
