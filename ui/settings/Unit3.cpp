@@ -23,6 +23,7 @@ namespace {
 constexpr int kNormal = 2;
 constexpr int kViewLeft = 262; // the view settings stand right of the designed 260 x 220 window
 constexpr int kViewHeight = 300;
+constexpr int kViewWidth = 470; // two columns: the board's look, and what is shown of a run
 constexpr int kLegendIcon = 18;
 
 // The legend of the colour marks, two to a line: what each shape on a cube means.
@@ -69,7 +70,7 @@ void pressMatching(const std::array<QRadioButton*, 5>& buttons, const std::array
 
 TForm3::TForm3(Windows& windows) : DialogWindow(QStringLiteral("Настройки")), windows_(windows) {
     setObjectName(QStringLiteral("Form3"));
-    setFixedSize(kViewLeft + 238, kViewHeight + 20);
+    setFixedSize(kViewLeft + kViewWidth + 12, kViewHeight + 20);
     auto* label = new QLabel(QStringLiteral("Скорость движения Кузябрика"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->move(16, 10);
@@ -97,7 +98,7 @@ TForm3::TForm3(Windows& windows) : DialogWindow(QStringLiteral("Настройк
 void TForm3::createViewGroup() {
     viewGroup = new QGroupBox(QStringLiteral("Вид"), this);
     viewGroup->setObjectName(QStringLiteral("viewGroup"));
-    viewGroup->setGeometry(kViewLeft, 10, 226, kViewHeight);
+    viewGroup->setGeometry(kViewLeft, 10, kViewWidth, kViewHeight);
     highlightingBox = new QCheckBox(QStringLiteral("Подсветка слов"), viewGroup);
     highlightingBox->setObjectName(QStringLiteral("highlightingBox"));
     highlightingBox->setGeometry(12, 26, 210, 24);
@@ -119,6 +120,31 @@ void TForm3::createViewGroup() {
     scaleFitNote->setObjectName(QStringLiteral("scaleFitNote"));
     scaleFitNote->setWordWrap(true);
     scaleFitNote->setGeometry(12, 222, 210, 64);
+    createRunViewBoxes();
+}
+
+// The second column: what the window shows of a run beyond the specified board and lists.
+void TForm3::createRunViewBoxes() {
+    struct RunViewBox {
+        QCheckBox** box;
+        const char* caption;
+        const char* name;
+    };
+    const std::array<RunViewBox, kRunViewBoxes> boxes{{
+        {&goalOnBoardBox, "Цель на поле", "goalOnBoardBox"},
+        {&runTrailBox, "След Кузябрика", "runTrailBox"},
+        {&runTimelineBox, "Шкала шагов под полем", "runTimelineBox"},
+        {&repeatPassesBox, "Проходы «повторить» в «Циклы:»", "repeatPassesBox"},
+        {&celebrationBox, "Праздник, когда задача решена", "celebrationBox"},
+        {&checkWhileTypingBox, "Ошибки при наборе", "checkWhileTypingBox"},
+        {&offerWalkProgramBox, "Запись движений в программу", "offerWalkProgramBox"},
+    }};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        auto* box = new QCheckBox(QString::fromUtf8(boxes[i].caption), viewGroup);
+        box->setObjectName(QString::fromLatin1(boxes[i].name));
+        box->setGeometry(236, 26 + int(i) * 30, 230, 24);
+        *boxes[i].box = box;
+    }
 }
 
 // Each shape beside its colour's name, on a square of that colour as on a cube.
@@ -143,6 +169,13 @@ void TForm3::saveViewSettings() {
     settings.highlighting = highlightingBox->isChecked();
     settings.colourMarks = colourMarksBox->isChecked();
     settings.scale = scaleBox->currentData().toString();
+    settings.goalOnBoard = goalOnBoardBox->isChecked();
+    settings.runTrail = runTrailBox->isChecked();
+    settings.runTimeline = runTimelineBox->isChecked();
+    settings.repeatPasses = repeatPassesBox->isChecked();
+    settings.celebration = celebrationBox->isChecked();
+    settings.checkWhileTyping = checkWhileTypingBox->isChecked();
+    settings.offerWalkProgram = offerWalkProgramBox->isChecked();
     main.applyViewSettings(settings);
     if (!saveUserSettings(settings)) {
         dialogs::message(main.asWidget(),
@@ -163,6 +196,13 @@ void TForm3::FormActivate() {
     const UserSettings settings = loadUserSettings();
     highlightingBox->setChecked(settings.highlighting);
     colourMarksBox->setChecked(settings.colourMarks);
+    goalOnBoardBox->setChecked(settings.goalOnBoard);
+    runTrailBox->setChecked(settings.runTrail);
+    runTimelineBox->setChecked(settings.runTimeline);
+    repeatPassesBox->setChecked(settings.repeatPasses);
+    celebrationBox->setChecked(settings.celebration);
+    checkWhileTypingBox->setChecked(settings.checkWhileTyping);
+    offerWalkProgramBox->setChecked(settings.offerWalkProgram);
     const int scale = scaleBox->findData(settings.scale);
     scaleBox->setCurrentIndex(scale >= 0 ? scale : 0);
     scaleFitNote->setText(kuzbrik::scaleFitNote(startedScale()));

@@ -43,10 +43,20 @@ private:
     QComboBox* scaleBox = nullptr;        // "Масштаб"
     // Says when the factor asked for does not fit on the screen and which one is used instead.
     QLabel* scaleFitNote = nullptr;
+    // What is shown of a run: each addition to the board and the lists can be switched off.
+    static constexpr std::size_t kRunViewBoxes = 7;
+    QCheckBox* goalOnBoardBox = nullptr;
+    QCheckBox* runTrailBox = nullptr;
+    QCheckBox* runTimelineBox = nullptr;
+    QCheckBox* repeatPassesBox = nullptr;
+    QCheckBox* celebrationBox = nullptr;
+    QCheckBox* checkWhileTypingBox = nullptr;
+    QCheckBox* offerWalkProgramBox = nullptr;
 
     void leave();
     void createViewGroup();
     void createMarkLegend(int top);
+    void createRunViewBoxes();
     void saveViewSettings();
 
     Windows& windows_;

@@ -20,6 +20,15 @@ UserSettings loadUserSettings() {
     settings.dataFolder = file.value(QStringLiteral("dataFolder"), settings.dataFolder).toString();
     settings.classFolder = file.value(QStringLiteral("classFolder"), settings.classFolder).toString();
     settings.pupilName = file.value(QStringLiteral("pupilName"), settings.pupilName).toString();
+    settings.goalOnBoard = file.value(QStringLiteral("goalOnBoard"), settings.goalOnBoard).toBool();
+    settings.runTrail = file.value(QStringLiteral("runTrail"), settings.runTrail).toBool();
+    settings.runTimeline = file.value(QStringLiteral("runTimeline"), settings.runTimeline).toBool();
+    settings.repeatPasses = file.value(QStringLiteral("repeatPasses"), settings.repeatPasses).toBool();
+    settings.celebration = file.value(QStringLiteral("celebration"), settings.celebration).toBool();
+    settings.checkWhileTyping =
+        file.value(QStringLiteral("checkWhileTyping"), settings.checkWhileTyping).toBool();
+    settings.offerWalkProgram =
+        file.value(QStringLiteral("offerWalkProgram"), settings.offerWalkProgram).toBool();
     return settings;
 }
 
@@ -32,6 +41,13 @@ bool saveUserSettings(const UserSettings& settings) {
     file.setValue(QStringLiteral("dataFolder"), settings.dataFolder);
     file.setValue(QStringLiteral("classFolder"), settings.classFolder);
     file.setValue(QStringLiteral("pupilName"), settings.pupilName);
+    file.setValue(QStringLiteral("goalOnBoard"), settings.goalOnBoard);
+    file.setValue(QStringLiteral("runTrail"), settings.runTrail);
+    file.setValue(QStringLiteral("runTimeline"), settings.runTimeline);
+    file.setValue(QStringLiteral("repeatPasses"), settings.repeatPasses);
+    file.setValue(QStringLiteral("celebration"), settings.celebration);
+    file.setValue(QStringLiteral("checkWhileTyping"), settings.checkWhileTyping);
+    file.setValue(QStringLiteral("offerWalkProgram"), settings.offerWalkProgram);
     file.sync();
     return file.status() == QSettings::NoError;
 }
