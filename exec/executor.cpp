@@ -3,6 +3,7 @@
 #include "exec/conditions.h"
 #include "exec/expression.h"
 #include "exec/moves.h"
+#include "exec/run_timeline.h"
 
 #include <algorithm>
 #include <limits>
@@ -26,6 +27,22 @@ private:
     RunContext& run_;
 };
 
+// Every step (a statement or a pass of a loop) is counted by the host and, while the run goes on,
+// recorded with the line it runs.
+void beginStep(RunContext& run, int line) {
+    run.host.beforeStep();
+    if (run.state.timeline != nullptr && run.state.runActive) {
+        run.state.timeline->recordStep(run.board, line);
+    }
+}
+
+void addTraceEntry(RunContext& run, const std::string& entry) {
+    run.host.appendLoopTrace(entry);
+    if (run.state.timeline != nullptr) {
+        run.state.timeline->recordTraceEntry(entry);
+    }
+}
+
 // The value of an expression of a line, or nothing after ending the run because it is too big.
 std::optional<int> expressionValue(RunContext& run, std::span<const ExpressionTerm> terms) {
     const std::optional<int> value =
@@ -38,13 +55,18 @@ std::optional<int> expressionValue(RunContext& run, std::span<const ExpressionTe
 
 // A pass of a loop: counted by the host, then the body. False when the run has ended.
 bool runPass(RunContext& run, int first, int last, bool isFirstPass) {
-    run.host.beforeStep(); // a stop here is noticed by the nested range as it fetches the header
+    beginStep(run, first); // a stop here is noticed by the nested range as it fetches the header
     // The header was just waited on; the first pass must not wait on it again.
     if (isFirstPass) {
         run.state.skipNextWait = true;
     }
     runRange(run, first, last);
     return run.state.runActive;
+}
+
+// The pass counter of a «повторить» loop in the loop trace: "повторить 2 из 5".
+std::string repeatPassEntry(int pass, int count) {
+    return "повторить " + std::to_string(pass) + " из " + std::to_string(count);
 }
 
 // The statements that head a block; each returns when its passes or its branch are done.
@@ -54,6 +76,10 @@ void runRepeat(RunContext& run, int line, const LineRecord& record, TBlock& bloc
         return;
     }
     for (int pass = 0; pass < *count; ++pass) {
+        if (run.state.countRepeatPasses && !run.state.hintDemo) {
+            addTraceEntry(run, repeatPassEntry(pass + 1, *count));
+            run.host.selectLoopTrace(run.host.loopTraceCount() - 1);
+        }
         if (!runPass(run, line, block.endLine, pass == 0)) {
             return;
         }
@@ -71,7 +97,7 @@ void runWhile(RunContext& run, int line, const LineRecord& record, TBlock& block
 
 void appendTraceEntry(RunContext& run, const TBlock& block) {
     if (!run.state.hintDemo) {
-        run.host.appendLoopTrace(block.loopName + "=" + std::to_string(block.loopValue));
+        addTraceEntry(run, block.loopName + "=" + std::to_string(block.loopValue));
     }
     run.host.selectLoopTrace(run.host.loopTraceCount() - 1);
 }
@@ -183,7 +209,7 @@ int executeStatement(RunContext& run, int line, const LineRecord& record) {
     if (record.kind != LineKind::Statement) {
         return line;
     }
-    run.host.beforeStep();
+    beginStep(run, line);
     if (!run.state.runActive) {
         return line;
     }

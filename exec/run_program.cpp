@@ -1,8 +1,10 @@
 #include "exec/run_program.h"
 
 #include "exec/executor.h"
+#include "exec/run_timeline.h"
 #include "field/field_ops.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kuzbrik {
@@ -27,6 +29,9 @@ void prepareBoard(Board& board, RunState& state, RunHost& host, Chooser& chooser
     board.posDX = 0;
     board.posDY = 0;
     host.clearLoopTrace();
+    if (state.timeline != nullptr) {
+        state.timeline->clear();
+    }
     host.redraw(board.heading);
 }
 
@@ -43,6 +48,11 @@ void execute(Board& board, Program& program, RunState& state, RunHost& host, Run
     state.message = MessageId::None;
     RunContext run(board, program, state, host);
     runRange(run, program.programStartLine, program.programEndLine);
+    if (state.timeline != nullptr) {
+        // A run that ended inside the program keeps the line it was at; one that went through keeps
+        // its last line.
+        state.timeline->recordEnd(board, std::min(state.currentLine, program.programEndLine));
+    }
 }
 
 // A run that ended without a message of its own leaves the status line empty; any message of a
@@ -71,6 +81,9 @@ void runTranslated(Board& board, Program& program, RunState& state, RunHost& hos
     state.skipNextWait = false;
     state.runActive = true;
     state.runEntryBusy = true;
+    if (state.timeline != nullptr) {
+        state.timeline->clear();
+    }
     execute(board, program, state, host, RunMode::Normal);
     finish(state, host);
 }

@@ -7,6 +7,8 @@
 
 namespace kuzbrik {
 
+class RunTimeline;
+
 inline constexpr int kDefaultMoveSpeed = 4;       // "Нормально": 4 pixels per frame
 inline constexpr int kDefaultExecSpeed = 8000000; // "Нормально"; kept for the options file only
 
@@ -30,6 +32,10 @@ struct RunState {
     MoveBlock lastBlock;
     // The message the last run ended with (a failure, the hint failure), None when it ended without.
     MessageId message = MessageId::None;
+    // Where the run's steps are recorded to be seen again; none when nullptr.
+    RunTimeline* timeline = nullptr;
+    // «Циклы:» also counts the passes of «повторить» loops.
+    bool countRepeatPasses = false;
 };
 
 // What the "Стоп" button does: the run ends at the executor's next check point.
