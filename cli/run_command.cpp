@@ -2,8 +2,10 @@
 #include "cli/output.h"
 
 #include "cli/arguments.h"
+#include "cli/trace_file.h"
 #include "exec/headless_host.h"
 #include "exec/run_program.h"
+#include "exec/run_timeline.h"
 #include "field/field_file.h"
 #include "field/random.h"
 #include "field/variants.h"
@@ -26,12 +28,13 @@ struct RunArguments {
     std::uint64_t seed = 0;
     std::optional<VariantNumber> variant; // replays this variant instead of drawing one
     long long lineLimit = kDefaultLineLimit;
+    std::string tracePath; // every step as a JSON line; empty: none
 };
 
 // The arguments, or nothing after a usage error was reported.
 std::optional<RunArguments> readRunArguments(const std::vector<std::string>& args) {
     const Result<ParsedArguments> read =
-        parseArguments(args, {"--board", "--seed", "--variant", "--max-lines"}, {});
+        parseArguments(args, {"--board", "--seed", "--variant", "--max-lines", "--trace"}, {});
     if (!read.ok()) {
         usageError(read.error());
         return std::nullopt;
@@ -41,7 +44,12 @@ std::optional<RunArguments> readRunArguments(const std::vector<std::string>& arg
         usageError("команде run нужны --board ПОЛЕ.kzb и ровно один файл программы");
         return std::nullopt;
     }
-    RunArguments run{parsed.options.at("--board"), parsed.positional.front(), seedFromClock(), std::nullopt};
+    RunArguments run{parsed.options.at("--board"),
+                     parsed.positional.front(),
+                     seedFromClock(),
+                     std::nullopt,
+                     kDefaultLineLimit,
+                     {}};
     constexpr long long kMax = std::numeric_limits<long long>::max();
     if (parsed.options.count("--seed")) {
         const std::optional<long long> seed = parseInteger(parsed.options.at("--seed"), 0, kMax);
@@ -65,6 +73,13 @@ std::optional<RunArguments> readRunArguments(const std::vector<std::string>& arg
             return std::nullopt;
         }
         run.lineLimit = *limit;
+    }
+    if (parsed.options.count("--trace")) {
+        run.tracePath = parsed.options.at("--trace");
+        if (run.tracePath.empty()) {
+            usageError("--trace: нужно имя файла");
+            return std::nullopt;
+        }
     }
     return run;
 }
@@ -128,8 +143,22 @@ int runCommand(const std::vector<std::string>& args) {
     Random random(arguments->seed);
     VariantChooser variant(arguments->variant.value_or(1));
     Chooser& chooser = arguments->variant ? static_cast<Chooser&>(variant) : random;
+    std::optional<TraceFile> trace;
+    RunTimeline timeline;
+    if (!arguments->tracePath.empty()) {
+        trace.emplace(arguments->tracePath);
+        if (!trace->ok()) {
+            return usageError(trace->error());
+        }
+        trace->follow(timeline);
+        state.timeline = &timeline;
+    }
     runProgram(board, program, state, host, chooser, std::move(lines), RunMode::Normal); // held once
     printReport(board, host);
+    if (trace && !trace->finish(timeline)) {
+        err() << trace->error() << "\n";
+        return kExitFailed;
+    }
     return exitCodeOf(host);
 }
 
