@@ -68,21 +68,6 @@ std::vector<std::string> entriesOf(const std::string& text, std::size_t& from, l
 
 } // namespace
 
-std::uint8_t trailBit(char direction) {
-    switch (direction) {
-    case 'u':
-        return kTrailUp;
-    case 'd':
-        return kTrailDown;
-    case 'l':
-        return kTrailLeft;
-    case 'r':
-        return kTrailRight;
-    default:
-        return 0;
-    }
-}
-
 void readBoardCells(const Board& board, std::array<CellContent, kBoardCells>& cells) {
     for (int y = 1; y <= kFieldSize; ++y) {
         for (int x = 1; x <= kFieldSize; ++x) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "field/board.h"
+#include "field/trail.h"
 
 #include <array>
 #include <cstddef>
@@ -38,16 +39,6 @@ struct CellContent {
     bool operator==(const CellContent&) const = default;
 };
 
-// The trail's bits of a cell: the directions the executor left it in, and whether it stood there.
-enum TrailBits : std::uint8_t {
-    kTrailUp = 1,
-    kTrailDown = 2,
-    kTrailLeft = 4,
-    kTrailRight = 8,
-    kTrailVisited = 16,
-};
-std::uint8_t trailBit(char direction);
-
 // The state at one position.
 struct TimelineFrame {
     long long position = 0;
@@ -55,7 +46,7 @@ struct TimelineFrame {
     Place executor{1, 1};
     char heading = 'u';
     std::array<CellContent, kBoardCells> cells{}; // index (y - 1) * 8 + (x - 1)
-    std::array<std::uint8_t, kBoardCells> trail{};
+    Trail trail{};
     long long traceCount = 0; // loop trace entries shown
     bool end = false;         // the state the run ended in
 
@@ -100,6 +91,9 @@ public:
     void recordEnd(const Board& board, int line);
 
     bool empty() const { return chunks_.empty(); }
+    // The state at the last position recorded, its trail included: what a board drawn during the
+    // run shows.
+    const TimelineFrame& latest() const { return current_; }
     bool ended() const { return ended_; }
     long long firstPosition() const; // the oldest position still kept
     long long lastPosition() const;  // -1 when empty

@@ -1,5 +1,6 @@
 // Pictures of the windows as a pupil sees them, saved into $KUZBRIK_SCREENSHOTS (skipped without it).
 // Run under xvfb-run with QT_QPA_PLATFORM=xcb to see the real screen size at work.
+#include "main_window_probe.h"
 #include "temp_folder.h"
 #include "ui_fixture.h"
 
@@ -37,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -107,6 +109,25 @@ TEST_F(Screenshots, DuringAndAfterARun) {
     QTest::mousePress(controls().ListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
     save(&form1(), QStringLiteral("main-faulty-program"));
+}
+
+// The run seen again: the trail after a run, an earlier step chosen on the bar with its loop trace,
+// and the «повторить» pass counter.
+TEST_F(Screenshots, TimelineAndTrail) {
+    UserSettings settings = MainWindowProbe::viewSettings(form1());
+    settings.runTimeline = settings.runTrail = settings.repeatPasses = true;
+    form1().applyViewSettings(settings);
+    loadTask("Улитка");
+    setProgram("начало\n  повторить 2 раз\n    вправо 2\n  кц\n  для k от 1 до 3 шаг 1 делать\n"
+               "    вниз 1\n  кц\nконец");
+    QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
+    save(&form1(), QStringLiteral("main-trail-after-run"));
+    auto* slider = control<QSlider>(form1(), "timelineSlider");
+    slider->setValue(slider->maximum() - 3);
+    save(&form1(), QStringLiteral("main-timeline-earlier-step"));
+    form1().resetField();
+    settings.runTimeline = settings.runTrail = settings.repeatPasses = false;
+    form1().applyViewSettings(settings);
 }
 
 // The faulty line marked in the editor after a click back into it; a solved task; a debug run waiting.

@@ -95,6 +95,7 @@ void TForm1::createControls() {
     Label3->adjustSize(); // measured in its own font, so the colon is not cut off
     ListBox2 = makeControl<QListWidget>(client, "ListBox2", {445, 200, 124, 97});
     setTextColour(ListBox2, Qt::red);
+    createTimelineControls(client);
 
     Label1 = makeControl<QLabel>(client, "Label1", {kStatusLeft, kStatusTop, 600, kStatusHeight});
     Label1->setFont(arial(16, true));
@@ -173,6 +174,7 @@ void TForm1::setHighlighting(bool on) {
 void TForm1::applyViewSettings(const UserSettings& settings) {
     viewSettings_ = settings;
     setHighlighting(settings.highlighting);
+    applyRunViewSettings();
     showpole(session_.board.heading);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "exec/run_program.h"
+#include "field/trail.h"
 #include "field_render/sprites.h"
 #include "text/result.h"
 #include "ui/classroom/teacher_class.h"
@@ -36,6 +37,7 @@ class QToolButton;
 namespace kuzbrik {
 
 class PictureBox;
+class TimelineBar;
 class ProgramEditor;
 class PupilClass;
 class DocumentLines;
@@ -246,6 +248,16 @@ private:
     const Goal* taskGoal() const override;
     void showVerdict(const std::string& text, StatusColour colour, const std::string& condition) override;
 
+    // The run seen again (Unit1Timeline.cpp).
+    void createTimelineControls(QWidget* client);
+    void applyRunViewSettings();
+    const Trail* shownTrail() const; // the live trail, when it is drawn
+    void drawBoard(const Board& board, char facing, const Trail* trail);
+    void showTimeline();
+    void hideTimeline();
+    void showTimelinePosition(long long position);
+    void timelineToNow();
+
     void reportCheck(const CheckReport& report);
     void markFailedLine(const RunOutcome& outcome);
     // The explanation under the status line and the program view's note (Unit1Explain.cpp).
@@ -291,6 +303,10 @@ private:
     bool handingIn_ = false; // «Сдать» is checking the program
     // While a teacher's replay runs: the hand-in's lines, run instead of the editor's.
     std::optional<SharedLines> replayLines_;
+    TimelineBar* timelineBar_ = nullptr;
+    QListWidget* timelineTrace_ = nullptr; // the loop trace at an earlier step, over ListBox2
+    int liveRow_ = -1;                     // the program view's row when the bar was last set
+    bool timelineRunning_ = false;         // the bar was last set while a debug run waited
 };
 
 } // namespace kuzbrik

@@ -67,6 +67,7 @@ void TForm1::closeHint() {
 }
 
 void TForm1::showHintProgram(const std::vector<std::string>& lines) {
+    hideTimeline();
     fillProgramView(ListBox1, lines);
     SpeedButton1->setChecked(true);
 }

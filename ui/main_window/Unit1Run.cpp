@@ -27,6 +27,7 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::BitBtn5Click() {
+    timelineToNow();
     if (!runs_->releaseDebugStep()) {
         runs_->start(RunMode::Debug, session_.random);
     }
@@ -43,6 +44,7 @@ void TForm1::showPupilProgram(const SharedLines& lines) {
     showExplanation(QString());
     fillProgramView(ListBox1, lines);
     Memo1->hide();
+    hideTimeline();
 }
 
 void TForm1::pupilRunEnded(const RunOutcome& outcome) {
@@ -50,6 +52,7 @@ void TForm1::pupilRunEnded(const RunOutcome& outcome) {
     if (!replayLines_) { // a replayed hand-in's lines are not the editor's
         markFailedLine(outcome);
     }
+    showTimeline();
 }
 
 // The line a translation or a run failed on stays marked in the editor, with its message and what it
@@ -105,6 +108,7 @@ void TForm1::showStopPressed() {
 }
 
 void TForm1::SpeedButton2Click() {
+    timelineToNow();
     runs_->stop();
 }
 

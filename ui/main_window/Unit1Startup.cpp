@@ -58,7 +58,7 @@ TForm1::TForm1(const std::string& dataDir, Windows& windows, QWidget* parent)
     host_ = std::make_unique<QtRunHost>(
         RunView{ListBox1, ListBox2, Label1, this,
                 [this](const QString& text, const QColor& colour) { setStatus(text, colour); },
-                [this](char facing) { showpole(facing); }});
+                [this](char facing) { showpole(facing); }, [this] { showTimeline(); }});
     runs_ = std::make_unique<RunController>(session_.board, session_.program, session_.runState, *host_,
                                             static_cast<RunWindow&>(*this));
     connectHandlers();
@@ -241,13 +241,7 @@ void TForm1::showLoadedTask(bool oldFormat) {
 }
 
 void TForm1::showpole(char facing) {
-    // Drawn at the size the field box covers on the screen, so the board stays sharp when stretched
-    // from its 280 pixels and on a scaled screen.
-    const double ratio = Image1->devicePixelRatioF();
-    const FieldDrawing drawing{Image1->width() * ratio / kFieldPixels, viewSettings_.colourMarks};
-    kuzbrik::showpole(fieldPic_, session_.board, facing, backPic_, sprites_, drawing);
-    fieldPic_.setDevicePixelRatio(ratio);
-    Image1->setImage(fieldPic_);
+    drawBoard(session_.board, facing, shownTrail());
 }
 
 // Puts the task back on the board and the editor back over the program view; refused during a run.
@@ -256,6 +250,8 @@ void TForm1::resetField() {
         return;
     }
     kuzbrik::resetField(session_.board);
+    session_.timeline.clear(); // the trail and the steps belong to the board that was
+    hideTimeline();
     Memo1->show();
     Memo1->raise();
     showProgramViewNote(false);

@@ -106,6 +106,9 @@ void QtRunHost::processPendingMessages() {
 // Sleeps until an event arrives, handles it, and returns: the executor then looks at debugStep again.
 void QtRunHost::waitForStep() {
     showProgress(true);
+    if (view_.waiting) {
+        view_.waiting();
+    }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     sinceEvents_.restart();
 }

@@ -30,6 +30,8 @@ struct RunView {
     QWidget* dialogParent = nullptr;
     std::function<void(const QString&, const QColor&)> setStatus;
     std::function<void(char facing)> redraw;
+    // A debug run waits for "След.шаг" with the line and the trace shown; may be empty.
+    std::function<void()> waiting;
 };
 
 // A run may execute a million lines a second, far more than a window can show. The host therefore

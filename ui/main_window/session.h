@@ -4,6 +4,7 @@
 #pragma once
 
 #include "exec/run_state.h"
+#include "exec/run_timeline.h"
 #include "field/board.h"
 #include "field/random.h"
 #include "field_render/task_loader.h"
@@ -24,6 +25,7 @@ struct Session {
     RunState runState;
     Random random;
     TaskAssets assets;
+    RunTimeline timeline; // the last run's steps, to be seen again
 };
 
 } // namespace kuzbrik
