@@ -93,9 +93,12 @@ void ProgramEditor::paintGutter(QPaintEvent* event) {
         const QRectF markRoom(kGutterPadding / 2.0, rect.top() + (lineHeight - kMarkDiameter) / 2.0,
                               kMarkDiameter, kMarkDiameter);
         if (block == typingBlock) {
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(kMarkRed, 1.5));
-            painter.drawEllipse(markRoom.adjusted(0.75, 0.75, -0.75, -0.75));
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(kMarkedLineTint); // a ring, so that it is not taken for the mark of «Пуск»
+            painter.setPen(QPen(kMarkRed, 2));
+            painter.drawEllipse(markRoom.adjusted(1, 1, -1, -1));
+            painter.restore();
         }
         if (block == markedBlock_) {
             painter.setBrush(kMarkRed);
