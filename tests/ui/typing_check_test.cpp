@@ -88,8 +88,14 @@ TEST_F(TypingCheckTest, MarksTheFaultyLineAfterThePauseFollowsItAndGoesWhenFixed
     EXPECT_EQ(editor().typingMarkLine(), 4) << "moves with its line at once";
     ASSERT_TRUE(waitForCheck());
     EXPECT_EQ(editor().typingMarkLine(), 4);
+    QTextCursor firstLine(editor().document()->findBlockByNumber(0));
+    firstLine.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    firstLine.removeSelectedText();
+    EXPECT_EQ(editor().typingMarkLine(), 3) << "and when a line above it goes";
+    ASSERT_TRUE(waitForCheck());
+    EXPECT_EQ(editor().typingMarkLine(), 3);
 
-    QTextCursor fix(editor().document()->findBlockByNumber(4));
+    QTextCursor fix(editor().document()->findBlockByNumber(3));
     fix.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, 2);
     fix.deleteChar();
     fix.insertText(QStringLiteral("в"));
