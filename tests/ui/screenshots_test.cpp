@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,7 +44,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <filesystem>
 
@@ -158,6 +161,25 @@ TEST_F(Screenshots, FaultyLineSolvedTaskAndDebugRun) {
     };
     later(150, step);
     QTest::mouseClick(controls().BitBtn5, Qt::LeftButton);
+}
+
+// The first faulty line marked in the gutter while the pupil types, and the message over the mark.
+TEST_F(Screenshots, FaultyLineMarkedWhileTyping) {
+    loadTask("Дорожка");
+    setProgram("программа Дорожка\nначало\n  вверх 7\n  Вправо 4\n  вниз 3\nконец");
+    ProgramEditor& editor = *controls().Memo1;
+    editor.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.typingMarkLine() == 3; }, 5000));
+    save(&form1(), QStringLiteral("main-typing-mark"));
+
+    QWidget* gutter = editor.findChild<QWidget*>(QStringLiteral("gutter"));
+    const QRect line = editor.cursorRect(QTextCursor(editor.document()->findBlockByNumber(3)));
+    const QPoint at(5, line.center().y());
+    QHelpEvent hover(QEvent::ToolTip, at, gutter->mapToGlobal(at));
+    QApplication::sendEvent(gutter, &hover);
+    QTest::qWait(200);
+    save(&form1(), QStringLiteral("main-typing-mark-tooltip"));
+    QToolTip::hideText();
 }
 
 // A blocked move's one cause under the status line, and a goal the board does not meet.

@@ -26,6 +26,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override { editor_->paintGutter(event); }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip &&
+            editor_->showGutterToolTip(*static_cast<QHelpEvent*>(event))) {
+            return true;
+        }
+        return QWidget::event(event);
+    }
 
 private:
     ProgramEditor* editor_;
@@ -38,6 +45,7 @@ ProgramEditor::ProgramEditor(QWidget* parent)
     connect(this, &QPlainTextEdit::blockCountChanged, this, &ProgramEditor::updateGutterWidth);
     connect(this, &QPlainTextEdit::updateRequest, this, &ProgramEditor::updateGutter);
     connect(document(), &QTextDocument::contentsChanged, this, &ProgramEditor::forgetMarkIfEdited);
+    connect(document(), &QTextDocument::contentsChanged, this, &ProgramEditor::forgetTypingMarkIfEdited);
     updateGutterWidth();
 }
 
@@ -72,6 +80,7 @@ void ProgramEditor::paintGutter(QPaintEvent* event) {
     painter.fillRect(event->rect(), QColor(240, 244, 244));
     painter.setFont(font());
     const int right = gutter_->width() - kGutterPadding;
+    const QTextBlock typingBlock = typingMarkBlock();
     for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
         const QRectF rect = blockBoundingGeometry(block).translated(contentOffset());
         if (rect.top() > event->rect().bottom()) {
@@ -81,13 +90,22 @@ void ProgramEditor::paintGutter(QPaintEvent* event) {
             continue;
         }
         const int lineHeight = fontMetrics().height();
+        const QRectF markRoom(kGutterPadding / 2.0, rect.top() + (lineHeight - kMarkDiameter) / 2.0,
+                              kMarkDiameter, kMarkDiameter);
+        if (block == typingBlock) {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(kMarkedLineTint); // a ring, so that it is not taken for the mark of «Пуск»
+            painter.setPen(QPen(kMarkRed, 2));
+            painter.drawEllipse(markRoom.adjusted(1, 1, -1, -1));
+            painter.restore();
+        }
         if (block == markedBlock_) {
             painter.setBrush(kMarkRed);
             painter.setPen(Qt::NoPen);
-            painter.drawEllipse(QRectF(kGutterPadding / 2.0, rect.top() + (lineHeight - kMarkDiameter) / 2.0,
-                                       kMarkDiameter, kMarkDiameter));
+            painter.drawEllipse(markRoom);
         }
-        painter.setPen(block == markedBlock_ ? kMarkRed : kGutterText);
+        painter.setPen(block == markedBlock_ || block == typingBlock ? kMarkRed : kGutterText);
         painter.drawText(QRectF(0, rect.top(), right, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
                          QString::number(block.blockNumber() + 1));
     }
@@ -142,6 +160,58 @@ void ProgramEditor::forgetMarkIfEdited() {
             clearMark();
         }
     }
+}
+
+void ProgramEditor::setTypingMark(int line, const QString& message) {
+    const QTextBlock block = document()->findBlockByNumber(line);
+    if (!block.isValid()) {
+        clearTypingMark();
+        return;
+    }
+    typingMark_ = QTextCursor(block);
+    typingMarkText_ = block.text();
+    typingMarkMessage_ = message;
+    gutter_->update();
+}
+
+void ProgramEditor::clearTypingMark() {
+    if (typingMark_.isNull()) {
+        return;
+    }
+    typingMark_ = QTextCursor();
+    typingMarkText_.clear();
+    typingMarkMessage_.clear();
+    gutter_->update();
+}
+
+int ProgramEditor::typingMarkLine() const {
+    return typingMark_.isNull() ? -1 : typingMark_.blockNumber();
+}
+
+QTextBlock ProgramEditor::typingMarkBlock() const {
+    return typingMark_.isNull() ? QTextBlock() : typingMark_.block();
+}
+
+// The typing mark follows its line (the cursor moves with the text before it); once the line's own
+// text changes, or the line is joined to another or removed, the mark waits for the next check.
+void ProgramEditor::forgetTypingMarkIfEdited() {
+    if (!typingMark_.isNull() &&
+        (!typingMark_.atBlockStart() || typingMark_.block().text() != typingMarkText_)) {
+        clearTypingMark();
+    }
+}
+
+bool ProgramEditor::showGutterToolTip(const QHelpEvent& event) {
+    const QTextBlock typingBlock = typingMarkBlock();
+    if (!typingBlock.isValid()) {
+        return false;
+    }
+    const QRectF rect = blockBoundingGeometry(typingBlock).translated(contentOffset());
+    if (event.pos().y() < rect.top() || event.pos().y() >= rect.bottom()) {
+        return false;
+    }
+    QToolTip::showText(event.globalPos(), plainToolTip(typingMarkMessage_), gutter_);
+    return true;
 }
 
 bool ProgramEditor::event(QEvent* event) {

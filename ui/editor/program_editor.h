@@ -1,9 +1,13 @@
 // The program editor: a plain text editor with line numbers in a gutter, faint arrows where tabs
 // stand, and one marked line (a faulty line or the line a run failed on) with its message as tooltip.
+// A second, quieter mark in the gutter alone shows the first faulty line found while typing.
 #pragma once
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
+
+class QHelpEvent;
 
 namespace kuzbrik {
 
@@ -23,9 +27,19 @@ public:
     int markedLine() const; // -1 when no line is marked
     const QString& markMessage() const { return markMessage_; }
 
+    // The mark of the first faulty line found while typing: a ring in the gutter with the message as
+    // its tooltip. It moves with its line, goes when the line's text changes or clearTypingMark() is
+    // called, and leaves the caret, the text, the undo history and the other mark alone.
+    void setTypingMark(int line, const QString& message);
+    void clearTypingMark();
+    int typingMarkLine() const; // -1 when there is none
+    const QString& typingMarkMessage() const { return typingMarkMessage_; }
+
     int gutterWidth() const;
     // The gutter's painting, for its widget.
     void paintGutter(QPaintEvent* event);
+    // The gutter's tooltip: the typing mark's message over its line; false elsewhere.
+    bool showGutterToolTip(const QHelpEvent& event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,12 +52,17 @@ private:
     void updateGutter(const QRect& rect, int dy);
     void forgetMarkIfEdited();
     void showMarkTint();
+    void forgetTypingMarkIfEdited();
+    QTextBlock typingMarkBlock() const;
 
     QWidget* gutter_ = nullptr;
     ProgramHighlighter* highlighter_ = nullptr;
     QTextBlock markedBlock_;
     QString markedText_;
     QString markMessage_;
+    QTextCursor typingMark_; // at the start of the marked line; null when there is no mark
+    QString typingMarkText_;
+    QString typingMarkMessage_;
 };
 
 } // namespace kuzbrik

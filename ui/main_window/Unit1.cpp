@@ -9,6 +9,7 @@
 #include "ui/editor/program_editor.h"
 #include "ui/editor/program_highlighter.h"
 #include "ui/editor/program_view_delegate.h"
+#include "ui/editor/typing_check.h"
 #include "ui/main_window/qt_run_host.h"
 #include "ui/main_window/task_text_box.h"
 
@@ -77,6 +78,7 @@ void TForm1::createControls() {
     editor_ = makeControl<ProgramEditor>(client, "Memo1", {kStatusLeft, kEditorTop, 400, 600});
     Memo1 = editor_;
     editorLines_ = new DocumentLines(Memo1->document());
+    typingCheck_ = new TypingCheck(editor_);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setTabChangesFocus(false);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -175,6 +177,7 @@ void TForm1::applyViewSettings(const UserSettings& settings) {
     viewSettings_ = settings;
     setHighlighting(settings.highlighting);
     applyRunViewSettings();
+    typingCheck_->setEnabled(settings.checkWhileTyping);
     showpole(session_.board.heading);
 }
 

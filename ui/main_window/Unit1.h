@@ -45,6 +45,7 @@ class ProgramView;
 class ProgramViewDelegate;
 class UnsavedText;
 class TaskEditor;
+class TypingCheck;
 class QtRunHost;
 struct Windows;
 
@@ -290,6 +291,7 @@ private:
     ProgramEditor* editor_ = nullptr;             // Memo1 as what it is
     ProgramViewDelegate* viewDelegate_ = nullptr; // draws ListBox1's lines
     DocumentLines* editorLines_ = nullptr;        // Memo1's lines as last read
+    TypingCheck* typingCheck_ = nullptr;          // marks the first faulty line while the pupil types
     int hintCount_ = 0;
     bool taleAvailable_ = false;
     bool inMouseRelease_ = false;
