@@ -74,6 +74,8 @@ public:
     void setStatus(const QString& text, const QColor& colour) override;
     void clearEditor() override; // one undoable edit
     void applyViewSettings(const UserSettings& settings) override;
+    const UserSettings& viewSettings() const override { return viewSettings_; }
+    void insertProgramLines(const std::vector<std::string>& lines) override; // Unit1Walk.cpp
     void closeHint() override; // "Закрыть" of the hint window: stop now, reset once the run has unwound
     void saveHintAfterPassword() override { N46Click(); }
     void openTaskEditor() override;
