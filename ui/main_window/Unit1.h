@@ -35,6 +35,7 @@ class QToolButton;
 
 namespace kuzbrik {
 
+class Celebration;
 class PictureBox;
 class ProgramEditor;
 class PupilClass;
@@ -248,6 +249,12 @@ private:
     const Goal* taskGoal() const override;
     void showVerdict(const std::string& text, StatusColour colour, const std::string& condition) override;
 
+    // The celebration over the board after a solved run (Unit1Celebration.cpp): any run or reset
+    // ends it at once, and only a normal run's solved verdict starts it.
+    void celebrationRunStarts(RunMode mode);
+    void celebrateIfSolved(const std::string& verdict);
+    void stopCelebration();
+
     void reportCheck(const CheckReport& report);
     void markFailedLine(const RunOutcome& outcome);
     // The explanation under the status line and the program view's note (Unit1Explain.cpp).
@@ -293,6 +300,8 @@ private:
     bool handingIn_ = false; // «Сдать» is checking the program
     // While a teacher's replay runs: the hand-in's lines, run instead of the editor's.
     std::optional<SharedLines> replayLines_;
+    Celebration* celebration_ = nullptr; // over Image1, made at the first solved run
+    RunMode lastRunMode_ = RunMode::Normal;
 };
 
 } // namespace kuzbrik

@@ -256,6 +256,7 @@ void TForm1::resetField() {
         return;
     }
     kuzbrik::resetField(session_.board);
+    stopCelebration();
     Memo1->show();
     Memo1->raise();
     showProgramViewNote(false);
