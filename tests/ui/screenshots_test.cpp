@@ -16,6 +16,8 @@
 #include "ui/classroom/teacher_class.h"
 #include "ui/common/dialogs.h"
 #include "ui/lesson/Unit2.h"
+#include "ui/lesson/Unit6.h"
+#include "ui/main_window/celebration.h"
 
 #include "ui/help/Unit5.h"
 #include "ui/help/teacher_guide.h"
@@ -36,6 +38,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -43,6 +46,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QToolButton>
@@ -180,6 +184,43 @@ TEST_F(Screenshots, FaultyLineMarkedWhileTyping) {
     QTest::qWait(200);
     save(&form1(), QStringLiteral("main-typing-mark-tooltip"));
     QToolTip::hideText();
+}
+
+// A walk by hand: the question after it as the pupil sees it, the lines it became in the editor; then
+// a frame of the celebration of a solved task.
+TEST_F(Screenshots, WalkQuestionLinesAndCelebration) {
+    loadTask("Дорожка");
+    setProgram("программа Дорожка\nначало\n  \nконец");
+    controls().Memo1->setTextCursor(QTextCursor(controls().Memo1->document()->findBlockByNumber(2)));
+    controls().BitBtn4->click();
+    TForm6& control = *windows().form6;
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Right}) {
+        for (int i = 0; i < 7; ++i) { // a blocked press past the wall is not kept
+            QTest::keyClick(&control, key);
+        }
+    }
+    // The real question box: the hooks step aside while it is open, and a timer answers it.
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            later(100, answer);
+            return;
+        }
+        save(box, QStringLiteral("walk-question"));
+        box->button(QMessageBox::Yes)->click();
+    };
+    later(300, answer);
+    dialogs::testHooks().active = false;
+    control.close();
+    dialogs::testHooks().active = true;
+    save(&form1(), QStringLiteral("walk-lines"));
+
+    setProgram("программа Дорожка\nначало\n  вверх 7\n  вправо 4\n  вниз 3\n  вправо 3\n  вверх 3\nконец");
+    QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
+    const auto* celebration = form1().findChild<Celebration*>();
+    ASSERT_NE(celebration, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return celebration->progress() > 0.35; }, 5000));
+    save(&form1(), QStringLiteral("celebration"));
 }
 
 // A blocked move's one cause under the status line, and a goal the board does not meet.

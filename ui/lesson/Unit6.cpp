@@ -2,13 +2,17 @@
 
 #include "exec/moves.h"
 #include "field/field_ops.h"
+#include "lang/walk_lines.h"
 #include "ui/common/controls.h"
+#include "ui/common/dialogs.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/windows.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace kuzbrik {
 namespace {
@@ -48,6 +52,7 @@ TForm6::TForm6(Windows& windows) : DialogWindow(QStringLiteral("Режим уп�
 
 void TForm6::open() {
     MainWindow& main = windows_.mainWindow();
+    walk_.clear();
     main.resetField();
     main.setStatus(QStringLiteral("Запущен режим управления"), kTeal);
     instantiateField(windows_.session().board, windows_.session().random);
@@ -69,8 +74,11 @@ void TForm6::FormKeyDown(int key) {
         return;
     }
     MainWindow& main = windows_.mainWindow();
+    // Only a step is kept for the program: a refused key just turns the picture, which no move
+    // statement does.
     if (howmany(windows_.session().board, direction) != 0) {
         manualStep(direction);
+        walk_ += direction;
     }
     main.showpole(direction);
 }
@@ -88,8 +96,22 @@ void TForm6::closeRequested() {
     hide();
     MainWindow& main = windows_.mainWindow();
     main.setMainEnabled(true);
+    const std::vector<std::string> lines = walkToWrite(); // asked while the board shows the walk's end
     main.setStatus(QString(), Qt::black);
     main.resetField();
+    if (!lines.empty()) {
+        main.insertProgramLines(lines);
+    }
+}
+
+std::vector<std::string> TForm6::walkToWrite() {
+    const std::string walk = std::exchange(walk_, std::string());
+    MainWindow& main = windows_.mainWindow();
+    if (walk.empty() || !main.viewSettings().offerWalkProgram ||
+        !dialogs::confirm(main.asWidget(), windowTitle(), QStringLiteral("Записать движения в программу?"))) {
+        return {};
+    }
+    return walkLines(walk);
 }
 
 } // namespace kuzbrik

@@ -36,6 +36,7 @@ class QToolButton;
 
 namespace kuzbrik {
 
+class Celebration;
 class PictureBox;
 class TimelineBar;
 class ProgramEditor;
@@ -77,6 +78,8 @@ public:
     void setStatus(const QString& text, const QColor& colour) override;
     void clearEditor() override; // one undoable edit
     void applyViewSettings(const UserSettings& settings) override;
+    const UserSettings& viewSettings() const override { return viewSettings_; }
+    void insertProgramLines(const std::vector<std::string>& lines) override; // Unit1Walk.cpp
     void closeHint() override; // "Закрыть" of the hint window: stop now, reset once the run has unwound
     void saveHintAfterPassword() override { N46Click(); }
     void openTaskEditor() override;
@@ -258,6 +261,11 @@ private:
     void hideTimeline();
     void showTimelinePosition(long long position);
     void timelineToNow();
+    // The celebration over the board after a solved run (Unit1Celebration.cpp): any run or reset
+    // ends it at once, and only a normal run's solved verdict starts it.
+    void celebrationRunStarts(RunMode mode);
+    void celebrateIfSolved(const std::string& verdict);
+    void stopCelebration();
 
     void reportCheck(const CheckReport& report);
     void markFailedLine(const RunOutcome& outcome);
@@ -309,6 +317,8 @@ private:
     QListWidget* timelineTrace_ = nullptr; // the loop trace at an earlier step, over ListBox2
     int liveRow_ = -1;                     // the program view's row when the bar was last set
     bool timelineRunning_ = false;         // the bar was last set while a debug run waited
+    Celebration* celebration_ = nullptr; // over Image1, made at the first solved run
+    RunMode lastRunMode_ = RunMode::Normal;
 };
 
 } // namespace kuzbrik

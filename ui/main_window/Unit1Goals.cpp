@@ -40,6 +40,7 @@ const Goal* TForm1::taskGoal() const {
 // The line says what is wrong on the board now; the condition as the teacher wrote it is its tooltip.
 void TForm1::showVerdict(const std::string& text, StatusColour colour, const std::string& condition) {
     setStatus(QString::fromStdString(text), statusColour(colour));
+    celebrateIfSolved(text);
     if (!condition.empty()) {
         Label1->setToolTip(plainToolTip(QString::fromStdString(condition)));
     }

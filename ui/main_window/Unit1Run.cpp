@@ -84,6 +84,7 @@ void TForm1::markFailedLine(const RunOutcome& outcome) {
 }
 
 void TForm1::showRunButtons(RunMode mode) {
+    celebrationRunStarts(mode);
     if (mode == RunMode::Debug) {
         SpeedButton1->setEnabled(false);
         SpeedButton1->setChecked(true);
@@ -104,6 +105,7 @@ void TForm1::restoreRunButtons() {
 }
 
 void TForm1::showStopPressed() {
+    stopCelebration();
     SpeedButton2->setChecked(true);
 }
 

@@ -252,6 +252,7 @@ void TForm1::resetField() {
     kuzbrik::resetField(session_.board);
     session_.timeline.clear(); // the trail and the steps belong to the board that was
     hideTimeline();
+    stopCelebration();
     Memo1->show();
     Memo1->raise();
     showProgramViewNote(false);

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -34,6 +35,10 @@ public:
     virtual void clearEditor() = 0; // one undoable edit
     // Highlighting and colour marks as the settings say (the scale needs a new start).
     virtual void applyViewSettings(const UserSettings& settings) = 0;
+    // What «Настройки» say the window shows of a run, as last applied.
+    virtual const UserSettings& viewSettings() const = 0;
+    // Program lines put into the editor at its caret as one undoable edit; nothing during a run.
+    virtual void insertProgramLines(const std::vector<std::string>& lines) = 0;
     // "Закрыть" of the hint window: stop now, reset once the run has unwound.
     virtual void closeHint() = 0;
     // The teacher's password was right for what it was asked for.
