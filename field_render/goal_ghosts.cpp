@@ -1,0 +1,165 @@
+// The translucent cubes and letters of a goal. They are drawn by showpole() itself onto an empty
+// board, so a ghost cube is exactly the cube the board would show at that scale, and then only the
+// pixels that differ from the empty board are blended into the picture: the grid and the white
+// around them leave the board as it was.
+#include "field_render/canvas.h"
+#include "field_render/goal_overlay_parts.h"
+#include "field_render/showpole.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace kuzbrik {
+namespace {
+
+constexpr int kCell = 35;
+// How much of a ghost covers the cell beneath: enough to read, little enough to see through.
+constexpr double kGhostOpacity = 0.45;
+// Letters are thin strokes: they need more to be read.
+constexpr double kLetterOpacity = 0.7;
+
+// The colour digits (1..6) a kind of cell may show; none for an empty cell or a wall.
+std::vector<int> kindDigits(CellKind kind) {
+    switch (kind) {
+    case CellKind::Green:
+        return {1};
+    case CellKind::Blue:
+        return {2};
+    case CellKind::Red:
+        return {3};
+    case CellKind::Yellow:
+        return {4};
+    case CellKind::Lettered:
+        return {5};
+    case CellKind::Gray:
+        return {6};
+    case CellKind::Coloured:
+    case CellKind::AnyCube:
+        return {1, 2, 3, 4};
+    case CellKind::Empty:
+    case CellKind::Wall:
+        return {};
+    }
+    return {};
+}
+
+// The cell that shows the kinds: a cube of their one colour, or a cube of unknown colour whose
+// quarters take the colours in turn; a wall when the only kind is a wall; nothing for an empty cell.
+std::optional<TCell> ghostCell(const std::vector<CellKind>& kinds) {
+    std::vector<int> digits;
+    for (const CellKind kind : kinds) {
+        for (const int digit : kindDigits(kind)) {
+            if (std::find(digits.begin(), digits.end(), digit) == digits.end()) {
+                digits.push_back(digit);
+            }
+        }
+    }
+    TCell cell;
+    if (digits.size() == 1) {
+        cell.kind = kFree + char32_t(digits.front());
+        return cell;
+    }
+    if (!digits.empty()) {
+        cell.kind = kUnknownColour;
+        for (int quarter = 1; quarter <= 4; ++quarter) {
+            cell.colors[quarter] = digits[(quarter - 1) % digits.size()];
+        }
+        return cell;
+    }
+    if (std::find(kinds.begin(), kinds.end(), CellKind::Wall) != kinds.end()) {
+        cell.kind = kWall;
+        return cell;
+    }
+    return std::nullopt;
+}
+
+struct Ghosts {
+    Board board; // cells of kind 0, which showpole() leaves empty, except the ghost cubes
+    std::vector<std::pair<Place, std::string>> letters;
+    bool any = false;
+};
+
+Ghosts collectGhosts(const Goal& goal) {
+    Ghosts ghosts;
+    for (const Condition& condition : goal.conditions) {
+        if (condition.type == ConditionType::CellHolds && onField(condition.place.x, condition.place.y)) {
+            if (const std::optional<TCell> cell = ghostCell(condition.kinds)) {
+                ghosts.board.pole[condition.place.x][condition.place.y] = *cell;
+                ghosts.any = true;
+            }
+        } else if (condition.type == ConditionType::Word) {
+            int x = condition.place.x;
+            for (const std::string& letter : condition.letters) {
+                if (onField(x, condition.place.y)) {
+                    ghosts.letters.emplace_back(Place{x, condition.place.y}, letter);
+                    ghosts.any = true;
+                }
+                ++x;
+            }
+        }
+    }
+    return ghosts;
+}
+
+// Letters in the goal's ink on a white box, which the empty board's white makes invisible.
+void drawLetters(QImage& layer, const Ghosts& ghosts, double scale) {
+    Canvas canvas(layer, scale);
+    canvas.setFont(fieldFont(), kGoalInk);
+    canvas.setBrushColour(qRgb(255, 255, 255));
+    for (const auto& [place, letter] : ghosts.letters) {
+        canvas.textCentred(kCell * place.x - kCell, kCell * place.y - 34, kCell,
+                           QString::fromStdString(letter));
+    }
+}
+
+QRgb mixed(QRgb under, QRgb over, double share) {
+    const auto channel = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+    return qRgb(channel(qRed(under), qRed(over)), channel(qGreen(under), qGreen(over)),
+                channel(qBlue(under), qBlue(over)));
+}
+
+void blendDifferences(QImage& picture, const QImage& empty, const QImage& layer, double opacity) {
+    const int width = std::min({picture.width(), empty.width(), layer.width()});
+    const int height = std::min({picture.height(), empty.height(), layer.height()});
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const auto* emptyRow = reinterpret_cast<const QRgb*>(empty.constScanLine(y));
+        const auto* layerRow = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (layerRow[x] != emptyRow[x]) {
+                row[x] = mixed(row[x], layerRow[x], opacity);
+            }
+        }
+    }
+}
+
+} // namespace
+
+double goalOverlayScale(double scale) {
+    return std::isnan(scale) ? 1.0 : std::clamp(scale, 0.25, 8.0);
+}
+
+void blendGoalGhosts(QImage& picture, const Goal& goal, const Sprites& sprites, double scale,
+                     bool colourMarks) {
+    const Ghosts ghosts = collectGhosts(goal);
+    if (!ghosts.any) {
+        return;
+    }
+    const FieldDrawing drawing{goalOverlayScale(scale), colourMarks, false};
+    QImage empty;
+    showpole(empty, Board{}, 'u', QImage(), sprites, drawing);
+    QImage cubes;
+    showpole(cubes, ghosts.board, 'u', QImage(), sprites, drawing);
+    if (picture.format() != QImage::Format_RGB32) {
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+    }
+    blendDifferences(picture, empty, cubes, kGhostOpacity);
+    if (!ghosts.letters.empty()) {
+        QImage letters = empty.copy();
+        drawLetters(letters, ghosts, drawing.scale);
+        blendDifferences(picture, empty, letters, kLetterOpacity);
+    }
+}
+
+} // namespace kuzbrik
