@@ -155,6 +155,18 @@ private:
     void taskEditorClick(); // "Редактор задач...": the teacher's password first
     void replayVariant(VariantNumber variant);
 
+    // The goal over the board (Unit1GoalOverlay.cpp): faint before and during a run; after a judged
+    // run each condition green where it held and red where it failed, until the field is reset or
+    // another run starts.
+    struct GoalOnBoard {
+        std::optional<Place> runStart; // the executor's first cell on a board that shows no start cells
+        std::vector<bool> held;        // the last judged run's verdicts, one per condition
+    };
+    void drawGoalOnBoard(double scale); // onto fieldPic_, after the board
+    std::vector<Place> goalStartPlaces();
+    void clearGoalVerdicts();
+    void showGoalVerdicts(const std::string& text, const std::string& condition);
+
     // Hints and tales (Unit1Hints.cpp).
     std::optional<std::vector<std::string>> Loadhint(const std::string& path); // fills ListBox1
     void Savehint(const std::string& path);
@@ -283,6 +295,7 @@ private:
     bool inMouseRelease_ = false;
     QSize screenSize_;  // set by placeForScreen
     GoalFile goalFile_; // the loaded task's goal
+    GoalOnBoard goalOnBoard_;
     UnsavedText* unsaved_ = nullptr;
     bool editorNoteShown_ = false;     // the line under the status line holds a note about the editor
     TaskEditor* taskEditor_ = nullptr; // made when first opened
