@@ -110,6 +110,7 @@ Status drawGoal(const RenderRequest& request, const Board& board, const Sprites&
     }
     GoalOverlay overlay;
     overlay.starts = boardStartPlaces(board);
+    overlay.board = &board;
     drawGoalOverlay(fieldPic, *goal.goal, sprites, overlay);
     return Done{};
 }

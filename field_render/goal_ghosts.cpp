@@ -1,11 +1,15 @@
 // The translucent cubes and letters of a goal. They are drawn by showpole() itself onto an empty
 // board, so a ghost cube is exactly the cube the board would show at that scale, and then only the
 // pixels that differ from the empty board are blended into the picture: the grid and the white
-// around them leave the board as it was.
+// around them leave the board as it was. A cell that holds something else now gets a small cube in
+// its corner instead, since a translucent cube over another would mix two colours into one that no
+// cube has.
 #include "field_render/canvas.h"
+#include "field_render/colour_marks.h"
 #include "field_render/goal_overlay_parts.h"
 #include "field_render/showpole.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -18,6 +22,7 @@ constexpr int kCell = 35;
 constexpr double kGhostOpacity = 0.45;
 // Letters are thin strokes: they need more to be read.
 constexpr double kLetterOpacity = 0.7;
+constexpr int kCornerCube = 13; // the side of a small cube in a cell's corner, in logical pixels
 
 // The colour digits (1..6) a kind of cell may show; none for an empty cell or a wall.
 std::vector<int> kindDigits(CellKind kind) {
@@ -76,16 +81,27 @@ std::optional<TCell> ghostCell(const std::vector<CellKind>& kinds) {
 
 struct Ghosts {
     Board board; // cells of kind 0, which showpole() leaves empty, except the ghost cubes
+    std::vector<std::pair<Place, TCell>> corners;
     std::vector<std::pair<Place, std::string>> letters;
     bool any = false;
 };
 
-Ghosts collectGhosts(const Goal& goal) {
+bool holdsSomething(const Board* board, Place place) {
+    const char32_t kind = board == nullptr ? kFree : board->pole[place.x][place.y].kind;
+    return kind != kFree && kind != kStart && kind != 0;
+}
+
+Ghosts collectGhosts(const Goal& goal, const Board* board) {
     Ghosts ghosts;
     for (const Condition& condition : goal.conditions) {
-        if (condition.type == ConditionType::CellHolds && onField(condition.place.x, condition.place.y)) {
+        const Place place = condition.place;
+        if (condition.type == ConditionType::CellHolds && onField(place.x, place.y)) {
             if (const std::optional<TCell> cell = ghostCell(condition.kinds)) {
-                ghosts.board.pole[condition.place.x][condition.place.y] = *cell;
+                if (holdsSomething(board, place)) {
+                    ghosts.corners.emplace_back(place, *cell);
+                } else {
+                    ghosts.board.pole[place.x][place.y] = *cell;
+                }
                 ghosts.any = true;
             }
         } else if (condition.type == ConditionType::Word) {
@@ -110,6 +126,35 @@ void drawLetters(QImage& layer, const Ghosts& ghosts, double scale) {
     for (const auto& [place, letter] : ghosts.letters) {
         canvas.textCentred(kCell * place.x - kCell, kCell * place.y - 34, kCell,
                            QString::fromStdString(letter));
+    }
+}
+
+void fillSquare(Canvas& canvas, int x1, int y1, int x2, int y2, QRgb colour) {
+    canvas.painter().fillRect(canvas.pictureArea(x1, y1, x2, y2), QColor(colour));
+}
+
+// A small cube in the cell's top right corner: its colour (or the quarters of several, or a wall's
+// black) in a one-pixel frame, with its colour's mark when the board shows marks.
+void drawCornerGhost(Canvas& canvas, Place place, const TCell& cell, bool colourMarks) {
+    const int x2 = kCell * place.x - 3;
+    const int x1 = x2 - kCornerCube;
+    const int y1 = kCell * (place.y - 1) + 4;
+    const int y2 = y1 + kCornerCube;
+    const QRgb black = qRgb(0, 0, 0);
+    fillSquare(canvas, x1, y1, x2, y2, cell.kind == kWall ? qRgb(255, 0, 0) : black);
+    if (cell.kind == kUnknownColour) {
+        const int mx = x1 + kCornerCube / 2;
+        const int my = y1 + kCornerCube / 2;
+        fillSquare(canvas, x1 + 1, y1 + 1, mx, my, cubeColour(cell.colors[1]).value_or(black));
+        fillSquare(canvas, x1 + 1, my, mx, y2 - 1, cubeColour(cell.colors[2]).value_or(black));
+        fillSquare(canvas, mx, y1 + 1, x2 - 1, my, cubeColour(cell.colors[3]).value_or(black));
+        fillSquare(canvas, mx, my, x2 - 1, y2 - 1, cubeColour(cell.colors[4]).value_or(black));
+        return;
+    }
+    const int digit = int(cell.kind - kFree);
+    fillSquare(canvas, x1 + 1, y1 + 1, x2 - 1, y2 - 1, cubeColour(digit).value_or(black));
+    if (colourMarks && cell.kind != kWall) {
+        drawColourMark(canvas.painter(), canvas.pictureArea(x1 + 1, y1 + 1, x2 - 1, y2 - 1), digit, 0.7);
     }
 }
 
@@ -140,17 +185,16 @@ double goalOverlayScale(double scale) {
     return std::isnan(scale) ? 1.0 : std::clamp(scale, 0.25, 8.0);
 }
 
-void blendGoalGhosts(QImage& picture, const Goal& goal, const Sprites& sprites, double scale,
-                     bool colourMarks) {
-    const Ghosts ghosts = collectGhosts(goal);
+void drawGoalGhosts(QImage& picture, const Goal& goal, const GoalGhostsDrawing& drawn) {
+    const Ghosts ghosts = collectGhosts(goal, drawn.board);
     if (!ghosts.any) {
         return;
     }
-    const FieldDrawing drawing{goalOverlayScale(scale), colourMarks, false};
+    const FieldDrawing drawing{goalOverlayScale(drawn.scale), drawn.colourMarks, false};
     QImage empty;
-    showpole(empty, Board{}, 'u', QImage(), sprites, drawing);
+    showpole(empty, Board{}, 'u', QImage(), drawn.sprites, drawing);
     QImage cubes;
-    showpole(cubes, ghosts.board, 'u', QImage(), sprites, drawing);
+    showpole(cubes, ghosts.board, 'u', QImage(), drawn.sprites, drawing);
     if (picture.format() != QImage::Format_RGB32) {
         picture = picture.convertToFormat(QImage::Format_RGB32);
     }
@@ -159,6 +203,12 @@ void blendGoalGhosts(QImage& picture, const Goal& goal, const Sprites& sprites, 
         QImage letters = empty.copy();
         drawLetters(letters, ghosts, drawing.scale);
         blendDifferences(picture, empty, letters, kLetterOpacity);
+    }
+    if (!ghosts.corners.empty()) {
+        Canvas canvas(picture, drawing.scale);
+        for (const auto& [place, cell] : ghosts.corners) {
+            drawCornerGhost(canvas, place, cell, drawn.colourMarks);
+        }
     }
 }
 

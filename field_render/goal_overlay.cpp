@@ -208,7 +208,7 @@ void drawCondition(Canvas& canvas, const Condition& condition, const GoalOverlay
 
 void drawGoalOverlay(QImage& picture, const Goal& goal, const Sprites& sprites, const GoalOverlay& overlay) {
     const double scale = goalOverlayScale(overlay.scale);
-    blendGoalGhosts(picture, goal, sprites, scale, overlay.colourMarks);
+    drawGoalGhosts(picture, goal, GoalGhostsDrawing{sprites, scale, overlay.colourMarks, overlay.board});
     const bool judged = overlay.held.size() == goal.conditions.size();
     const std::vector<QPoint> outline = spriteOutline(sprites.images[kSpriteUp]);
     Canvas canvas(picture, scale);

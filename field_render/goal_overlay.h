@@ -26,6 +26,9 @@ struct GoalOverlay {
     // After a run, whether each condition of the goal held, in the goal's order; empty (or of
     // another length) draws the goal faintly, unjudged.
     std::vector<bool> held;
+    // The board the picture shows: where a cube must lie on a cell that holds something else now,
+    // a small cube in its corner shows it instead of a translucent one over the whole cell.
+    const Board* board = nullptr;
 };
 
 // Draws `goal` onto `picture`, a board picture of the overlay's scale. The executor's target cell

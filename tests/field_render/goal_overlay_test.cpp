@@ -74,8 +74,9 @@ QImage boardPicture(const Board& board, double scale) {
     return picture;
 }
 
-QImage withGoal(const Board& board, const Goal& goal, const GoalOverlay& overlay) {
+QImage withGoal(const Board& board, const Goal& goal, GoalOverlay overlay) {
     QImage picture = boardPicture(board, overlay.scale);
+    overlay.board = &board;
     drawGoalOverlay(picture, goal, blockSprites(), overlay);
     return picture;
 }
@@ -161,20 +162,18 @@ TEST(GoalOverlay, EachConditionChangesOnlyItsOwnCells) {
     }
 }
 
-// A ghost lets the cell beneath show through: over the blue cube at c7 a red ghost leaves a colour
-// with both blue and red in it, and no pixel of the cube's outline vanishes into white.
-TEST(GoalOverlay, AGhostCubeLeavesTheCellBeneathVisible) {
+// A ghost on a free cell lets the cell show through; on a cell that holds another cube it is a small
+// cube in the corner, so the two colours never mix into one that no cube has.
+TEST(GoalOverlay, AGhostIsPaleOnAFreeCellAndSmallOverAnotherCube) {
     const Board board = mixedBoard();
     ASSERT_EQ(board.pole[3][2].kind, kBlueCube);
     const QImage plain = boardPicture(board, 1.0);
     const QImage drawn = withGoal(board, goalOf({cellHolds({3, 2}, {CellKind::Red})}), GoalOverlay{});
     const QPoint inCube(70 + 3, 35 + 17); // between the cube's frame and its inner square
     ASSERT_EQ(plain.pixel(inCube) & 0xffffffu, qRgb(0, 0, 255) & 0xffffffu);
-    const QRgb mixed = drawn.pixel(inCube);
-    EXPECT_GT(qRed(mixed), 60);
-    EXPECT_GT(qBlue(mixed), 60);
+    EXPECT_EQ(drawn.pixel(inCube), plain.pixel(inCube)) << "the blue cube stays blue";
+    EXPECT_GT(pixelsOf(drawn, QRect(70 + 20, 35 + 4, 15, 15), qRgb(255, 0, 0)), 50) << "red in its corner";
 
-    // On a free cell the ghost is paler than the cube itself.
     const QImage ghost = withGoal(board, goalOf({cellHolds({5, 5}, {CellKind::Red})}), GoalOverlay{});
     const QRgb pale = ghost.pixel(140 + 3, 140 + 17);
     EXPECT_GT(qRed(pale), 200);
@@ -242,9 +241,11 @@ TEST(GoalOverlay, StartPlacesAreTheStartCellsOrTheExecutor) {
 // letters) the same cells change.
 TEST(GoalOverlay, AtScaleTwoTheSameCellsChangeAsAtScaleOne) {
     const Board board = mixedBoard();
-    const Goal textless = goalOf({executorAt({3, 2}), cellHolds({5, 5}, {CellKind::Green}),
-                                  cellHolds({6, 2}, {CellKind::Wall}), cellHolds({7, 6}, {CellKind::Empty})});
-    for (const std::vector<bool>& held : {std::vector<bool>{}, std::vector<bool>{true, false, true, false}}) {
+    const Goal textless =
+        goalOf({executorAt({3, 2}), cellHolds({5, 5}, {CellKind::Green}), cellHolds({6, 2}, {CellKind::Wall}),
+                cellHolds({7, 6}, {CellKind::Empty}), cellHolds({3, 2}, {CellKind::Green, CellKind::Red})});
+    for (const std::vector<bool>& held :
+         {std::vector<bool>{}, std::vector<bool>{true, false, true, false, true}}) {
         GoalOverlay one;
         one.held = held;
         GoalOverlay two = one;

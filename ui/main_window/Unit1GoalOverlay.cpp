@@ -18,6 +18,7 @@ void TForm1::drawGoalOnBoard(double scale) {
     overlay.scale = scale;
     overlay.colourMarks = viewSettings_.colourMarks;
     overlay.starts = starts;
+    overlay.board = &session_.board;
     overlay.held = goalOnBoard_.held;
     drawGoalOverlay(fieldPic_, *goal, sprites_, overlay);
 }

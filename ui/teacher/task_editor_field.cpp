@@ -161,6 +161,7 @@ void TaskEditor::showBoard(const Board& board, bool ownField, std::optional<Plac
     if (goal_) {
         GoalOverlay overlay;
         overlay.starts = start ? std::vector<Place>{*start} : boardStartPlaces(board);
+        overlay.board = &board;
         drawGoalOverlay(picture, *goal_, sprites_, overlay);
     }
     canvas->setImage(picture);
