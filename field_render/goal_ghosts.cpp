@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace kuzbrik {
 namespace {
@@ -164,17 +165,77 @@ QRgb mixed(QRgb under, QRgb over, double share) {
                 channel(qBlue(under), qBlue(over)));
 }
 
-void blendDifferences(QImage& picture, const QImage& empty, const QImage& layer, double opacity) {
-    const int width = std::min({picture.width(), empty.width(), layer.width()});
-    const int height = std::min({picture.height(), empty.height(), layer.height()});
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+// A pixel a ghost changes: the colour it is blended towards and how much of it.
+struct GhostPixel {
+    int x;
+    int y;
+    QRgb colour;
+    double share;
+};
+
+void collectDifferences(const QImage& empty, const QImage& layer, double share,
+                        std::vector<GhostPixel>& into) {
+    for (int y = 0; y < layer.height(); ++y) {
         const auto* emptyRow = reinterpret_cast<const QRgb*>(empty.constScanLine(y));
         const auto* layerRow = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < layer.width(); ++x) {
             if (layerRow[x] != emptyRow[x]) {
-                row[x] = mixed(row[x], layerRow[x], opacity);
+                into.push_back({x, y, layerRow[x], share});
             }
+        }
+    }
+}
+
+// Everything the ghosts' pixels depend on.
+std::string ghostKey(const Ghosts& ghosts, const FieldDrawing& drawing) {
+    std::string key = std::to_string(drawing.scale) + (drawing.colourMarks ? "+" : "-");
+    for (int x = 1; x <= kFieldSize; ++x) {
+        for (int y = 1; y <= kFieldSize; ++y) {
+            const TCell& cell = ghosts.board.pole[x][y];
+            if (cell.kind != 0) {
+                key += ' ' + std::to_string(x * 10 + y) + ':' + std::to_string(int(cell.kind));
+                for (const int colour : cell.colors) {
+                    key += std::to_string(colour);
+                }
+            }
+        }
+    }
+    for (const auto& [place, letter] : ghosts.letters) {
+        key += ' ' + std::to_string(place.x * 10 + place.y) + '=' + letter;
+    }
+    return key;
+}
+
+// The ghosts drawn onto an empty board, as the pixels they change. A run redraws the board for every
+// step with the same goal, so the last goal's pixels are kept and drawn again.
+const std::vector<GhostPixel>& ghostPixels(const Ghosts& ghosts, const FieldDrawing& drawing,
+                                           const Sprites& sprites) {
+    thread_local std::string cachedKey;
+    thread_local std::vector<GhostPixel> cached;
+    std::string key = ghostKey(ghosts, drawing);
+    if (key == cachedKey) {
+        return cached;
+    }
+    cached.clear();
+    QImage empty;
+    showpole(empty, Board{}, 'u', QImage(), sprites, drawing);
+    QImage cubes;
+    showpole(cubes, ghosts.board, 'u', QImage(), sprites, drawing);
+    collectDifferences(empty, cubes, kGhostOpacity, cached);
+    if (!ghosts.letters.empty()) {
+        QImage letters = empty.copy();
+        drawLetters(letters, ghosts, drawing.scale);
+        collectDifferences(empty, letters, kLetterOpacity, cached);
+    }
+    cachedKey = std::move(key);
+    return cached;
+}
+
+void blendGhostPixels(QImage& picture, const std::vector<GhostPixel>& pixels) {
+    for (const GhostPixel& pixel : pixels) {
+        if (pixel.x < picture.width() && pixel.y < picture.height()) {
+            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(pixel.y));
+            row[pixel.x] = mixed(row[pixel.x], pixel.colour, pixel.share);
         }
     }
 }
@@ -191,19 +252,10 @@ void drawGoalGhosts(QImage& picture, const Goal& goal, const GoalGhostsDrawing& 
         return;
     }
     const FieldDrawing drawing{goalOverlayScale(drawn.scale), drawn.colourMarks, false};
-    QImage empty;
-    showpole(empty, Board{}, 'u', QImage(), drawn.sprites, drawing);
-    QImage cubes;
-    showpole(cubes, ghosts.board, 'u', QImage(), drawn.sprites, drawing);
     if (picture.format() != QImage::Format_RGB32) {
         picture = picture.convertToFormat(QImage::Format_RGB32);
     }
-    blendDifferences(picture, empty, cubes, kGhostOpacity);
-    if (!ghosts.letters.empty()) {
-        QImage letters = empty.copy();
-        drawLetters(letters, ghosts, drawing.scale);
-        blendDifferences(picture, empty, letters, kLetterOpacity);
-    }
+    blendGhostPixels(picture, ghostPixels(ghosts, drawing, drawn.sprites));
     if (!ghosts.corners.empty()) {
         Canvas canvas(picture, drawing.scale);
         for (const auto& [place, cell] : ghosts.corners) {
