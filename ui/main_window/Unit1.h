@@ -162,8 +162,8 @@ private:
         std::optional<Place> runStart; // the executor's first cell on a board that shows no start cells
         std::vector<bool> held;        // the last judged run's verdicts, one per condition
     };
-    void drawGoalOnBoard(double scale); // onto fieldPic_, after the board
-    std::vector<Place> goalStartPlaces();
+    void drawGoalOnBoard(const Board& board, double scale); // onto fieldPic_, after the board
+    std::vector<Place> goalStartPlaces(const Board& board);
     void clearGoalVerdicts();
     void showGoalVerdicts(const std::string& text, const std::string& condition);
 

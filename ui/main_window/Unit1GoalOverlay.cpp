@@ -8,8 +8,8 @@ namespace kuzbrik {
 
 // Drawn whenever the field is; the run's start is noted even with the goal switched off, so that
 // switching it on during a run shows the right start cell.
-void TForm1::drawGoalOnBoard(double scale) {
-    const std::vector<Place> starts = goalStartPlaces();
+void TForm1::drawGoalOnBoard(const Board& board, double scale) {
+    const std::vector<Place> starts = goalStartPlaces(board);
     const Goal* goal = taskGoal();
     if (goal == nullptr || !viewSettings_.goalOnBoard) {
         return;
@@ -18,7 +18,7 @@ void TForm1::drawGoalOnBoard(double scale) {
     overlay.scale = scale;
     overlay.colourMarks = viewSettings_.colourMarks;
     overlay.starts = starts;
-    overlay.board = &session_.board;
+    overlay.board = &board;
     overlay.held = goalOnBoard_.held;
     drawGoalOverlay(fieldPic_, *goal, sprites_, overlay);
 }
@@ -26,8 +26,7 @@ void TForm1::drawGoalOnBoard(double scale) {
 // A board that shows its start cells offers them all. Once the task is filled in for a run (or for
 // control by hand) they are gone, and the executor's cell at the first drawing is where it started:
 // the run's entry draws the board before the first step.
-std::vector<Place> TForm1::goalStartPlaces() {
-    const Board& board = session_.board;
+std::vector<Place> TForm1::goalStartPlaces(const Board& board) {
     const std::vector<Place> starts = boardStartPlaces(board);
     const Place first = starts.front();
     if (onField(first.x, first.y) && board.pole[first.x][first.y].kind == kStart) {

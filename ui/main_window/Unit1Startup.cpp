@@ -246,7 +246,7 @@ void TForm1::showpole(char facing) {
     const double ratio = Image1->devicePixelRatioF();
     const FieldDrawing drawing{Image1->width() * ratio / kFieldPixels, viewSettings_.colourMarks};
     kuzbrik::showpole(fieldPic_, session_.board, facing, backPic_, sprites_, drawing);
-    drawGoalOnBoard(drawing.scale);
+    drawGoalOnBoard(session_.board, drawing.scale);
     fieldPic_.setDevicePixelRatio(ratio);
     Image1->setImage(fieldPic_);
 }
