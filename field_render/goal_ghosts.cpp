@@ -170,7 +170,7 @@ struct GhostPixel {
     int x;
     int y;
     QRgb colour;
-    double share;
+    float share; // kept small: a large board at a large scale has many such pixels
 };
 
 void collectDifferences(const QImage& empty, const QImage& layer, double share,
@@ -180,7 +180,7 @@ void collectDifferences(const QImage& empty, const QImage& layer, double share,
         const auto* layerRow = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
         for (int x = 0; x < layer.width(); ++x) {
             if (layerRow[x] != emptyRow[x]) {
-                into.push_back({x, y, layerRow[x], share});
+                into.push_back({x, y, layerRow[x], float(share)});
             }
         }
     }
