@@ -115,6 +115,15 @@ TEST_F(GoalOnBoard, AfterARunHeldIsGreenAndFailedRedUntilTheFieldIsReset) {
     }
 }
 
+// A new run puts the last run's verdict away at once: one that is not judged leaves the goal faint.
+TEST_F(GoalOnBoard, ANewRunPutsTheLastVerdictAway) {
+    loadTask("Дорожка");
+    run(kRoadSolution);
+    ASSERT_GT(pixelsOf(field(), kGoalHeldColour), 0);
+    run("начало\n  вверх 9\nконец");
+    EXPECT_EQ(pixelsOf(field(), kGoalHeldColour) + pixelsOf(field(), kGoalFailedColour), 0);
+}
+
 // "Back on the start": the start cell is the one the run began on, among the task's four, not where
 // the executor stands at the end.
 TEST_F(GoalOnBoard, TheStartConditionIsJudgedOnTheCellTheRunBeganOn) {
