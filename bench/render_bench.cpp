@@ -3,6 +3,7 @@
 // are measured against the 280-pixel one and as a percentage of a 60 Hz frame. Qt converts and scales
 // large pictures on helper threads, so each drawing is timed by the CPU time of the whole process.
 #include "field_render/canvas.h"
+#include "field_render/goal_overlay.h"
 #include "field_render/showpole.h"
 #include "ratios.h"
 
@@ -119,6 +120,51 @@ BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale2, 2.0, false)->MeasureProcessCPU
 BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale2_marks, 2.0, true)->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_ShowpoleBusyBoardAt, scale3_marks, 3.0, true)->MeasureProcessCPUTime();
 
+// A goal with one condition of every kind, as a long task's might be.
+Goal busyGoal() {
+    Goal goal;
+    Condition at;
+    at.type = ConditionType::ExecutorAt;
+    at.place = {8, 1};
+    Condition start;
+    start.type = ConditionType::ExecutorAtStart;
+    Condition cell;
+    cell.type = ConditionType::CellHolds;
+    cell.place = {4, 4};
+    cell.kinds = {CellKind::Red};
+    Condition area;
+    area.type = ConditionType::AreaCount;
+    area.area = Area{AreaShape::Row, {1, 3}, {8, 3}};
+    area.count = 2;
+    area.kinds = {CellKind::Gray};
+    Condition word;
+    word.type = ConditionType::Word;
+    word.place = {3, 8};
+    word.letters = {"К", "О", "Т"};
+    goal.conditions = {at, start, cell, area, word};
+    return goal;
+}
+
+// Every frame of a run on a task with a goal draws the goal over the board: measured against the
+// board alone at the same scale.
+void BM_ShowpoleWithGoalAt(benchmark::State& state, double scale) {
+    const QImage back = patternedPicture();
+    const Sprites sprites = plainSprites();
+    const Board board = busyBoard();
+    const Goal goal = busyGoal();
+    GoalOverlay overlay;
+    overlay.scale = scale;
+    overlay.starts = {{2, 2}};
+    QImage field;
+    for (auto _ : state) {
+        showpole(field, board, 'r', back, sprites, FieldDrawing{scale});
+        drawGoalOverlay(field, goal, sprites, overlay);
+        benchmark::DoNotOptimize(field.constBits());
+    }
+}
+BENCHMARK_CAPTURE(BM_ShowpoleWithGoalAt, scale1, 1.0)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_ShowpoleWithGoalAt, scale2, 2.0)->MeasureProcessCPUTime();
+
 void BM_ShowpoleEmptyBoard(benchmark::State& state) {
     const QImage back = solidPicture(qRgb(240, 240, 250));
     const Sprites sprites = plainSprites();
@@ -153,7 +199,10 @@ int main(int argc, char** argv) {
                                           {scaled + "scale2", scaled + "scale1"},
                                           {scaled + "scale2_marks", scaled + "scale1"},
                                           {scaled + "scale3_marks", scaled + "scale1"},
-                                          {"BM_ShowpoleBusyBoardNewBackground", scaled + "scale1"}},
+                                          {"BM_ShowpoleBusyBoardNewBackground", scaled + "scale1"},
+                                          {"BM_ShowpoleWithGoalAt/scale1", scaled + "scale1"},
+                                          {"BM_ShowpoleWithGoalAt/scale2", scaled + "scale2"}},
                                          {scaled + "scale1", scaled + "scale1_5", scaled + "scale2",
-                                          scaled + "scale2_marks", scaled + "scale3_marks"});
+                                          scaled + "scale2_marks", scaled + "scale3_marks",
+                                          "BM_ShowpoleWithGoalAt/scale1", "BM_ShowpoleWithGoalAt/scale2"});
 }

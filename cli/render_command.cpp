@@ -6,11 +6,13 @@
 #include "field/field_ops.h"
 #include "field/random.h"
 #include "field_render/canvas.h"
+#include "field_render/goal_overlay.h"
 #include "field_render/showpole.h"
 #include "field_render/sprites.h"
 #include "field_render/task_loader.h"
 #include "text/file_set.h"
 #include "text/textfile.h"
+#include "verify/goal_file.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -28,10 +30,12 @@ struct RenderRequest {
     std::string task;
     std::string out;
     std::optional<std::uint64_t> seed;
+    bool goal = false; // draw the task's goal over the board
 };
 
 Result<RenderRequest> readRequest(const std::vector<std::string>& args) {
-    const Result<ParsedArguments> read = parseArguments(args, {"--data", "--task", "--seed", "--out"}, {});
+    const Result<ParsedArguments> read =
+        parseArguments(args, {"--data", "--task", "--seed", "--out"}, {"--goal"});
     if (!read.ok()) {
         return Result<RenderRequest>::failure(read.error());
     }
@@ -42,7 +46,7 @@ Result<RenderRequest> readRequest(const std::vector<std::string>& args) {
             "команде render нужны --data ПАПКА, --task ЗАДАЧА и --out ФАЙЛ.png");
     }
     RenderRequest request{parsed.options.at("--data"), parsed.options.at("--task"),
-                          parsed.options.at("--out"), std::nullopt};
+                          parsed.options.at("--out"), std::nullopt, parsed.flags.count("--goal") > 0};
     if (parsed.options.count("--seed")) {
         const auto seed = parseInteger(parsed.options.at("--seed"), 0, std::numeric_limits<long long>::max());
         if (!seed) {
@@ -89,6 +93,28 @@ Status writePng(const QImage& picture, const std::string& path) {
     return writeFileAtomic(path, std::string_view(bytes.constData(), bytes.size()));
 }
 
+// The task's goal, faintly, as the window shows it before a run. A task without a goal file, or with
+// one that cannot be used, is an error: the picture would not show what was asked for.
+Status drawGoal(const RenderRequest& request, const Board& board, const Sprites& sprites, QImage& fieldPic) {
+    const GoalFile goal = loadTaskGoal(request.dataDir, request.task);
+    if (!goal.exists) {
+        return Status::failure("у задачи " + request.task + " нет цели: файл usl/" + request.task +
+                               ".goal не найден");
+    }
+    if (!goal.goal) {
+        std::string errors;
+        for (const std::string& error : goal.errors) {
+            errors += (errors.empty() ? "" : "\n") + error;
+        }
+        return Status::failure(errors);
+    }
+    GoalOverlay overlay;
+    overlay.starts = boardStartPlaces(board);
+    overlay.board = &board;
+    drawGoalOverlay(fieldPic, *goal.goal, sprites, overlay);
+    return Done{};
+}
+
 int render(const RenderRequest& request) {
     const Result<Sprites> sprites = loadSprites(request.dataDir);
     if (!sprites.ok()) {
@@ -101,6 +127,11 @@ int render(const RenderRequest& request) {
     }
     QImage fieldPic;
     showpole(fieldPic, board, board.heading, assets.background, sprites.value());
+    if (request.goal) {
+        if (const Status drawn = drawGoal(request, board, sprites.value(), fieldPic); !drawn.ok()) {
+            return usageError(drawn.error());
+        }
+    }
     if (const Status written = writePng(fieldPic, request.out); !written.ok()) {
         return usageError(written.error());
     }

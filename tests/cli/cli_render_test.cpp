@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace kuzbrik::testing {
 namespace {
@@ -148,6 +149,67 @@ TEST_F(RenderCommand, UnusableArgumentsAndFilesExitWithTwoAndSayWhy) {
         const CliResult run = render(c.args());
         EXPECT_EQ(run.exitCode, 2) << c.name;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_FALSE(fs::exists(folder.at("x.png"))) << c.name;
+    }
+}
+
+// With --goal the goal shows faintly over the board: the executor's outline on its target cell and a
+// translucent cube where one must lie, nothing elsewhere; before a run the start condition outlines
+// both start cells. A task without a usable goal draws nothing and says why.
+TEST_F(RenderCommand, GoalDrawsWhatTheGoalAsksOverTheBoard) {
+    folder.write("usl/Поле.goal", "исполнитель c6\nклетка f3: красный кубик\nисполнитель на старте\n");
+    ASSERT_EQ(render(task("plain.png")).exitCode, 0);
+    std::vector<std::string> args = task("goal.png");
+    args.push_back("--goal");
+    const CliResult run = render(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QImage plain(path("plain.png"));
+    const QImage drawn(path("goal.png"));
+    ASSERT_EQ(drawn.size(), plain.size());
+    const auto cellChanged = [&](int x, int y) {
+        for (int py = 35 * (y - 1); py < 35 * y; ++py) {
+            for (int px = 35 * (x - 1); px < 35 * x; ++px) {
+                if (plain.pixel(px, py) != drawn.pixel(px, py)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    // c6 is cell (3, 3), f3 is (6, 6); the start cells are (1, 1) and (8, 8).
+    std::vector<std::pair<int, int>> changed;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            if (cellChanged(x, y)) {
+                changed.emplace_back(x, y);
+            }
+        }
+    }
+    EXPECT_EQ(changed, (std::vector<std::pair<int, int>>{{1, 1}, {3, 3}, {6, 6}, {8, 8}}));
+    const QRgb ghost = drawn.pixel(35 * 5 + 3, 35 * 5 + 17);
+    const QRgb under = plain.pixel(35 * 5 + 3, 35 * 5 + 17);
+    EXPECT_GT(qRed(ghost), qRed(under) + 60) << "a reddish ghost cube on f3";
+    EXPECT_LT(qGreen(ghost), qGreen(under) - 60) << "a reddish ghost cube on f3";
+
+    struct Case {
+        const char* name;
+        std::optional<std::string> goalFile;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"no goal file", std::nullopt, "нет цели"},
+        {"a faulty goal file", "исполнитель z9\n", "Поле.goal"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(folder.at("usl/Поле.goal"));
+        if (c.goalFile) {
+            folder.write("usl/Поле.goal", *c.goalFile);
+        }
+        std::vector<std::string> failing = task("x.png");
+        failing.push_back("--goal");
+        const CliResult refused = render(failing);
+        EXPECT_EQ(refused.exitCode, 2) << c.name;
+        EXPECT_NE(refused.err.find(c.message), std::string::npos) << c.name << ": " << refused.err;
         EXPECT_FALSE(fs::exists(folder.at("x.png"))) << c.name;
     }
 }

@@ -8,6 +8,7 @@
 #include "field_render/showpole.h"
 #include "field_render/sprites.h"
 #include "ui/main_window/windows.h"
+#include "ui/settings/user_settings.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -23,6 +24,17 @@ constexpr int kTolerance = 40;
 
 class BoardOnScreen : public UiTest {
 protected:
+    // The board itself is compared: the goal drawn over it is left out.
+    void SetUp() override {
+        UiTest::SetUp();
+        UserSettings settings;
+        settings.goalOnBoard = false;
+        form1().applyViewSettings(settings);
+    }
+    void TearDown() override {
+        form1().applyViewSettings(UserSettings{});
+        UiTest::TearDown();
+    }
     // The field box's part of a screenshot of the whole main window, in the screen's pixels.
     static QImage fieldOnScreen() {
         const QPixmap shot = form1().grab();

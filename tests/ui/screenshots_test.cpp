@@ -236,6 +236,19 @@ TEST_F(Screenshots, BlockedMoveAndUnmetGoal) {
     save(&form1(), QStringLiteral("main-goal-unmet"));
 }
 
+// The goal on the board: faint before a run, then after a failed and after a solved run.
+TEST_F(Screenshots, GoalOnTheBoard) {
+    loadTask("Поезд");
+    save(&form1(), QStringLiteral("main-goal-before-run"));
+    setProgram("начало\n  вправо 2\nконец");
+    QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
+    save(&form1(), QStringLiteral("main-goal-failed"));
+    loadTask("Дорожка");
+    setProgram("начало\n  вверх 7\n  вправо 4\n  вниз 3\n  вправо 3\n  вверх 3\nконец");
+    QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
+    save(&form1(), QStringLiteral("main-goal-solved"));
+}
+
 // Colour marks on the cubes, on a task with cubes of every colour.
 TEST_F(Screenshots, ColourMarks) {
     UserSettings settings;

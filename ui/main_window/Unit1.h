@@ -161,6 +161,20 @@ private:
     void taskEditorClick(); // "Редактор задач...": the teacher's password first
     void replayVariant(VariantNumber variant);
 
+    // The goal over the board (Unit1GoalOverlay.cpp): faint before and during a run; after a judged
+    // run each condition green where it held and red where it failed, until the field is reset or
+    // another run starts.
+    struct GoalOnBoard {
+        std::optional<Place> runStart; // the executor's first cell on a board that shows no start cells
+        std::vector<bool> held;        // the last judged run's verdicts, one per condition
+    };
+    // Onto fieldPic_, after the board; an earlier step of the run shows the goal faintly, without
+    // the verdicts of the run's end.
+    void drawGoalOnBoard(const Board& board, double scale, bool withVerdicts = true);
+    std::vector<Place> goalStartPlaces(const Board& board);
+    void clearGoalVerdicts();
+    void showGoalVerdicts(const std::string& text, const std::string& condition);
+
     // Hints and tales (Unit1Hints.cpp).
     std::optional<std::vector<std::string>> Loadhint(const std::string& path); // fills ListBox1
     void Savehint(const std::string& path);
@@ -256,7 +270,9 @@ private:
     void createTimelineControls(QWidget* client);
     void applyRunViewSettings();
     const Trail* shownTrail() const; // the live trail, when it is drawn
-    void drawBoard(const Board& board, char facing, const Trail* trail);
+    // The board with the goal and the trail; `verdicts`: the goal's conditions coloured as the run
+    // ended, when it has.
+    void drawBoard(const Board& board, char facing, const Trail* trail, bool verdicts = true);
     void showTimeline();
     void hideTimeline();
     void showTimelinePosition(long long position);
@@ -305,6 +321,7 @@ private:
     bool inMouseRelease_ = false;
     QSize screenSize_;  // set by placeForScreen
     GoalFile goalFile_; // the loaded task's goal
+    GoalOnBoard goalOnBoard_;
     UnsavedText* unsaved_ = nullptr;
     bool editorNoteShown_ = false;     // the line under the status line holds a note about the editor
     TaskEditor* taskEditor_ = nullptr; // made when first opened
@@ -317,7 +334,7 @@ private:
     QListWidget* timelineTrace_ = nullptr; // the loop trace at an earlier step, over ListBox2
     int liveRow_ = -1;                     // the program view's row when the bar was last set
     bool timelineRunning_ = false;         // the bar was last set while a debug run waited
-    Celebration* celebration_ = nullptr; // over Image1, made at the first solved run
+    Celebration* celebration_ = nullptr;   // over Image1, made at the first solved run
     RunMode lastRunMode_ = RunMode::Normal;
 };
 

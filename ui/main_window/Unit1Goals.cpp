@@ -31,6 +31,7 @@ void TForm1::loadGoal(const std::string& taskName) {
         }
         dialogs::message(this, lines.join(QLatin1Char('\n')));
     }
+    showpole(session_.board.heading); // the new goal on the board
 }
 
 const Goal* TForm1::taskGoal() const {
@@ -44,6 +45,7 @@ void TForm1::showVerdict(const std::string& text, StatusColour colour, const std
     if (!condition.empty()) {
         Label1->setToolTip(plainToolTip(QString::fromStdString(condition)));
     }
+    showGoalVerdicts(text, condition);
 }
 
 // "Проверить на всех вариантах": the program runs without a window on a copy of the task; neither the

@@ -85,6 +85,7 @@ void TForm1::markFailedLine(const RunOutcome& outcome) {
 
 void TForm1::showRunButtons(RunMode mode) {
     celebrationRunStarts(mode);
+    clearGoalVerdicts(); // a new run: its goal is judged again at its end
     if (mode == RunMode::Debug) {
         SpeedButton1->setEnabled(false);
         SpeedButton1->setChecked(true);

@@ -249,6 +249,7 @@ void TForm1::resetField() {
     if (session_.runState.runActive) {
         return;
     }
+    clearGoalVerdicts();
     kuzbrik::resetField(session_.board);
     session_.timeline.clear(); // the trail and the steps belong to the board that was
     hideTimeline();

@@ -54,12 +54,13 @@ const Trail* TForm1::shownTrail() const {
     return &session_.timeline.latest().trail;
 }
 
-void TForm1::drawBoard(const Board& board, char facing, const Trail* trail) {
+void TForm1::drawBoard(const Board& board, char facing, const Trail* trail, bool verdicts) {
     // Drawn at the size the field box covers on the screen, so the board stays sharp when stretched
     // from its 280 pixels and on a scaled screen.
     const double ratio = Image1->devicePixelRatioF();
     const FieldDrawing drawing{Image1->width() * ratio / kFieldPixels, viewSettings_.colourMarks};
     kuzbrik::showpole(fieldPic_, board, facing, backPic_, sprites_, drawing);
+    drawGoalOnBoard(board, drawing.scale, verdicts);
     if (trail != nullptr) {
         drawTrail(fieldPic_, *trail, drawing.scale);
     }
@@ -112,7 +113,7 @@ void TForm1::showTimelinePosition(long long position) {
     const TimelineFrame frame = timeline.frameAt(position);
     Board shown = session_.board;
     applyFrame(frame, shown);
-    drawBoard(shown, shown.heading, viewSettings_.runTrail ? &frame.trail : nullptr);
+    drawBoard(shown, shown.heading, viewSettings_.runTrail ? &frame.trail : nullptr, false);
     if (frame.line >= 0 && frame.line < ListBox1->count()) {
         ListBox1->setCurrentRow(frame.line);
     }

@@ -169,6 +169,7 @@ void TaskEditor::addPictures(TaskDraft& task) const {
 // The goal is checked as it is typed; its errors stand under it with their lines.
 void TaskEditor::checkGoal() {
     const GoalParse goal = parseGoalAt(goalEdit->toPlainText().toStdString(), kGoalTabPlace, "цели");
+    goal_ = goal.goal;
     QStringList lines;
     for (const std::string& error : goal.errors) {
         lines << QString::fromStdString(error);
@@ -278,13 +279,14 @@ void TaskEditor::showFailingVariant() {
     }
     Board board = draftBoard(cells_);
     instantiateVariant(board, failure_->variant);
+    const Place start{board.posX, board.posY};
     PreparedProgram program = prepareProgram(linesOf(solutionEdit));
     if (program.ready) {
         RunState state;
         HeadlessHost host(state, kDefaultLineLimit);
         runTranslated(board, program.program, state, host);
     }
-    showBoard(board, false);
+    showBoard(board, false, start);
 }
 
 // "Сохранить": nothing is written unless the field, the goal and the solution on every variant are

@@ -4,6 +4,7 @@
 
 #include "field/board.h"
 #include "field_render/sprites.h"
+#include "verify/goal.h"
 #include "verify/task_draft.h"
 
 #include <QDialog>
@@ -76,7 +77,9 @@ private:
     void showCheck(const DraftCheck& check);
     void addPictures(TaskDraft& task) const;
     void redraw();
-    void showBoard(const Board& board, bool ownField);
+    // `start`: where a variant's run began, for the goal's start cell; the task's own field offers
+    // its start cells.
+    void showBoard(const Board& board, bool ownField, std::optional<Place> start = std::nullopt);
     Grid shownCells() const;
     void rememberForUndo();
     bool choosePicture(std::string& bytes, QImage* decoded, const QString& title);
@@ -126,6 +129,7 @@ private:
     std::string background_; // JPEG bytes chosen or kept; empty: the grid picture
     std::string picture_;    // JPEG bytes chosen or kept; empty: drawn from the field
     std::optional<VariantFailure> failure_;
+    std::optional<Goal> goal_; // the goal as typed, drawn faintly over the field while it parses
 };
 
 } // namespace kuzbrik

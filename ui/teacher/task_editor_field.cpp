@@ -2,6 +2,7 @@
 #include "ui/board/field_canvas.h"
 #include "ui/teacher/task_editor.h"
 
+#include "field_render/goal_overlay.h"
 #include "field_render/showpole.h"
 
 #include <QAbstractButton>
@@ -152,11 +153,17 @@ void TaskEditor::redraw() {
 
 // The task's own field has no executor until a start cell puts one there; a variant shows it
 // where the solution left it.
-void TaskEditor::showBoard(const Board& board, bool ownField) {
+void TaskEditor::showBoard(const Board& board, bool ownField, std::optional<Place> start) {
     QImage picture;
     FieldDrawing drawing;
     drawing.executor = !ownField;
     showpole(picture, board, board.heading, backPicture_, sprites_, drawing);
+    if (goal_) {
+        GoalOverlay overlay;
+        overlay.starts = start ? std::vector<Place>{*start} : boardStartPlaces(board);
+        overlay.board = &board;
+        drawGoalOverlay(picture, *goal_, sprites_, overlay);
+    }
     canvas->setImage(picture);
 }
 
