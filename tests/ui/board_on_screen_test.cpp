@@ -24,11 +24,13 @@ constexpr int kTolerance = 40;
 
 class BoardOnScreen : public UiTest {
 protected:
-    // The board itself is compared: the goal drawn over it is left out.
+    // The board itself is compared: the goal, the trail and the celebration drawn over it are left out.
     void SetUp() override {
         UiTest::SetUp();
         UserSettings settings;
         settings.goalOnBoard = false;
+        settings.runTrail = false;
+        settings.celebration = false;
         form1().applyViewSettings(settings);
     }
     void TearDown() override {
