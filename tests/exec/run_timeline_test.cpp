@@ -104,13 +104,15 @@ TEST(RunTimeline, ChunkBoundariesAndStepRecordsAgree) {
                 change.content;
         }
         walked.traceCount += static_cast<long long>(step.traceAdded.size());
-        if (step.position % 997 == 0 || step.end) {
-            const TimelineFrame frame = timeline.frameAt(step.position);
-            ASSERT_EQ(walked.cells, frame.cells) << step.position;
-            ASSERT_EQ(step.executor, frame.executor);
-            ASSERT_EQ(step.line, frame.line);
-            ASSERT_EQ(walked.traceCount, frame.traceCount);
-        }
+        // Every position rebuilt from its chunk's snapshot equals the state reached record by record
+        // from the very first one.
+        const TimelineFrame frame = timeline.frameAt(step.position);
+        ASSERT_EQ(walked.cells, frame.cells) << step.position;
+        ASSERT_EQ(step.executor, frame.executor) << step.position;
+        ASSERT_EQ(step.heading, frame.heading) << step.position;
+        ASSERT_EQ(step.line, frame.line) << step.position;
+        ASSERT_EQ(walked.traceCount, frame.traceCount) << step.position;
+        ASSERT_EQ(step.end, frame.end) << step.position;
     });
     EXPECT_EQ(visited, timeline.lastPosition() + 1);
 }

@@ -134,7 +134,7 @@ void TForm3::createRunViewBoxes() {
         {&goalOnBoardBox, "Цель на поле", "goalOnBoardBox"},
         {&runTrailBox, "След Кузябрика", "runTrailBox"},
         {&runTimelineBox, "Шкала шагов под полем", "runTimelineBox"},
-        {&repeatPassesBox, "Проходы «повторить» в «Циклы:»", "repeatPassesBox"},
+        {&repeatPassesBox, "Счёт проходов «повторить»", "repeatPassesBox"},
         {&celebrationBox, "Праздник, когда задача решена", "celebrationBox"},
         {&checkWhileTypingBox, "Ошибки при наборе", "checkWhileTypingBox"},
         {&offerWalkProgramBox, "Запись движений в программу", "offerWalkProgramBox"},
