@@ -65,6 +65,42 @@ TEST_F(ViewSettings, AreOfferedBesideTheSpeedsAndKeptOutsideTheOptionsFile) {
     QTest::mouseClick(control<QPushButton>(settings, "BitBtn2"), Qt::LeftButton);
 }
 
+// Each addition to what a run shows has its switch, on by default, kept and shown as kept; turning one
+// off reaches the window at once.
+TEST_F(ViewSettings, EachRunViewSwitchIsKept) {
+    struct Switch {
+        const char* box;
+        bool UserSettings::*setting;
+    };
+    const Switch switches[] = {{"goalOnBoardBox", &UserSettings::goalOnBoard},
+                               {"runTrailBox", &UserSettings::runTrail},
+                               {"runTimelineBox", &UserSettings::runTimeline},
+                               {"repeatPassesBox", &UserSettings::repeatPasses},
+                               {"celebrationBox", &UserSettings::celebration},
+                               {"checkWhileTypingBox", &UserSettings::checkWhileTyping},
+                               {"offerWalkProgramBox", &UserSettings::offerWalkProgram}};
+    TForm3& settings = *windows().form3;
+    for (const Switch& each : switches) {
+        SCOPED_TRACE(each.box);
+        QFile::remove(userSettingsPath());
+        QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
+        ASSERT_TRUE(settings.isVisible());
+        QCheckBox* box = control<QCheckBox>(settings, each.box);
+        EXPECT_TRUE(box->isChecked()) << "on by default";
+        box->setChecked(false);
+        QTest::mouseClick(control<QPushButton>(settings, "BitBtn1"), Qt::LeftButton);
+        EXPECT_FALSE(MainWindowProbe::viewSettings(form1()).*each.setting) << "takes effect at once";
+        const UserSettings saved = loadUserSettings();
+        for (const Switch& other : switches) {
+            EXPECT_EQ(saved.*other.setting, &other != &each) << other.box;
+        }
+        QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
+        EXPECT_FALSE(control<QCheckBox>(settings, each.box)->isChecked()) << "shown as kept";
+        QTest::mouseClick(control<QPushButton>(settings, "BitBtn2"), Qt::LeftButton);
+    }
+    EXPECT_EQ(session().runState.timeline, &session().timeline) << "the trail still records the steps";
+}
+
 TEST(ScaleFactor, AutoFitsTheDesignedLayoutInStepsAndNeverShrinks) {
     struct Case {
         int width;
