@@ -1,3 +1,5 @@
+// The timeline of a run is measured here too: recording against the same run without it, its memory,
+// and a jump to any step as a part of a frame.
 // Headless execution of a long program against the least its moves must cost: calling howmany and
 // shiftStep directly for the same steps in a plain loop. And a hot loop with and without a table full
 // of blocks that never run: a statement must cost the same however many blocks the program has (the
@@ -5,8 +7,10 @@
 #include "exec/headless_host.h"
 #include "exec/moves.h"
 #include "exec/run_program.h"
+#include "exec/run_timeline.h"
 #include "ratios.h"
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -90,18 +94,24 @@ void BM_MovesFloor(benchmark::State& state) {
                                                             benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// One run of the lines to their end, its steps recorded when a timeline is given.
+void runOnce(benchmark::State& state, const std::vector<std::string>& lines, long long passes,
+             RunTimeline* timeline) {
+    Board board = emptyTask();
+    Program program;
+    RunState run;
+    run.timeline = timeline;
+    HeadlessHost host(run, 100 * passes);
+    Random random(1);
+    runProgram(board, program, run, host, random, lines, RunMode::Normal);
+    if (!host.statusText().empty() || host.lineLimitReached() || board.posX != 1) {
+        state.SkipWithError("the program did not run to its end");
+    }
+}
+
 void runHeadless(benchmark::State& state, const std::vector<std::string>& lines, long long passes) {
     for (auto _ : state) {
-        Board board = emptyTask();
-        Program program;
-        RunState run;
-        HeadlessHost host(run, 100 * passes);
-        Random random(1);
-        runProgram(board, program, run, host, random, lines, RunMode::Normal);
-        if (!host.statusText().empty() || host.lineLimitReached() || board.posX != 1) {
-            state.SkipWithError("the program did not run to its end");
-            return;
-        }
+        runOnce(state, lines, passes, nullptr);
     }
     state.counters["statements_per_s"] = benchmark::Counter(static_cast<double>(passes * kStatementsPerPass),
                                                             benchmark::Counter::kIsIterationInvariantRate);
@@ -119,6 +129,42 @@ void BM_HotLoopWithUnusedBlocks(benchmark::State& state) {
     runHeadless(state, hotLoop(state.range(0), kUnusedBlocks), state.range(0));
 }
 
+// The timeline: a run recording every step against the same run without it (a million steps: each
+// pass is four, the pass, two moves and a branching), and a jump to any step of it.
+void BM_Run(benchmark::State& state) {
+    for (auto _ : state) {
+        runOnce(state, backAndForth(state.range(0)), state.range(0), nullptr);
+    }
+}
+
+void BM_RunRecorded(benchmark::State& state) {
+    RunTimeline timeline;
+    for (auto _ : state) {
+        runOnce(state, backAndForth(state.range(0)), state.range(0), &timeline);
+    }
+    state.counters["steps"] = static_cast<double>(timeline.lastPosition());
+    state.counters["timeline_MB"] = static_cast<double>(timeline.memoryBytes()) / (1 << 20);
+}
+
+// A jump shows the board, the line and the last entries of the loop trace of a position.
+void BM_JumpToAnyStep(benchmark::State& state) {
+    RunTimeline timeline;
+    runOnce(state, backAndForth(state.range(0)), state.range(0), &timeline);
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<long long> position(0, timeline.lastPosition());
+    for (auto _ : state) {
+        const long long at = position(random);
+        benchmark::DoNotOptimize(timeline.frameAt(at));
+        benchmark::DoNotOptimize(timeline.traceAt(at, 200));
+    }
+}
+
+constexpr long long kPassesOfAMillionSteps = 250000;
+
+BENCHMARK(BM_Run)->Arg(kPassesOfAMillionSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunRecorded)->Arg(kPassesOfAMillionSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JumpToAnyStep)->Arg(kPassesOfAMillionSteps)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_MovesFloor)->Arg(3333334)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessRun)->Arg(3333334)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HotLoop)->Arg(300000)->Unit(benchmark::kMillisecond);
@@ -129,5 +175,7 @@ BENCHMARK(BM_HotLoopWithUnusedBlocks)->Arg(300000)->Unit(benchmark::kMillisecond
 int main(int argc, char** argv) {
     return kuzbrik::bench::runWithRatios(argc, argv,
                                          {{"BM_HeadlessRun/3333334", "BM_MovesFloor/3333334"},
-                                          {"BM_HotLoopWithUnusedBlocks/300000", "BM_HotLoop/300000"}});
+                                          {"BM_HotLoopWithUnusedBlocks/300000", "BM_HotLoop/300000"},
+                                          {"BM_RunRecorded/250000", "BM_Run/250000"}},
+                                         {"BM_JumpToAnyStep/250000"});
 }

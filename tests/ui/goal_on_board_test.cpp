@@ -1,6 +1,7 @@
 // The goal on the main window's board: faint before a run, green and red after a judged one until
 // the field is reset, nothing with the switch off; and the goal typed in the task editor.
 #include "main_window_probe.h"
+#include "task_editor_fixture.h"
 #include "ui_fixture.h"
 
 #include "field_render/goal_overlay.h"
@@ -142,19 +143,8 @@ TEST_F(GoalOnBoard, TheStartConditionIsJudgedOnTheCellTheRunBeganOn) {
     EXPECT_GT(pixelsOf(cellOf(field(), {session().board.posX, 5}), kGoalHeldColour), 0) << "never moved";
 }
 
-class GoalInTaskEditor : public UiTest {
+class GoalInTaskEditor : public TaskEditorTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        form1().openTaskEditor();
-        editor().newTask();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        editor().hide();
-        UiTest::TearDown();
-    }
-    static TaskEditor& editor() { return *form1().findChild<TaskEditor*>(QStringLiteral("taskEditor")); }
     static QImage field() { return control<FieldCanvas>(editor(), "fieldCanvas")->image().copy(); }
 };
 

@@ -1,6 +1,7 @@
 // The task editor's window as the teacher sees it: the field's labels and drawing, the result line
 // and the variant it shows, the tabs and buttons at 1024 x 768, the statement's length, and the
 // task it opens on.
+#include "task_editor_fixture.h"
 #include "ui_fixture.h"
 
 #include "text/textfile.h"
@@ -26,19 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TaskEditorWindow : public UiTest {
+class TaskEditorWindow : public TaskEditorTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        form1().openTaskEditor();
-        editor().newTask();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        editor().hide();
-        UiTest::TearDown();
-    }
-    static TaskEditor& editor() { return *form1().findChild<TaskEditor*>(QStringLiteral("taskEditor")); }
     // The part of the field picture that shows one cell (board coordinates, y from the top).
     static QImage cellPicture(int x, int y) {
         const QImage& field = control<FieldCanvas>(editor(), "fieldCanvas")->image();
