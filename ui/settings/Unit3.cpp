@@ -123,7 +123,7 @@ void TForm3::createViewGroup() {
     createRunViewBoxes();
 }
 
-// The second column: what the window shows of a run beyond the specified board and lists.
+// The second column: what the window shows of a run beyond the board and the lists themselves.
 void TForm3::createRunViewBoxes() {
     struct RunViewBox {
         QCheckBox** box;
