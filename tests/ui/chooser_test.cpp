@@ -49,7 +49,7 @@ protected:
         controls().Label2->setText(QStringLiteral("Задача не загружена"));
         UiTest::TearDown();
     }
-    static TForm2& chooser() { return *windows().form2; }
+    static TForm2& chooser() { return windows().taskChooser(); }
     static QListWidget* list() { return control<QListWidget>(chooser(), "ListBox1"); }
     static QLineEdit* search() { return control<QLineEdit>(chooser(), "Edit1"); }
     static QLabel* picture() { return control<QLabel>(chooser(), "Image1"); }

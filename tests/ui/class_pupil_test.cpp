@@ -163,7 +163,7 @@ TEST_F(ClassPupil, HandInsKeepResultTimeAndHintsAndNeverReplaceEachOther) {
     join();
     loadTask("Ягоды");
     QTest::mouseClick(controls().BitBtn6, Qt::LeftButton); // one hint watched
-    QTest::mouseClick(control<QPushButton>(windows().form9, "BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(&windows().hintDemonstration(), "BitBtn1"), Qt::LeftButton);
     setProgram(berriesSolution());
     messages().clear();
     QTest::mouseClick(handInButton(), Qt::LeftButton);
@@ -243,7 +243,7 @@ TEST_F(ClassPupil, TheChooserShowsMarksAndALegendWithTheClassTasksFirst) {
             fs::remove(classroom::ownProgressFile(pupil().folder()));
         }
         windows().taskChooser().open();
-        auto* list = control<QListWidget>(windows().form2, "ListBox1");
+        auto* list = control<QListWidget>(&windows().taskChooser(), "ListBox1");
         const QStringList expectedTips = {QStringLiteral("решена на всех вариантах"),
                                           QStringLiteral("решена на 5 из 8 вариантов"),
                                           QStringLiteral("сдана, не решена")};
@@ -261,7 +261,7 @@ TEST_F(ClassPupil, TheChooserShowsMarksAndALegendWithTheClassTasksFirst) {
         ASSERT_EQ(list->count(), 3 + others.size());
         EXPECT_EQ(list->item(3)->text(), others.front());
         EXPECT_EQ(list->item(3)->toolTip(), QStringLiteral("не сдана"));
-        auto* legend = control<QLabel>(windows().form2, "marksLegend");
+        auto* legend = control<QLabel>(&windows().taskChooser(), "marksLegend");
         EXPECT_TRUE(legend->isVisible());
         EXPECT_TRUE(legend->text().contains(QStringLiteral("сдана, не решена")));
         windows().taskChooser().BitBtn1Click();
@@ -270,15 +270,15 @@ TEST_F(ClassPupil, TheChooserShowsMarksAndALegendWithTheClassTasksFirst) {
 
 TEST_F(ClassPupil, WithoutAClassTheChooserIsAsBefore) {
     windows().taskChooser().open();
-    auto* list = control<QListWidget>(windows().form2, "ListBox1");
+    auto* list = control<QListWidget>(&windows().taskChooser(), "ListBox1");
     const QStringList files = taskFileNames(dataDir());
     ASSERT_EQ(list->count(), files.size());
     for (int row = 0; row < list->count(); ++row) {
         EXPECT_EQ(list->item(row)->text(), taskNameOf(files[row]));
         EXPECT_TRUE(list->item(row)->icon().isNull());
     }
-    EXPECT_FALSE(control<QLabel>(windows().form2, "marksLegend")->isVisible());
-    EXPECT_EQ(windows().form2->size(), QSize(438, 325));
+    EXPECT_FALSE(control<QLabel>(&windows().taskChooser(), "marksLegend")->isVisible());
+    EXPECT_EQ(windows().taskChooser().size(), QSize(438, 325));
     windows().taskChooser().BitBtn1Click();
 }
 
@@ -307,9 +307,9 @@ TEST_F(ClassPupil, TheClassTasksLoadFromTheClassCopy) {
     ASSERT_NE(copy, dataDir());
     const auto choose = [](const QString& task) {
         windows().taskChooser().open();
-        auto* list = control<QListWidget>(windows().form2, "ListBox1");
+        auto* list = control<QListWidget>(&windows().taskChooser(), "ListBox1");
         list->setCurrentItem(list->findItems(task, Qt::MatchExactly).front());
-        QTest::mouseClick(control<QPushButton>(windows().form2, "BitBtn2"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&windows().taskChooser(), "BitBtn2"), Qt::LeftButton);
     };
     choose(QStringLiteral("Дорожка"));
     EXPECT_EQ(session().assets.name, "Дорожка");
@@ -326,7 +326,7 @@ TEST_F(ClassPupil, TheClassTasksLoadFromTheClassCopy) {
 TEST_F(ClassPupil, TheClassWindowsAskForTheTeachersPassword) {
     const std::string passwordFile = passwordFilePath(dataDir());
     ASSERT_TRUE(writePasswordFile(passwordFile, hashPassword("teacher").value()).ok());
-    TForm13& password = *windows().form13;
+    TForm13& password = windows().password();
     password.FormCreate();
     for (const char* item : {"createClass", "classProgress"}) {
         SCOPED_TRACE(item);

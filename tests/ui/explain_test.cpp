@@ -228,7 +228,7 @@ TEST(LanguageReference, EveryWordOfTheLanguageHasAnExample) {
 }
 
 TEST_F(Explained, TheReferenceOpensFromTheHelpWithPicturesOfEveryMovingExample) {
-    TForm5& help = *windows().form5;
+    TForm5& help = windows().help();
     help.open();
     EXPECT_EQ(control<QPlainTextEdit>(help, "Memo1")->toPlainText().split(QLatin1Char('\n')).size(), 47)
         << "the help stays as it is";
@@ -289,7 +289,7 @@ TEST_F(Explained, Screenshot) {
     save(&form1(), QStringLiteral("program-view-note"));
     backToTheEditor();
 
-    TForm5& help = *windows().form5;
+    TForm5& help = windows().help();
     help.open();
     save(&help, QStringLiteral("help-with-reference-button"));
     QTest::mouseClick(control<QPushButton>(help, "referenceButton"), Qt::LeftButton);

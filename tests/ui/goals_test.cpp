@@ -274,7 +274,7 @@ TEST_F(Goals, CheckingWithoutATaskAsksForOneFirst) {
 
 TEST_F(Goals, TheHelpWindowSaysHowAPupilLearnsTheTaskIsSolved) {
     EXPECT_TRUE(
-        control<QLabel>(windows().form5, "solvedNote")->text().contains(QStringLiteral("Задача решена!")));
+        control<QLabel>(&windows().help(), "solvedNote")->text().contains(QStringLiteral("Задача решена!")));
 }
 
 } // namespace

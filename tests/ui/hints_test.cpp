@@ -45,7 +45,7 @@ const std::vector<std::string> kRoadHint = {"программа Дорожка",
 
 class Hints : public UiTest {
 protected:
-    static TForm9& form9() { return *windows().form9; }
+    static TForm9& form9() { return windows().hintDemonstration(); }
     static QString status() { return controls().Label1->text(); }
 
     static std::string hintPath(const std::string& task) { return *hintFilePath(dataDir(), task); }
@@ -276,10 +276,10 @@ TEST_F(Hints, TheMenuItemOpensThePasswordWindowAndLeavesTheMainWindowUsable) {
     QAction* item = form1().menuBar()->findChild<QAction*>(QStringLiteral("N61"));
     ASSERT_NE(item, nullptr);
     item->trigger();
-    EXPECT_TRUE(windows().form13->isVisible());
+    EXPECT_TRUE(windows().password().isVisible());
     EXPECT_TRUE(form1().isEnabled());
-    windows().form13->BitBtn2Click();
-    EXPECT_FALSE(windows().form13->isVisible());
+    windows().password().BitBtn2Click();
+    EXPECT_FALSE(windows().password().isVisible());
 }
 
 // At 151 pixels a window manager cut the title to "П...ка": the window leaves room for the whole

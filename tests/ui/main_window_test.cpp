@@ -78,7 +78,7 @@ TEST_F(MainWindow, ACloseRequestStopsTheRunAndAsksFirst) {
     EXPECT_TRUE(w.isVisible()) << "the request is refused";
     EXPECT_FALSE(session().runState.runActive);
     EXPECT_FALSE(w.isEnabled());
-    TForm7* question = windows().form7;
+    TForm7* question = &windows().exitQuestion();
     EXPECT_TRUE(question->isVisible());
     EXPECT_EQ(control<QLabel>(question, "Label1")->text(), QStringLiteral("Вы действительно хотите выйти?"));
     question->close(); // its own close box acts as "Нет"
@@ -93,7 +93,7 @@ TEST_F(MainWindow, ACloseRequestStopsTheRunAndAsksFirst) {
 
 // "Да" closes the splash, the application's main window, and so ends the program's event loop.
 TEST_F(MainWindow, YesInTheExitQuestionEndsTheProgram) {
-    TForm7* question = windows().form7;
+    TForm7* question = &windows().exitQuestion();
     form1().close();
     ASSERT_TRUE(question->isVisible());
     QPushButton* yes = control<QPushButton>(question, "BitBtn1");

@@ -24,7 +24,7 @@ protected:
         controls().Label2->setText(QStringLiteral("Задача не загружена")); // as later suites expect
         UiTest::TearDown();
     }
-    static TForm6& control() { return *windows().form6; }
+    static TForm6& control() { return windows().manualControl(); }
     static Board& board() { return session().board; }
 
     // A task of eight rows of cell codes ('.' a free cell), one start cell 'A'; a cube of unknown colour

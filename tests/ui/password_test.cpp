@@ -62,7 +62,7 @@ protected:
         UiTest::TearDown();
     }
 
-    static TForm13& form13() { return *windows().form13; }
+    static TForm13& form13() { return windows().password(); }
     static std::string path() { return passwordFilePath(dataDir()); }
     static QStringList& messages() { return dialogs::testHooks().messages; }
     static std::string firstLineOfFile() {

@@ -34,8 +34,8 @@ protected:
         folder_.emplace();
     }
     void TearDown() override {
-        if (windows().form8->isVisible()) {
-            windows().form8->BitBtn2Click();
+        if (windows().clearQuestion().isVisible()) {
+            windows().clearQuestion().BitBtn2Click();
         }
         folder_.reset();
         UiTest::TearDown();
@@ -217,13 +217,13 @@ TEST_F(ProgramFiles, BothMenusCarryTheCommands) {
     }
     for (const char* name : {"N3", "N57"}) {
         control<QAction>(&form1(), name)->trigger();
-        EXPECT_TRUE(windows().form8->isVisible()) << name;
-        windows().form8->BitBtn2Click();
+        EXPECT_TRUE(windows().clearQuestion().isVisible()) << name;
+        windows().clearQuestion().BitBtn2Click();
     }
 }
 
 TEST_F(ProgramFiles, NewAsksAndOnlyYesClears) {
-    TForm8& question = *windows().form8;
+    TForm8& question = windows().clearQuestion();
     const std::pair<const char*, std::function<void()>> answers[] = {
         {"Нет", [&] { QTest::mouseClick(control<QPushButton>(question, "BitBtn2"), Qt::LeftButton); }},
         {"Esc", [&] { QTest::keyClick(&question, Qt::Key_Escape); }},
@@ -249,7 +249,7 @@ TEST_F(ProgramFiles, UndoAfterYesBringsTheProgramBack) {
     controls().Memo1->clear();
     QTest::keyClicks(controls().Memo1, "abc");
     controls().N57->trigger();
-    QTest::mouseClick(control<QPushButton>(windows().form8, "BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(&windows().clearQuestion(), "BitBtn1"), Qt::LeftButton);
     ASSERT_TRUE(text().isEmpty());
     QTest::keyClick(controls().Memo1, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text(), QStringLiteral("abc"));
@@ -261,7 +261,7 @@ TEST_F(ProgramFiles, NewDuringARunEmptiesTheHiddenEditor) {
     session().runState.runActive = true;
     controls().Memo1->hide();
     controls().N57->trigger();
-    QTest::mouseClick(control<QPushButton>(windows().form8, "BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(&windows().clearQuestion(), "BitBtn1"), Qt::LeftButton);
     EXPECT_TRUE(text().isEmpty());
     EXPECT_TRUE(session().runState.runActive);
 }

@@ -194,7 +194,7 @@ TEST_F(RunControl, SettingsDuringARunEndTheRun) {
     press(controls().SpeedButton1);
     EXPECT_FALSE(session().runState.runActive);
     EXPECT_FALSE(w.isEnabled()) << "the settings dialog is open";
-    windows().form3->close();
+    windows().settings().close();
     EXPECT_TRUE(w.isEnabled());
 }
 

@@ -193,7 +193,7 @@ TEST_F(Screenshots, WalkQuestionLinesAndCelebration) {
     setProgram("программа Дорожка\nначало\n  \nконец");
     controls().Memo1->setTextCursor(QTextCursor(controls().Memo1->document()->findBlockByNumber(2)));
     controls().BitBtn4->click();
-    TForm6& control = *windows().form6;
+    TForm6& control = windows().manualControl();
     for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Right}) {
         for (int i = 0; i < 7; ++i) { // a blocked press past the wall is not kept
             QTest::keyClick(&control, key);
@@ -286,8 +286,8 @@ TEST_F(Screenshots, TaskEditor) {
     editor.hide();
     windows().password().open(PasswordPurpose::TaskEditor);
     QTest::qWait(100);
-    save(windows().form13, QStringLiteral("password-for-editor"));
-    windows().form13->BitBtn2Click();
+    save(&windows().password(), QStringLiteral("password-for-editor"));
+    windows().password().BitBtn2Click();
 }
 
 // Tasks whose boards carry letters, "?" marks and a sprite far from the corner, each after its solution
@@ -309,19 +309,19 @@ TEST_F(Screenshots, BoardsAfterTheirSolutions) {
 TEST_F(Screenshots, SettingsDialog) {
     QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
     QTest::qWait(100);
-    save(windows().form3, QStringLiteral("settings"));
-    windows().form3->close();
+    save(&windows().settings(), QStringLiteral("settings"));
+    windows().settings().close();
 }
 
 // With a window manager the title bars show: the hint window's whole title, and the reference and the
 // guide in front of the help window that stays on top.
 TEST_F(Screenshots, HintWindowAndHelpWindowsWithTheirTitles) {
-    windows().form9->open();
+    windows().hintDemonstration().open();
     QTest::qWait(200);
-    save(windows().form9, QStringLiteral("hint-window-title"));
-    windows().form9->BitBtn1Click();
+    save(&windows().hintDemonstration(), QStringLiteral("hint-window-title"));
+    windows().hintDemonstration().BitBtn1Click();
     setTeacherGuidePath(QStringLiteral(KUZBRIK_DATA_DIR "/../doc/teacher-guide.md"));
-    TForm5& help = *windows().form5;
+    TForm5& help = windows().help();
     help.open();
     QTest::mouseClick(control<QPushButton>(help, "referenceButton"), Qt::LeftButton);
     QTest::qWait(300);
@@ -433,7 +433,7 @@ TEST_F(Screenshots, ClassMarksInTheChooserAndTheMainWindowAfterAHandIn) {
     handIn("Лесенка", 0);
     windows().taskChooser().open();
     QTest::qWait(100);
-    save(windows().form2, QStringLiteral("chooser-class-marks"));
+    save(&windows().taskChooser(), QStringLiteral("chooser-class-marks"));
     windows().taskChooser().BitBtn1Click();
 
     loadTask("Ягоды");

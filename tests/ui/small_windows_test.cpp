@@ -27,7 +27,7 @@ class SmallWindows : public UiTest {};
 
 TEST_F(SmallWindows, SettingsSaveTheChosenSpeedAndCancelKeepsIt) {
     TForm1& w = form1();
-    TForm3* settings = windows().form3;
+    TForm3* settings = &windows().settings();
     session().runState.moveSpeed = 4;
     QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
     ASSERT_TRUE(settings->isVisible());
@@ -77,23 +77,24 @@ TEST_F(SmallWindows, SplashGoesOnWithClickSpaceOrEnterOnly) {
     EXPECT_EQ(opened, 2);
     TForm4 third([&] { ++opened; });
     third.show();
+    EXPECT_FALSE(control<QLabel>(third, "Image1")->pixmap().isNull()) << "the splash picture is bundled";
     QTest::mouseClick(control<QLabel>(third, "Image1"), Qt::LeftButton);
     EXPECT_EQ(opened, 3);
-    EXPECT_FALSE(control<QLabel>(third, "Image1")->pixmap().isNull()) << "the splash picture is bundled";
+    EXPECT_TRUE(control<QLabel>(third, "Image1")->pixmap().isNull()) << "the hidden splash keeps its picture";
 }
 
 // Enter goes to the focused button, as on the older program: a focused "Нет" or "Отмена" must not
 // clear or replace the pupil's program.
 TEST_F(SmallWindows, EnterOnAFocusedNoOrCancelKeepsTheProgram) {
     setProgram("начало\nконец");
-    TForm8* clear = windows().form8;
+    TForm8* clear = &windows().clearQuestion();
     clear->open();
     control<QPushButton>(clear, "BitBtn2")->setFocus();
     QTest::keyClick(control<QPushButton>(clear, "BitBtn2"), Qt::Key_Return);
     EXPECT_FALSE(clear->isVisible());
     EXPECT_EQ(controls().Memo1->toPlainText(), QStringLiteral("начало\nконец"));
 
-    TForm2* chooser = windows().form2;
+    TForm2* chooser = &windows().taskChooser();
     chooser->open();
     control<QPushButton>(chooser, "BitBtn1")->setFocus();
     QTest::keyClick(control<QPushButton>(chooser, "BitBtn1"), Qt::Key_Return);
@@ -105,7 +106,7 @@ TEST_F(SmallWindows, EnterOnAFocusedNoOrCancelKeepsTheProgram) {
 
 // In the change state "Отмена" is disabled, so Escape leaves the password window open.
 TEST_F(SmallWindows, EscapeDoesNotLeaveThePasswordChange) {
-    TForm13* password = windows().form13;
+    TForm13* password = &windows().password();
     password->open();
     QTest::mouseClick(control<QPushButton>(password, "BitBtn3"), Qt::LeftButton);
     ASSERT_FALSE(control<QPushButton>(password, "BitBtn2")->isEnabled());

@@ -30,12 +30,12 @@ const QString kNoTale = QStringLiteral("Нет сказки для этой за
 class Tales : public UiTest {
 protected:
     void TearDown() override {
-        windows().form10->BitBtn1Click();
+        windows().tale().BitBtn1Click();
         std::filesystem::remove(*talePath(dataDir(), "Обход")); // the bundled "Обход" has no tale
         UiTest::TearDown();
     }
 
-    static TForm10& form10() { return *windows().form10; }
+    static TForm10& form10() { return windows().tale(); }
     static std::string taleOf(const std::string& task) { return *talePath(dataDir(), task); }
     // Loads the task as the task chooser does, which settles whether it has a tale.
     static void loadWithTale(const std::string& task) {
@@ -110,7 +110,7 @@ TEST_F(Tales, WithoutALoadedTaskThereIsNoTale) {
 
 class Help : public UiTest {
 protected:
-    static TForm5& form5() { return *windows().form5; }
+    static TForm5& form5() { return windows().help(); }
 };
 
 // The reference text: blanks in front of each line, then the line's text.
@@ -248,7 +248,7 @@ TEST_F(Help, TheReferenceAndTheGuideOpenInFrontOfTheHelp) {
 }
 
 TEST_F(Help, TheAboutWindowOpensBesideAUsableMainWindow) {
-    TForm12& about = *windows().form12;
+    TForm12& about = windows().about();
     QTest::mouseClick(controls().SpeedButton3, Qt::LeftButton);
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(form1().isEnabled());
@@ -275,7 +275,7 @@ TEST_F(Help, Screenshot) {
     form5().open();
     form5().grab().save(out + QStringLiteral("/help.png"));
     form5().BitBtn1Click();
-    TForm12& about = *windows().form12;
+    TForm12& about = windows().about();
     about.show();
     control<QTabWidget>(about, "PageControl1")->setCurrentIndex(0);
     about.grab().save(out + QStringLiteral("/about-authors.png"));
@@ -284,8 +284,8 @@ TEST_F(Help, Screenshot) {
     about.close();
     ASSERT_TRUE(form1().loadTaskNamed("Дорожка").ok());
     QTest::mouseClick(controls().BitBtn7, Qt::LeftButton);
-    windows().form10->grab().save(out + QStringLiteral("/tale.png"));
-    windows().form10->BitBtn1Click();
+    windows().tale().grab().save(out + QStringLiteral("/tale.png"));
+    windows().tale().BitBtn1Click();
 }
 
 } // namespace

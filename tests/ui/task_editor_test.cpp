@@ -326,9 +326,9 @@ TEST_F(TaskEditorTest, TheMenuOpensItOnlyAfterTheTeachersPassword) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), QStringLiteral("Редактор задач..."));
     item->trigger();
-    EXPECT_TRUE(windows().form13->isVisible());
+    EXPECT_TRUE(windows().password().isVisible());
     EXPECT_FALSE(editor().isVisible());
-    windows().form13->BitBtn2Click();
+    windows().password().BitBtn2Click();
 }
 
 } // namespace

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(ViewSettings, AreOfferedBesideTheSpeedsAndKeptOutsideTheOptionsFile) {
     QFile::remove(userSettingsPath());
-    TForm3& settings = *windows().form3;
+    TForm3& settings = windows().settings();
     QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
     ASSERT_TRUE(settings.isVisible());
     EXPECT_TRUE(control<QCheckBox>(settings, "highlightingBox")->isChecked()) << "on by default";
@@ -79,7 +79,7 @@ TEST_F(ViewSettings, EachRunViewSwitchIsKept) {
                                {"celebrationBox", &UserSettings::celebration},
                                {"checkWhileTypingBox", &UserSettings::checkWhileTyping},
                                {"offerWalkProgramBox", &UserSettings::offerWalkProgram}};
-    TForm3& settings = *windows().form3;
+    TForm3& settings = windows().settings();
     for (const Switch& each : switches) {
         SCOPED_TRACE(each.box);
         QFile::remove(userSettingsPath());
@@ -145,7 +145,7 @@ TEST(ScaleFactor, NeverMakesTheWindowLargerThanTheScreensArea) {
 
 TEST_F(ViewSettings, TheSettingsSayWhenTheScaleAskedForDidNotFit) {
     const ScaleChoice started = startedScale();
-    TForm3& settings = *windows().form3;
+    TForm3& settings = windows().settings();
     const auto shownNote = [&](ScaleChoice choice) {
         recordStartedScale(choice);
         QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
@@ -163,7 +163,7 @@ TEST_F(ViewSettings, TheSettingsSayWhenTheScaleAskedForDidNotFit) {
 
 // Which shape means which colour, under the box that turns the marks on.
 TEST_F(ViewSettings, TheColourMarksHaveALegend) {
-    TForm3& settings = *windows().form3;
+    TForm3& settings = windows().settings();
     QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
     const QRect box = control<QCheckBox>(settings, "colourMarksBox")->geometry();
     std::vector<QImage> icons;
@@ -193,7 +193,7 @@ TEST_F(ViewSettings, EveryWindowIsDrawnAtTheFactorQtStartedWith) {
                                 ? QString::fromLatin1(qgetenv("KUZBRIK_EXPECT_SCALE")).toDouble()
                                 : 1.0;
     QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
-    TForm3& settings = *windows().form3;
+    TForm3& settings = windows().settings();
     const QSize designed = settings.size();
     EXPECT_EQ(settings.grab().size(), designed * expected);
     EXPECT_DOUBLE_EQ(settings.windowHandle()->devicePixelRatio(), expected);

@@ -37,7 +37,7 @@ protected:
         form1().applyViewSettings(UserSettings{});
         UiTest::TearDown();
     }
-    static TForm6& control() { return *windows().form6; }
+    static TForm6& control() { return windows().manualControl(); }
     static QStringList& messages() { return dialogs::testHooks().messages; }
 
     static void setTask(Rows rows) {

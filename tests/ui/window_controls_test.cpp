@@ -32,7 +32,7 @@ protected:
     // pointer.
     static void lookUp(const char* name) {
         try {
-            control<QPushButton>(windows().form7, name);
+            control<QPushButton>(&windows().exitQuestion(), name);
         } catch (const ControlNotFound&) {
             return;
         }
@@ -41,9 +41,9 @@ protected:
 };
 
 TEST_F(WindowControls, AControlIsFoundByItsNameAsItsOwnType) {
-    EXPECT_EQ(control<QLabel>(windows().form7, "Label1")->text(),
+    EXPECT_EQ(control<QLabel>(&windows().exitQuestion(), "Label1")->text(),
               QStringLiteral("Вы действительно хотите выйти?"));
-    EXPECT_EQ(control<QPushButton>(windows().form7, "BitBtn2")->text(), QStringLiteral("Нет"));
+    EXPECT_EQ(control<QPushButton>(&windows().exitQuestion(), "BitBtn2")->text(), QStringLiteral("Нет"));
 }
 
 TEST_F(WindowControls, AMissingControlOrOneOfAnotherTypeFailsWithItsNames) {
@@ -62,20 +62,20 @@ TEST_F(WindowControls, EveryKeptControlHasItsName) {
         std::vector<const char*> names;
     };
     const std::vector<Case> cases = {
-        {windows().form2,
+        {&windows().taskChooser(),
          {"ListBox1", "Label1", "Edit1", "Bevel1", "Image1", "BitBtn2", "BitBtn1", "FileListBox1"}},
-        {windows().form3,
+        {&windows().settings(),
          {"RadioButton1", "RadioButton5", "RadioButton11", "RadioButton15", "GroupBox2", "BitBtn1", "BitBtn2",
           "viewGroup", "highlightingBox", "colourMarksBox", "scaleBox", "scaleFitNote"}},
         {windows().form4, {"Image1"}},
-        {windows().form5, {"Label1", "solvedNote", "Memo1", "BitBtn1", "guideButton", "referenceButton"}},
-        {windows().form6, {"Label1"}},
-        {windows().form7, {"Label1", "BitBtn1", "BitBtn2"}},
-        {windows().form8, {"Label1", "BitBtn1", "BitBtn2"}},
-        {windows().form9, {"BitBtn1"}},
-        {windows().form10, {"Memo1", "BitBtn1"}},
-        {windows().form12, {"PageControl1", "Image1", "Memo1", "Memo2"}},
-        {windows().form13,
+        {&windows().help(), {"Label1", "solvedNote", "Memo1", "BitBtn1", "guideButton", "referenceButton"}},
+        {&windows().manualControl(), {"Label1"}},
+        {&windows().exitQuestion(), {"Label1", "BitBtn1", "BitBtn2"}},
+        {&windows().clearQuestion(), {"Label1", "BitBtn1", "BitBtn2"}},
+        {&windows().hintDemonstration(), {"BitBtn1"}},
+        {&windows().tale(), {"Memo1", "BitBtn1"}},
+        {&windows().about(), {"PageControl1", "Image1", "Memo1", "Memo2"}},
+        {&windows().password(),
          {"Label1", "Edit1", "BitBtn1", "BitBtn2", "BitBtn3", "GroupBox1", "Label2", "Edit2", "Label3",
           "Edit3", "Label4", "Edit4", "BitBtn4", "noPasswordNote"}},
         {editor, {"nameEdit",         "taskList",      "openButton",   "newButton",   "fieldCanvas",

@@ -174,11 +174,16 @@ void TForm1::setHighlighting(bool on) {
 }
 
 void TForm1::applyViewSettings(const UserSettings& settings) {
+    takeViewSettings(settings);
+    showpole(session_.board.heading);
+}
+
+// The settings without drawing the board: at start the board is drawn once, after them.
+void TForm1::takeViewSettings(const UserSettings& settings) {
     viewSettings_ = settings;
     setHighlighting(settings.highlighting);
     applyRunViewSettings();
     typingCheck_->setEnabled(settings.checkWhileTyping);
-    showpole(session_.board.heading);
 }
 
 // The window's own text colour for the status line: red for failures, teal for mode messages.

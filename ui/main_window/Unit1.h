@@ -111,6 +111,7 @@ private:
     void setEditorLines(const std::vector<std::string>& lines); // one undoable edit
     // Word highlighting in the editor and the program view.
     void setHighlighting(bool on);
+    void takeViewSettings(const UserSettings& settings);
     void Label6Click(QObject* sender); // any palette word
     // Settles at every task load whether the task has a tale; "Сказка" reads taleAvailable_.
     void Loadtale(const std::string& taskName);

@@ -95,8 +95,8 @@ void TForm1::startup() {
     startupField(session_.board);
     Label2->setText(kNotLoaded);
     Label2->adjustSize();
-    resetField();
-    applyViewSettings(loadUserSettings());
+    takeViewSettings(loadUserSettings());
+    resetField(); // draws the first board, once
     restoreClass();
     Timer1Timer();
     Timer1->start();

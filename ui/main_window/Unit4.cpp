@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QShowEvent>
 
 // The pictures compiled into the ui library; a static library must register them itself.
 static void registerUiResources() {
@@ -24,12 +25,20 @@ TForm4::TForm4(std::function<void()> onContinue)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 585, 584);
-    const QPixmap picture(QStringLiteral(":/splash.png"));
-    Image1->setPixmap(picture.scaled(585, 584, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Image1->setAlignment(Qt::AlignCenter);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
     }
+}
+
+// The picture is read when the splash is first shown and let go once the user goes on: a start
+// that never shows the splash does not pay for it, and the main window does not keep it.
+void TForm4::showEvent(QShowEvent* event) {
+    if (!continued_ && Image1->pixmap().isNull()) {
+        const QPixmap picture(QStringLiteral(":/splash.png"));
+        Image1->setPixmap(picture.scaled(585, 584, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    QDialog::showEvent(event);
 }
 
 void TForm4::goOn() {
@@ -39,6 +48,7 @@ void TForm4::goOn() {
     continued_ = true;
     onContinue_();
     hide();
+    Image1->clear();
 }
 
 void TForm4::keyPressEvent(QKeyEvent* event) {

@@ -1,19 +1,9 @@
 #include "ui/main_window/application.h"
 
 #include "ui/common/dialogs.h"
-#include "ui/help/Unit12.h"
-#include "ui/help/Unit5.h"
-#include "ui/lesson/Unit10.h"
-#include "ui/lesson/Unit2.h"
-#include "ui/lesson/Unit6.h"
-#include "ui/lesson/Unit9.h"
 #include "ui/main_window/Unit1.h"
 #include "ui/main_window/Unit4.h"
-#include "ui/main_window/Unit7.h"
-#include "ui/main_window/Unit8.h"
 #include "ui/main_window/unsaved_restore.h"
-#include "ui/settings/Unit3.h"
-#include "ui/teacher/Unit13.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -27,29 +17,10 @@ Application::Application(const std::string& dataDir) : dataDir_(dataDir) {
             QApplication::exit(1);
         }
     });
-    windows_.form5 = new TForm5(windows_);
-    windows_.form6 = new TForm6(windows_);
-    windows_.form7 = new TForm7(windows_);
-    windows_.form8 = new TForm8(windows_);
-    windows_.form9 = new TForm9(windows_);
-    windows_.form10 = new TForm10(windows_);
-    windows_.form12 = new TForm12(windows_);
-    windows_.form13 = new TForm13(windows_);
 }
 
 Application::~Application() {
-    delete windows_.form1;
-    delete windows_.form2;
-    delete windows_.form3;
-    delete windows_.form4;
-    delete windows_.form5;
-    delete windows_.form6;
-    delete windows_.form7;
-    delete windows_.form8;
-    delete windows_.form9;
-    delete windows_.form10;
-    delete windows_.form12;
-    delete windows_.form13;
+    windows_.destroyAll();
 }
 
 void Application::showSplash() {
@@ -64,8 +35,6 @@ void Application::offerUnsavedText() {
 }
 
 bool Application::openMainWindow() {
-    windows_.form2 = new TForm2(windows_);
-    windows_.form3 = new TForm3(windows_);
     windows_.form1 = new TForm1(dataDir_, windows_);
     windows_.main = windows_.form1;
     if (const Status& started = windows_.form1->startupStatus(); !started.ok()) {
