@@ -73,9 +73,19 @@ public:
     QPainter& painter();
 
 private:
-    void fill(int x1, int y1, int x2, int y2, QRgb colour);
-    void fillPicture(int x1, int y1, int x2, int y2, QRgb colour);
-    void plotPen(int x, int y);
+    // The picture's rows, fetched once for each drawing call: QImage::scanLine() checks on every
+    // call whether the picture is shared, which costs more than filling a short row.
+    struct Rows {
+        QRgb* bits;
+        qsizetype stride;
+        int width;
+        int height;
+        QRgb* row(int y) const { return bits + y * stride; }
+    };
+    Rows rows();
+    void fill(const Rows& rows, int x1, int y1, int x2, int y2, QRgb colour) const;
+    static void fillPicture(const Rows& rows, int x1, int y1, int x2, int y2, QRgb colour);
+    void plotPen(const Rows& rows, int x, int y) const;
     void scaledLine(int x1, int y1, int x2, int y2);
     void drawKeyed(int x, int y, const QImage& sprite);
     void copyPicture(int x, int y, const QImage& source);
