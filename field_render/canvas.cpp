@@ -2,8 +2,10 @@
 
 #include "field_render/sprites.h"
 
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -33,6 +35,12 @@ template <typename Plot> void walkLine(int x1, int y1, int x2, int y2, Plot plot
         }
     }
 }
+
+struct TextShape {
+    int width = 0;
+    qreal baseline = 0;
+    QList<QGlyphRun> runs;
+};
 
 constexpr QRgb kTransparentWhite = qRgb(255, 255, 255);
 
@@ -85,29 +93,36 @@ QFont scaledFont(QFont font, double scale) {
     return font;
 }
 
-// Measuring a text shapes it, which costs more than drawing its cell; a board shows the same few
-// letters in one font frame after frame, so widths are kept for the last font and resolution
-// measured (one set for each thread).
-int measuredWidth(const QFontMetrics& metrics, const QFont& font, int dpi, const QString& text) {
-    struct Widths {
+// Measuring and drawing a text both shape it, which costs more than drawing its cell; a board
+// shows the same few letters in one font frame after frame, so each text is shaped once and its
+// width and glyphs are kept for the last font and resolution used (one set for each thread).
+const TextShape& shapedText(const QFont& font, QPaintDevice* device, const QString& text) {
+    struct Shapes {
         QFont font;
         int dpi = 0;
-        QHash<QString, int> widths;
+        QHash<QString, TextShape> shapes;
     };
     constexpr qsizetype kMostKept = 256;
-    thread_local Widths kept;
-    if (kept.dpi != dpi || kept.font != font || kept.widths.size() >= kMostKept) {
+    thread_local Shapes kept;
+    const int dpi = device->logicalDpiX();
+    if (kept.dpi != dpi || kept.font != font || kept.shapes.size() >= kMostKept) {
         kept.font = font;
         kept.dpi = dpi;
-        kept.widths.clear();
+        kept.shapes.clear();
     }
-    const auto found = kept.widths.constFind(text);
-    if (found != kept.widths.cend()) {
-        return *found;
+    auto found = kept.shapes.find(text);
+    if (found == kept.shapes.end()) {
+        TextShape shape;
+        shape.width = QFontMetrics(font, device).horizontalAdvance(text);
+        QTextLayout layout(text, font, device);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        shape.baseline = line.isValid() ? line.ascent() : 0;
+        shape.runs = layout.glyphRuns();
+        found = kept.shapes.insert(text, shape);
     }
-    const int width = metrics.horizontalAdvance(text);
-    kept.widths.insert(text, width);
-    return width;
+    return *found;
 }
 
 } // namespace
@@ -189,12 +204,21 @@ void Canvas::fillPicture(const Rows& rows, int x1, int y1, int x2, int y2, QRgb 
     if (y1 >= y2) {
         return;
     }
-    // The library's wide-character fill sets many 32-bit pixels at a time; a plain loop over a
-    // row is compiled one pixel at a time.
+    // Narrow strips (upright lines, outlines) are set pixel by pixel: a call per row would cost more
+    // than the pixels. Wider rows use the library's wide-character fill, which sets many 32-bit
+    // pixels at a time where a plain loop is compiled one pixel at a time.
     static_assert(sizeof(wchar_t) == sizeof(QRgb));
-    const std::size_t count = std::size_t(x2 - x1);
-    for (int y = y1; y < y2; ++y) {
-        std::wmemset(reinterpret_cast<wchar_t*>(rows.row(y) + x1), wchar_t(colour), count);
+    constexpr int kNarrow = 8;
+    const int count = x2 - x1;
+    QRgb* row = rows.row(y1) + x1;
+    for (int y = y1; y < y2; ++y, row += rows.stride) {
+        if (count <= kNarrow) {
+            for (int i = 0; i < count; ++i) {
+                row[i] = colour;
+            }
+        } else {
+            std::wmemset(reinterpret_cast<wchar_t*>(row), wchar_t(colour), std::size_t(count));
+        }
     }
 }
 
@@ -359,11 +383,15 @@ void Canvas::textCentred(int left, int top, int size, const QString& text) {
 // The text's box with its top left corner at the picture's pixel (x, y).
 void Canvas::textAt(int x, int y, const QString& text) {
     fillPicture(rows(), x, y, x + textWidth(text), y + textHeight(text), brushColour_);
-    painter().drawText(x, y + metrics_.ascent(), text);
+    const TextShape& shape = shapedText(font_, &target_, text);
+    const QPointF origin(x, y + metrics_.ascent() - shape.baseline);
+    for (const QGlyphRun& run : shape.runs) {
+        painter().drawGlyphRun(origin, run);
+    }
 }
 
 int Canvas::textWidth(const QString& text) const {
-    return measuredWidth(metrics_, font_, target_.logicalDpiX(), text);
+    return shapedText(font_, &target_, text).width;
 }
 
 int Canvas::textHeight(const QString&) const {
