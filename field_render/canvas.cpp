@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cwchar>
+#include <unordered_map>
 
 namespace kuzbrik {
 
@@ -135,7 +136,8 @@ void registerFontSubstitutions() {
 
 Canvas::Canvas(QImage& target, double scale)
     : targetRatio_(target.devicePixelRatio()), target_(inPicturePixels(target)), scale_(usableScale(scale)),
-      metrics_(font_, &target_) {}
+      wholeScale_(scale_ == std::round(scale_) && scale_ <= 64 ? int(scale_) : 0), metrics_(font_, &target_) {
+}
 
 // The painter ends first: the ratio may not change under an open painter.
 Canvas::~Canvas() {
@@ -165,7 +167,7 @@ QPainter& Canvas::painter() {
 }
 
 int Canvas::toPicture(int logical) const {
-    return scale_ == 1.0 ? logical : int(std::lround(logical * scale_));
+    return wholeScale_ != 0 ? logical * wholeScale_ : int(std::lround(logical * scale_));
 }
 
 QRectF Canvas::pictureArea(int x1, int y1, int x2, int y2) const {
@@ -346,10 +348,22 @@ void Canvas::drawSprite(int x, int y, const QImage& sprite) {
     drawKeyed(x, y, sprite);
 }
 
+// Sprites are scaled once and kept across redraws (one set for each thread), by the source
+// picture's cache key, which any change to the picture changes; a new scale starts a new set.
 const QImage& Canvas::scaledSprite(const QImage& sprite) {
-    auto found = scaledSprites_.find(sprite.cacheKey());
-    if (found == scaledSprites_.end()) {
-        found = scaledSprites_.emplace(sprite.cacheKey(), kuzbrik::scaledSprite(sprite, scale_)).first;
+    struct Scaled {
+        double scale = 0;
+        std::unordered_map<qint64, QImage> images;
+    };
+    constexpr std::size_t kMostKept = 64;
+    thread_local Scaled kept;
+    if (kept.scale != scale_ || kept.images.size() >= kMostKept) {
+        kept.scale = scale_;
+        kept.images.clear();
+    }
+    auto found = kept.images.find(sprite.cacheKey());
+    if (found == kept.images.end()) {
+        found = kept.images.emplace(sprite.cacheKey(), kuzbrik::scaledSprite(sprite, scale_)).first;
     }
     return found->second;
 }

@@ -19,7 +19,6 @@
 #include <QRgb>
 #include <QString>
 #include <memory>
-#include <unordered_map>
 
 class QPainter;
 
@@ -97,6 +96,8 @@ private:
     double targetRatio_ = 1.0;
     QImage& target_;
     double scale_ = 1.0;
+    // The scale when it is a whole number (then a coordinate scales by one multiplication), else 0.
+    int wholeScale_ = 1;
     QRgb penColour_ = qRgb(0, 0, 0);
     int penWidth_ = 1;
     QRgb brushColour_ = qRgb(255, 255, 255);
@@ -105,8 +106,6 @@ private:
     QFontMetrics metrics_;
     // Opened at the first text and kept, since opening a painter costs more than drawing a letter.
     std::unique_ptr<QPainter> painter_;
-    // Sprites scaled once for this canvas, by the source picture's cache key.
-    std::unordered_map<qint64, QImage> scaledSprites_;
 };
 
 } // namespace kuzbrik
