@@ -1,11 +1,9 @@
 #include "field_render/canvas.h"
 
 #include "field_render/sprites.h"
+#include "field_render/text_shapes.h"
 
-#include <QGlyphRun>
-#include <QHash>
 #include <QPainter>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -36,12 +34,6 @@ template <typename Plot> void walkLine(int x1, int y1, int x2, int y2, Plot plot
         }
     }
 }
-
-struct TextShape {
-    int width = 0;
-    qreal baseline = 0;
-    QList<QGlyphRun> runs;
-};
 
 constexpr QRgb kTransparentWhite = qRgb(255, 255, 255);
 
@@ -92,38 +84,6 @@ QFont scaledFont(QFont font, double scale) {
         font.setPointSizeF(font.pointSizeF() * scale);
     }
     return font;
-}
-
-// Measuring and drawing a text both shape it, which costs more than drawing its cell; a board
-// shows the same few letters in one font frame after frame, so each text is shaped once and its
-// width and glyphs are kept for the last font and resolution used (one set for each thread).
-const TextShape& shapedText(const QFont& font, QPaintDevice* device, const QString& text) {
-    struct Shapes {
-        QFont font;
-        int dpi = 0;
-        QHash<QString, TextShape> shapes;
-    };
-    constexpr qsizetype kMostKept = 256;
-    thread_local Shapes kept;
-    const int dpi = device->logicalDpiX();
-    if (kept.dpi != dpi || kept.font != font || kept.shapes.size() >= kMostKept) {
-        kept.font = font;
-        kept.dpi = dpi;
-        kept.shapes.clear();
-    }
-    auto found = kept.shapes.find(text);
-    if (found == kept.shapes.end()) {
-        TextShape shape;
-        shape.width = QFontMetrics(font, device).horizontalAdvance(text);
-        QTextLayout layout(text, font, device);
-        layout.beginLayout();
-        const QTextLine line = layout.createLine();
-        layout.endLayout();
-        shape.baseline = line.isValid() ? line.ascent() : 0;
-        shape.runs = layout.glyphRuns();
-        found = kept.shapes.insert(text, shape);
-    }
-    return *found;
 }
 
 } // namespace
