@@ -1,11 +1,14 @@
 #include "field_render/canvas.h"
 
 #include "field_render/sprites.h"
+#include "field_render/text_shapes.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
+#include <unordered_map>
 
 namespace kuzbrik {
 
@@ -93,7 +96,8 @@ void registerFontSubstitutions() {
 
 Canvas::Canvas(QImage& target, double scale)
     : targetRatio_(target.devicePixelRatio()), target_(inPicturePixels(target)), scale_(usableScale(scale)),
-      metrics_(font_, &target_) {}
+      wholeScale_(scale_ == std::round(scale_) && scale_ <= 64 ? int(scale_) : 0), metrics_(font_, &target_) {
+}
 
 // The painter ends first: the ratio may not change under an open painter.
 Canvas::~Canvas() {
@@ -123,40 +127,75 @@ QPainter& Canvas::painter() {
 }
 
 int Canvas::toPicture(int logical) const {
-    return scale_ == 1.0 ? logical : int(std::lround(logical * scale_));
+    return wholeScale_ != 0 ? logical * wholeScale_ : int(std::lround(logical * scale_));
 }
 
 QRectF Canvas::pictureArea(int x1, int y1, int x2, int y2) const {
     return QRectF(QPointF(toPicture(x1), toPicture(y1)), QPointF(toPicture(x2), toPicture(y2)));
 }
 
+// bits() makes the picture the canvas's own if it is shared, so the rows are written in place.
+Canvas::Rows Canvas::rows() {
+    return Rows{reinterpret_cast<QRgb*>(target_.bits()), target_.bytesPerLine() / qsizetype(sizeof(QRgb)),
+                target_.width(), target_.height()};
+}
+
 // Fills the logical area x1..x2-1, y1..y2-1. Below scale 1 an area is never narrowed to nothing,
 // so thin lines do not drop out of a smaller picture: it keeps the pixel before its end.
-void Canvas::fill(int x1, int y1, int x2, int y2, QRgb colour) {
+void Canvas::fill(const Rows& rows, int x1, int y1, int x2, int y2, QRgb colour) const {
+    if (scale_ == 1.0) {
+        fillPicture(rows, x1, y1, x2, y2, colour);
+        return;
+    }
     const auto start = [this](int from, int to) {
         const int first = toPicture(from);
         return to > from && first == toPicture(to) ? first - 1 : first;
     };
-    fillPicture(start(x1, x2), start(y1, y2), toPicture(x2), toPicture(y2), colour);
+    fillPicture(rows, start(x1, x2), start(y1, y2), toPicture(x2), toPicture(y2), colour);
 }
 
 // Fills the picture's pixels x1..x2-1, y1..y2-1, clipped to the image.
-void Canvas::fillPicture(int x1, int y1, int x2, int y2, QRgb colour) {
+void Canvas::fillPicture(const Rows& rows, int x1, int y1, int x2, int y2, QRgb colour) {
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
-    x2 = std::min(x2, target_.width());
-    y2 = std::min(y2, target_.height());
-    for (int y = y1; y < y2; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(target_.scanLine(y));
-        std::fill(row + x1, row + std::max(x1, x2), colour);
+    x2 = std::min(x2, rows.width);
+    y2 = std::min(y2, rows.height);
+    if (x1 >= x2) {
+        return;
+    }
+    if (y1 >= y2) {
+        return;
+    }
+    // Narrow strips (upright lines, outlines) are set pixel by pixel: a call per row would cost more
+    // than the pixels. Wider rows use the library's wide-character fill, which sets many 32-bit
+    // pixels at a time where a plain loop is compiled one pixel at a time.
+    static_assert(sizeof(wchar_t) == sizeof(QRgb));
+    constexpr int kNarrow = 8;
+    const int count = x2 - x1;
+    QRgb* row = rows.row(y1) + x1;
+    for (int y = y1; y < y2; ++y, row += rows.stride) {
+        if (count <= kNarrow) {
+            for (int i = 0; i < count; ++i) {
+                row[i] = colour;
+            }
+        } else {
+            std::wmemset(reinterpret_cast<wchar_t*>(row), wchar_t(colour), std::size_t(count));
+        }
     }
 }
 
-// One point of a line: a square of the pen's width around (x, y).
-void Canvas::plotPen(int x, int y) {
+// One point of a line: a square of the pen's width around (x, y). The usual 1-pixel pen at scale 1
+// is a single pixel, set directly.
+void Canvas::plotPen(const Rows& rows, int x, int y) const {
+    if (penWidth_ == 1 && scale_ == 1.0) {
+        if (x >= 0 && y >= 0 && x < rows.width && y < rows.height) {
+            rows.row(y)[x] = penColour_;
+        }
+        return;
+    }
     const int left = x - penWidth_ / 2;
     const int top = y - penWidth_ / 2;
-    fill(left, top, left + penWidth_, top + penWidth_, penColour_);
+    fill(rows, left, top, left + penWidth_, top + penWidth_, penColour_);
 }
 
 // Only the part of the picture that can land on the canvas is scaled, so a large photograph costs
@@ -184,9 +223,10 @@ void Canvas::copyPicture(int x, int y, const QImage& source) {
     if (left >= right) {
         return;
     }
-    for (int ty = std::max(y, 0); ty < std::min(y + source.height(), target_.height()); ++ty) {
+    const Rows pixels = rows();
+    for (int ty = std::max(y, 0); ty < std::min(y + source.height(), pixels.height); ++ty) {
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - y));
-        auto* to = reinterpret_cast<QRgb*>(target_.scanLine(ty));
+        QRgb* to = pixels.row(ty);
         std::copy(from + (left - x), from + (right - x), to + left);
     }
 }
@@ -198,12 +238,13 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     if (y2 < y1) {
         std::swap(y1, y2);
     }
-    fill(x1, y1, x2, y2, brushColour_);
+    const Rows pixels = rows();
+    fill(pixels, x1, y1, x2, y2, brushColour_);
     const int w = penWidth_;
-    fill(x1, y1, x2, std::min(y1 + w, y2), penColour_);
-    fill(x1, std::max(y2 - w, y1), x2, y2, penColour_);
-    fill(x1, y1, std::min(x1 + w, x2), y2, penColour_);
-    fill(std::max(x2 - w, x1), y1, x2, y2, penColour_);
+    fill(pixels, x1, y1, x2, std::min(y1 + w, y2), penColour_);
+    fill(pixels, x1, std::max(y2 - w, y1), x2, y2, penColour_);
+    fill(pixels, x1, y1, std::min(x1 + w, x2), y2, penColour_);
+    fill(pixels, std::max(x2 - w, x1), y1, x2, y2, penColour_);
 }
 
 // Bresenham's walk from the start point; the end point itself is not plotted. Level and upright
@@ -211,23 +252,24 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 // block, so the line is exactly the scale-1 line enlarged; at other scales see scaledLine().
 void Canvas::line(int x1, int y1, int x2, int y2) {
     const int half = penWidth_ / 2;
+    const Rows pixels = rows();
     if (y1 == y2 && x1 != x2) {
         const int from = x1 < x2 ? x1 : x2 + 1;
-        fill(from - half, y1 - half, from + std::abs(x2 - x1) - half + penWidth_ - 1, y1 - half + penWidth_,
-             penColour_);
+        fill(pixels, from - half, y1 - half, from + std::abs(x2 - x1) - half + penWidth_ - 1,
+             y1 - half + penWidth_, penColour_);
         return;
     }
     if (x1 == x2 && y1 != y2) {
         const int from = y1 < y2 ? y1 : y2 + 1;
-        fill(x1 - half, from - half, x1 - half + penWidth_, from + std::abs(y2 - y1) - half + penWidth_ - 1,
-             penColour_);
+        fill(pixels, x1 - half, from - half, x1 - half + penWidth_,
+             from + std::abs(y2 - y1) - half + penWidth_ - 1, penColour_);
         return;
     }
     if (scale_ != std::round(scale_)) {
         scaledLine(x1, y1, x2, y2);
         return;
     }
-    walkLine(x1, y1, x2, y2, [this](int x, int y) { plotPen(x, y); });
+    walkLine(x1, y1, x2, y2, [this, &pixels](int x, int y) { plotPen(pixels, x, y); });
 }
 
 // Blocks of one or two pixels would make a slanted line uneven, so at a scale that is not whole the
@@ -241,10 +283,11 @@ void Canvas::scaledLine(int x1, int y1, int x2, int y2) {
     y1 = point(y1);
     x2 = point(x2);
     y2 = point(y2);
+    const Rows pixels = rows();
     walkLine(x1, y1, x2, y2, [&](int x, int y) {
         const int left = x - width / 2;
         const int top = y - width / 2;
-        fillPicture(left, top, left + width, top + width, penColour_);
+        fillPicture(pixels, left, top, left + width, top + width, penColour_);
     });
 }
 
@@ -265,10 +308,22 @@ void Canvas::drawSprite(int x, int y, const QImage& sprite) {
     drawKeyed(x, y, sprite);
 }
 
+// Sprites are scaled once and kept across redraws (one set for each thread), by the source
+// picture's cache key, which any change to the picture changes; a new scale starts a new set.
 const QImage& Canvas::scaledSprite(const QImage& sprite) {
-    auto found = scaledSprites_.find(sprite.cacheKey());
-    if (found == scaledSprites_.end()) {
-        found = scaledSprites_.emplace(sprite.cacheKey(), kuzbrik::scaledSprite(sprite, scale_)).first;
+    struct Scaled {
+        double scale = 0;
+        std::unordered_map<qint64, QImage> images;
+    };
+    constexpr std::size_t kMostKept = 64;
+    thread_local Scaled kept;
+    if (kept.scale != scale_ || kept.images.size() >= kMostKept) {
+        kept.scale = scale_;
+        kept.images.clear();
+    }
+    auto found = kept.images.find(sprite.cacheKey());
+    if (found == kept.images.end()) {
+        found = kept.images.emplace(sprite.cacheKey(), kuzbrik::scaledSprite(sprite, scale_)).first;
     }
     return found->second;
 }
@@ -279,9 +334,10 @@ void Canvas::drawKeyed(int x, int y, const QImage& sprite) {
         sprite.format() == QImage::Format_RGB32 ? sprite : sprite.convertToFormat(QImage::Format_RGB32);
     const int left = std::max(x, 0);
     const int right = std::min(x + source.width(), target_.width());
-    for (int ty = std::max(y, 0); ty < std::min(y + source.height(), target_.height()); ++ty) {
+    const Rows pixels = rows();
+    for (int ty = std::max(y, 0); ty < std::min(y + source.height(), pixels.height); ++ty) {
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - y));
-        auto* to = reinterpret_cast<QRgb*>(target_.scanLine(ty));
+        QRgb* to = pixels.row(ty);
         for (int tx = left; tx < right; ++tx) {
             const QRgb pixel = from[tx - x] | 0xff000000u;
             if (pixel != kTransparentWhite) {
@@ -300,12 +356,16 @@ void Canvas::textCentred(int left, int top, int size, const QString& text) {
 
 // The text's box with its top left corner at the picture's pixel (x, y).
 void Canvas::textAt(int x, int y, const QString& text) {
-    fillPicture(x, y, x + textWidth(text), y + textHeight(text), brushColour_);
-    painter().drawText(x, y + metrics_.ascent(), text);
+    fillPicture(rows(), x, y, x + textWidth(text), y + textHeight(text), brushColour_);
+    const TextShape& shape = shapedText(font_, &target_, text);
+    const QPointF origin(x, y + metrics_.ascent() - shape.baseline);
+    for (const QGlyphRun& run : shape.runs) {
+        painter().drawGlyphRun(origin, run);
+    }
 }
 
 int Canvas::textWidth(const QString& text) const {
-    return metrics_.horizontalAdvance(text);
+    return shapedText(font_, &target_, text).width;
 }
 
 int Canvas::textHeight(const QString&) const {

@@ -19,7 +19,6 @@
 #include <QRgb>
 #include <QString>
 #include <memory>
-#include <unordered_map>
 
 class QPainter;
 
@@ -73,9 +72,19 @@ public:
     QPainter& painter();
 
 private:
-    void fill(int x1, int y1, int x2, int y2, QRgb colour);
-    void fillPicture(int x1, int y1, int x2, int y2, QRgb colour);
-    void plotPen(int x, int y);
+    // The picture's rows, fetched once for each drawing call: QImage::scanLine() checks on every
+    // call whether the picture is shared, which costs more than filling a short row.
+    struct Rows {
+        QRgb* bits;
+        qsizetype stride;
+        int width;
+        int height;
+        QRgb* row(int y) const { return bits + y * stride; }
+    };
+    Rows rows();
+    void fill(const Rows& rows, int x1, int y1, int x2, int y2, QRgb colour) const;
+    static void fillPicture(const Rows& rows, int x1, int y1, int x2, int y2, QRgb colour);
+    void plotPen(const Rows& rows, int x, int y) const;
     void scaledLine(int x1, int y1, int x2, int y2);
     void drawKeyed(int x, int y, const QImage& sprite);
     void copyPicture(int x, int y, const QImage& source);
@@ -87,6 +96,8 @@ private:
     double targetRatio_ = 1.0;
     QImage& target_;
     double scale_ = 1.0;
+    // The scale when it is a whole number (then a coordinate scales by one multiplication), else 0.
+    int wholeScale_ = 1;
     QRgb penColour_ = qRgb(0, 0, 0);
     int penWidth_ = 1;
     QRgb brushColour_ = qRgb(255, 255, 255);
@@ -95,8 +106,6 @@ private:
     QFontMetrics metrics_;
     // Opened at the first text and kept, since opening a painter costs more than drawing a letter.
     std::unique_ptr<QPainter> painter_;
-    // Sprites scaled once for this canvas, by the source picture's cache key.
-    std::unordered_map<qint64, QImage> scaledSprites_;
 };
 
 } // namespace kuzbrik

@@ -17,6 +17,15 @@ struct LinePiece {
     std::size_t length = 0;
 };
 
+// Where the word that begins at `pos` ends: at the next blank or "{", or at the end of the line.
+// A plain scan: find_first_of() with a set of characters searches the set for every byte.
+inline std::size_t wordEnd(std::string_view line, std::size_t pos) {
+    while (pos < line.size() && line[pos] != ' ' && line[pos] != '{') {
+        ++pos;
+    }
+    return pos;
+}
+
 // Calls visit(const LinePiece&) for each word and comment of the line, in order; a comment spans its
 // braces. `inComment` says whether a comment is open when the line begins, and on return whether one
 // is still open at its end. `visit` may rewrite the bytes of the line before the piece's end.
@@ -38,8 +47,7 @@ template <typename Visit> void readLinePieces(std::string_view line, bool& inCom
             inComment = true;
             commentStart = pos++;
         } else {
-            std::size_t end = line.find_first_of(" {", pos);
-            end = end == std::string_view::npos ? line.size() : end;
+            const std::size_t end = wordEnd(line, pos);
             visit(LinePiece{LinePiece::Kind::Word, pos, end - pos});
             pos = end;
         }

@@ -18,13 +18,26 @@ void releaseSpareRoom(std::string& line) {
     }
 }
 
-Translation translateWithDebugEnd(Program& program, bool debug) {
+Translation resultOf(const TranslatorPass& pass) {
+    Translation result;
+    result.ok = pass.succeeded();
+    if (!result.ok) {
+        result.message = pass.diagnostic();
+        result.diagnostic = messageText(result.message);
+        result.offendingLine = pass.offendingLine();
+    }
+    return result;
+}
+
+Translation translateWithDebugEnd(Program& program, bool debug, bool releaseRoom) {
     if (debug) {
         // Exactly one more: growing by the vector's usual factor would double a long listing.
         program.listing.reserve(program.listing.size() + 1);
         program.listing.emplace_back("конец");
     }
-    return translate(program);
+    TranslatorPass pass(program, releaseRoom);
+    pass.run();
+    return resultOf(pass);
 }
 
 } // namespace
@@ -49,7 +62,9 @@ void TranslatorPass::processLine() {
     std::string& line = program_.listing[static_cast<size_t>(index_)];
     if (!line.empty()) {
         normalizeLineInPlace(line, inComment_);
-        releaseSpareRoom(line);
+        if (releaseRoom_) {
+            releaseSpareRoom(line);
+        }
     }
     if (line.empty()) {
         record().kind = LineKind::Blank;
@@ -156,26 +171,22 @@ void TranslatorPass::dispatchStatement(std::string_view line, const LanguageWord
 Translation translate(Program& program) {
     TranslatorPass pass(program);
     pass.run();
-    Translation result;
-    result.ok = pass.succeeded();
-    if (!result.ok) {
-        result.message = pass.diagnostic();
-        result.diagnostic = messageText(result.message);
-        result.offendingLine = pass.offendingLine();
-    }
-    return result;
+    return resultOf(pass);
 }
 
 Translation translateLines(Program& program, const std::vector<std::string>& lines, bool debug) {
     resetTables(program);
-    program.listing = lines; // copied into the strings already there, reusing their room
-    return translateWithDebugEnd(program, debug);
+    // Copied into the strings already there, reusing their room. The caller holds its own lines for
+    // as long as the translation, so the copies keep their room too: giving it back would only make
+    // the next translation of the same program allocate every cleaned line again.
+    program.listing = lines;
+    return translateWithDebugEnd(program, debug, false);
 }
 
 Translation translateLines(Program& program, std::vector<std::string>&& lines, bool debug) {
     resetTables(program);
     program.listing = std::move(lines);
-    return translateWithDebugEnd(program, debug);
+    return translateWithDebugEnd(program, debug, true);
 }
 
 } // namespace kuzbrik

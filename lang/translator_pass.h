@@ -16,7 +16,9 @@ enum class TranslatorState { Outside, InProcedure, InProgram, Done };
 
 class TranslatorPass {
 public:
-    explicit TranslatorPass(Program& program) : program_(program) {}
+    // With `releaseRoom`, a line that cleaning made much shorter gives its spare room back.
+    explicit TranslatorPass(Program& program, bool releaseRoom = true)
+        : program_(program), releaseRoom_(releaseRoom) {}
 
     // Runs the pass over the whole listing; see Translation for the result.
     void run();
@@ -80,6 +82,7 @@ private:
     }
 
     Program& program_;
+    bool releaseRoom_ = true;
     TranslatorState state_ = TranslatorState::Outside;
     bool headerSeen_ = false;
     bool inComment_ = false;

@@ -157,6 +157,48 @@ TEST(Canvas, TextStandsOnABoxOfTheBrushColour) {
     EXPECT_GT(light, 10) << "the letters are drawn in the font colour";
 }
 
+// Widths are kept between canvases: a canvas with another font, or the same text set larger, must
+// not be given the width measured for the first one.
+TEST(Canvas, TextWidthFollowsTheFontWhenWidthsAreKept) {
+    QFont font(QStringLiteral("Times new roman CYR"));
+    font.setPixelSize(16);
+    QFont wide = font;
+    wide.setPixelSize(40);
+    const QString text = QStringLiteral("WWW");
+    QImage image = paper(60);
+    const auto widthIn = [&](const QFont& f, double scale) {
+        Canvas canvas(image, scale);
+        canvas.setFont(f, kInk);
+        return canvas.textWidth(text);
+    };
+    const int small = widthIn(font, 1.0);
+    EXPECT_EQ(widthIn(font, 1.0), small);
+    EXPECT_EQ(widthIn(font, 1.0), QFontMetrics(font, &image).horizontalAdvance(text));
+    EXPECT_GT(widthIn(wide, 1.0), small * 2);
+    EXPECT_GT(widthIn(font, 2.0), small + small / 2);
+    EXPECT_EQ(widthIn(font, 1.0), small);
+}
+
+// A copy of the picture taken before drawing keeps its pixels: every kind of drawing writes only
+// the canvas's own picture.
+TEST(Canvas, DrawingLeavesACopyOfThePictureAsItWas) {
+    QImage image = paper();
+    const QImage copy = image;
+    {
+        Canvas canvas(image);
+        canvas.setPenColour(kInk);
+        canvas.setBrushColour(kFill);
+        canvas.rectangle(2, 2, 20, 20);
+        canvas.line(0, 0, 30, 17);
+        canvas.line(0, 30, 39, 30);
+        canvas.draw(25, 25, paper(5).convertToFormat(QImage::Format_RGB888));
+    }
+    EXPECT_EQ(copy, paper());
+    EXPECT_EQ(image.pixel(10, 10), kFill);
+    EXPECT_EQ(image.pixel(0, 0), kInk);
+    EXPECT_EQ(image.pixel(20, 30), kInk);
+}
+
 // The same drawing on a canvas of scale 1 and one of a whole scale.
 void drawShapes(Canvas& canvas) {
     canvas.setPenColour(kInk);

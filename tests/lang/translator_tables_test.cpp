@@ -247,5 +247,27 @@ TEST(TranslatorTables, FailureKeepsLinesBelowTheFaultAsTyped) {
     EXPECT_EQ(program.listing[2], "  вниз  1  {x}");
 }
 
+// Held lines are copied in: the copies keep their room, so translating the same program again
+// writes into the strings already there and cleans them to the same text. Lines moved in give back
+// the room their cleaning freed, since the listing is then the program's only copy.
+TEST(TranslatorTables, CopiedLinesKeepTheirRoomAndMovedLinesGiveItBack) {
+    const std::string longComment = "    вверх 1+1+1+1+1+1 {" + std::string(200, 'x') + "}";
+    const std::vector<std::string> lines = {"начало", longComment, "конец"};
+    Program program;
+    ASSERT_TRUE(translateLines(program, lines, false).ok);
+    const char* room = program.listing[1].data();
+    EXPECT_EQ(program.listing[1], "вверх 1+1+1+1+1+1");
+    ASSERT_TRUE(translateLines(program, lines, false).ok);
+    EXPECT_EQ(program.listing[1], "вверх 1+1+1+1+1+1");
+    EXPECT_EQ(program.listing[1].data(), room) << "the second translation reuses the line's room";
+    EXPECT_GE(program.listing[1].capacity(), longComment.size());
+    EXPECT_EQ(program.programEndLine, 2);
+
+    Program moved;
+    ASSERT_TRUE(translateLines(moved, std::vector<std::string>(lines), false).ok);
+    EXPECT_EQ(moved.listing[1], "вверх 1+1+1+1+1+1");
+    EXPECT_LT(moved.listing[1].capacity(), longComment.size());
+}
+
 } // namespace
 } // namespace kuzbrik::testing
