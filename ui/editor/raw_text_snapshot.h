@@ -11,6 +11,7 @@ class QTextDocument;
 namespace kuzbrik {
 
 class RawTextSnapshot : public QObject {
+    Q_OBJECT
 public:
     // The snapshot of `document`'s text, made a child of the document on first use.
     static RawTextSnapshot& of(QTextDocument* document);

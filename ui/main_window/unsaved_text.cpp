@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -152,18 +153,21 @@ std::optional<std::string> UnsavedText::keep(const Job& job) {
         forgetFiles();
         return std::nullopt;
     }
-    if (print == writtenPrint_ && taskWritten_ && writtenTask_ == job.task) {
-        return std::nullopt; // the files hold this text already
+    if (print == writtenPrint_ && taskWritten_ && writtenTask_ == job.task &&
+        QFileInfo(path()).size() == writtenBytes_) {
+        return std::nullopt; // the file holds this text already (and was not removed or changed since)
     }
     QDir().mkpath(stateFolder());
     if (const Status task = writeTask(job.task); !task.ok()) {
         return failure(task.error());
     }
-    const Status written = writeFileAtomic(path().toStdString(), plainUtf8(job.raw));
+    const std::string plain = plainUtf8(job.raw);
+    const Status written = writeFileAtomic(path().toStdString(), plain);
     if (!written.ok()) {
         return failure(written.error()); // the older copy, if any, stays whole
     }
     writtenPrint_ = print;
+    writtenBytes_ = static_cast<qint64>(plain.size());
     failureReported_ = false;
     return std::nullopt;
 }

@@ -83,7 +83,8 @@ private:
 
     std::string writtenTask_; // the task name the task file holds, as far as this start knows
     bool taskWritten_ = false;
-    TextPrint writtenPrint_; // the text the text file holds, as far as this start knows
+    TextPrint writtenPrint_;   // the text the text file holds, as far as this start knows
+    qint64 writtenBytes_ = -1; // and its size, to notice the file removed or changed by others
     bool failureReported_ = false;
 
     QThreadPool worker_; // last: destroyed first, so it waits while the rest is still there
