@@ -18,6 +18,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace kuzbrik::testing {
 namespace {
 
@@ -199,6 +201,55 @@ TEST_F(UnsavedTextTest, ALargeTextComesBackWhileTheWindowAnswers) {
     EXPECT_EQ(editor().toPlainText(), text);
     QTest::keyClick(&editor(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(editor().toPlainText().isEmpty());
+}
+
+// The end of a pause hands the text to the worker; it writes the plain text, and writes again only
+// a text that differs from the one the file holds (the atomic write makes a new file each time).
+TEST_F(UnsavedTextTest, TheWorkerWritesAfterAPauseOnlyATextThatChanged) {
+    const auto inode = [] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(UnsavedText::path()).constData(), &info) == 0 ? info.st_ino : 0;
+    };
+    QTest::keyClicks(&editor(), "abc");
+    QTest::keyClick(&editor(), Qt::Key_Return);
+    QTest::keyClicks(&editor(), "d");
+    unsavedText().writeInBackground();
+    unsavedText().flush(); // waits for the worker
+    EXPECT_EQ(fileText(UnsavedText::path()), QStringLiteral("abc\nd"));
+    const auto written = inode();
+    ASSERT_NE(written, 0u);
+
+    QTest::keyClicks(&editor(), "e");
+    QTest::keyClick(&editor(), Qt::Key_Backspace);
+    unsavedText().writeInBackground();
+    unsavedText().flush();
+    EXPECT_EQ(inode(), written) << "the same text is not written again";
+
+    QTest::keyClicks(&editor(), "e");
+    unsavedText().writeInBackground();
+    unsavedText().flush();
+    EXPECT_EQ(fileText(UnsavedText::path()), QStringLiteral("abc\nde"));
+
+    unsavedText().markSaved();
+    EXPECT_FALSE(QFile::exists(UnsavedText::path()));
+    QTest::keyClicks(&editor(), "f");
+    QTest::keyClick(&editor(), Qt::Key_Backspace);
+    unsavedText().writeInBackground();
+    unsavedText().flush();
+    EXPECT_FALSE(QFile::exists(UnsavedText::path())) << "the saved text is safe in its file";
+}
+
+// A write that fails on the worker is said through the window's event queue, once.
+TEST_F(UnsavedTextTest, AFailureOnTheWorkerIsSaidOnceThroughTheEventQueue) {
+    ASSERT_TRUE(QDir().mkpath(UnsavedText::path() + QStringLiteral("/inside")));
+    for (const char* typed : {"a", "b"}) {
+        QTest::keyClicks(&editor(), typed);
+        unsavedText().writeInBackground();
+        unsavedText().flush();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(dialogs::testHooks().messages.size(), 1);
+    EXPECT_TRUE(dialogs::testHooks().messages.front().contains(UnsavedText::path()));
 }
 
 TEST(KeptTextPieces, CutAfterLineBreaksAndJoinToTheWholeText) {

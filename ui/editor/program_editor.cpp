@@ -44,6 +44,8 @@ ProgramEditor::ProgramEditor(QWidget* parent)
     : QPlainTextEdit(parent), gutter_(new Gutter(this)), highlighter_(new ProgramHighlighter(document())) {
     connect(this, &QPlainTextEdit::blockCountChanged, this, &ProgramEditor::updateGutterWidth);
     connect(this, &QPlainTextEdit::updateRequest, this, &ProgramEditor::updateGutter);
+    connect(this, &QPlainTextEdit::updateRequest, this, &ProgramEditor::scheduleColouring);
+    highlighter_->showLines(0, 0); // until the editor is shown: its first lines
     connect(document(), &QTextDocument::contentsChanged, this, &ProgramEditor::forgetMarkIfEdited);
     connect(document(), &QTextDocument::contentsChanged, this, &ProgramEditor::forgetTypingMarkIfEdited);
     updateGutterWidth();
@@ -67,6 +69,23 @@ void ProgramEditor::updateGutter(const QRect& rect, int dy) {
     } else {
         gutter_->update(0, rect.y(), gutter_->width(), rect.height());
     }
+}
+
+// Colouring changes the lines' formats, which asks for another paint: it is done after the paint
+// request, once for any number of requests in one turn of the event loop.
+void ProgramEditor::scheduleColouring() {
+    if (colouringScheduled_) {
+        return;
+    }
+    colouringScheduled_ = true;
+    QMetaObject::invokeMethod(this, &ProgramEditor::colourShownLines, Qt::QueuedConnection);
+}
+
+void ProgramEditor::colourShownLines() {
+    colouringScheduled_ = false;
+    const int first = firstVisibleBlock().blockNumber();
+    const int rows = viewport()->height() / std::max(1, fontMetrics().lineSpacing()) + 1;
+    highlighter_->showLines(first, first + rows);
 }
 
 void ProgramEditor::resizeEvent(QResizeEvent* event) {

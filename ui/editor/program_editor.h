@@ -50,6 +50,8 @@ private:
     void drawTabMarks(const QTextBlock& block, const QRectF& blockRect);
     void updateGutterWidth();
     void updateGutter(const QRect& rect, int dy);
+    void scheduleColouring();
+    void colourShownLines();
     void forgetMarkIfEdited();
     void showMarkTint();
     void forgetTypingMarkIfEdited();
@@ -57,6 +59,7 @@ private:
 
     QWidget* gutter_ = nullptr;
     ProgramHighlighter* highlighter_ = nullptr;
+    bool colouringScheduled_ = false;
     QTextBlock markedBlock_;
     QString markedText_;
     QString markMessage_;

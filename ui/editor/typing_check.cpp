@@ -2,6 +2,7 @@
 
 #include "ui/editor/plain_text_lines.h"
 #include "ui/editor/program_editor.h"
+#include "ui/editor/raw_text_snapshot.h"
 
 #include <QTextDocument>
 #include <QTimer>
@@ -55,7 +56,7 @@ void TypingCheck::checkNow() {
     if (!enabled_) {
         return;
     }
-    Job job{generation_, editor_->document()->toRawText()};
+    Job job{generation_, RawTextSnapshot::of(editor_->document()).text()};
     if (busy_) {
         waiting_ = std::move(job);
     } else {

@@ -275,12 +275,21 @@ SharedLines TForm1::sharedEditorLines() const {
     return editorLines_->lines();
 }
 
+// The lines go straight into one string: no list of a million small strings on the way.
 void TForm1::setEditorLines(const std::vector<std::string>& lines) {
-    QStringList text;
+    qsizetype bytes = 0;
     for (const std::string& line : lines) {
-        text.push_back(QString::fromStdString(line));
+        bytes += static_cast<qsizetype>(line.size()) + 1;
     }
-    replaceEditorText(text.join(QLatin1Char('\n')));
+    QString text;
+    text.reserve(bytes); // UTF-8 never has fewer bytes than UTF-16 units
+    for (const std::string& line : lines) {
+        if (&line != &lines.front()) {
+            text += QLatin1Char('\n');
+        }
+        text += QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    }
+    replaceEditorText(text);
 }
 
 void TForm1::clearEditor() {
