@@ -129,6 +129,68 @@ void BM_HotLoopWithUnusedBlocks(benchmark::State& state) {
     runHeadless(state, hotLoop(state.range(0), kUnusedBlocks), state.range(0));
 }
 
+// The four kinds of loop, each pass making the moves of BM_MovesFloor: «для» (one loop trace entry a
+// pass), «повторить» (its passes counted in the loop trace, as the window may ask), «пока» (stopped
+// by the line limit, as "Стоп" would) and a «повторить» that calls a procedure holding the moves.
+const std::vector<std::string> kPassBody{"  вправо 7", "  если вправо нельзя и вверх нельзя то",
+                                         "    влево 7", "  все"};
+
+std::vector<std::string> loopOf(const std::string& header, std::vector<std::string> before = {}) {
+    std::vector<std::string> lines{"программа цикл"};
+    lines.insert(lines.end(), before.begin(), before.end());
+    lines.insert(lines.end(), {"начало", header});
+    if (before.empty()) {
+        lines.insert(lines.end(), kPassBody.begin(), kPassBody.end());
+    } else {
+        lines.emplace_back("  исполнить ходы");
+    }
+    lines.insert(lines.end(), {"кц", "конец"});
+    return lines;
+}
+
+std::vector<std::string> procedureOfMoves() {
+    std::vector<std::string> lines{"процедура ходы"};
+    lines.insert(lines.end(), kPassBody.begin(), kPassBody.end());
+    lines.emplace_back("конец процедуры");
+    return lines;
+}
+
+// A run of `lines` that must end either at its end or, with `limit`, at the line limit.
+void runLoop(benchmark::State& state, const std::vector<std::string>& lines, long long limit) {
+    for (auto _ : state) {
+        Board board = emptyTask();
+        Program program;
+        RunState run;
+        run.countRepeatPasses = true;
+        HeadlessHost host(run, limit > 0 ? limit : 100 * state.range(0));
+        Random random(1);
+        runProgram(board, program, run, host, random, lines, RunMode::Normal);
+        if (host.lineLimitReached() != (limit > 0) || board.posX != 1) {
+            state.SkipWithError("the loop did not end as it should");
+        }
+        benchmark::DoNotOptimize(host.loopTraceTotal());
+    }
+    state.counters["passes_per_s"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                        benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_LoopFor(benchmark::State& state) {
+    runLoop(state, loopOf("для i от 1 до " + std::to_string(state.range(0)) + " шаг 1 делать"), 0);
+}
+
+void BM_LoopRepeat(benchmark::State& state) {
+    runLoop(state, loopOf("повторить " + std::to_string(state.range(0)) + " раз"), 0);
+}
+
+// The loop statement is a step, then each pass four: the pass, two moves and the branching.
+void BM_LoopWhile(benchmark::State& state) {
+    runLoop(state, loopOf("пока вправо можно повторять"), 4 * state.range(0) + 1);
+}
+
+void BM_LoopCallingProcedure(benchmark::State& state) {
+    runLoop(state, loopOf("повторить " + std::to_string(state.range(0)) + " раз", procedureOfMoves()), 0);
+}
+
 // The timeline: a run recording every step against the same run without it (a million steps: each
 // pass is four, the pass, two moves and a branching), and a jump to any step of it.
 void BM_Run(benchmark::State& state) {
@@ -167,6 +229,12 @@ BENCHMARK(BM_JumpToAnyStep)->Arg(kPassesOfAMillionSteps)->Unit(benchmark::kMicro
 
 BENCHMARK(BM_MovesFloor)->Arg(3333334)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessRun)->Arg(3333334)->Unit(benchmark::kMillisecond);
+constexpr long long kLoopPasses = 300000;
+BENCHMARK(BM_MovesFloor)->Arg(kLoopPasses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoopFor)->Arg(kLoopPasses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoopRepeat)->Arg(kLoopPasses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoopWhile)->Arg(kLoopPasses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoopCallingProcedure)->Arg(kLoopPasses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HotLoop)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HotLoopWithUnusedBlocks)->Arg(300000)->Unit(benchmark::kMillisecond);
 
@@ -175,6 +243,10 @@ BENCHMARK(BM_HotLoopWithUnusedBlocks)->Arg(300000)->Unit(benchmark::kMillisecond
 int main(int argc, char** argv) {
     return kuzbrik::bench::runWithRatios(argc, argv,
                                          {{"BM_HeadlessRun/3333334", "BM_MovesFloor/3333334"},
+                                          {"BM_LoopFor/300000", "BM_MovesFloor/300000"},
+                                          {"BM_LoopRepeat/300000", "BM_MovesFloor/300000"},
+                                          {"BM_LoopWhile/300000", "BM_MovesFloor/300000"},
+                                          {"BM_LoopCallingProcedure/300000", "BM_MovesFloor/300000"},
                                           {"BM_HotLoopWithUnusedBlocks/300000", "BM_HotLoop/300000"},
                                           {"BM_RunRecorded/250000", "BM_Run/250000"}},
                                          {"BM_JumpToAnyStep/250000"});

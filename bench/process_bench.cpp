@@ -119,9 +119,38 @@ void BM_CliRun(benchmark::State& state) {
     measure(state, "kuzbrik-cli run", {cliPath, "run", "--board", kBoard, "--seed", "1", kProgram});
 }
 
+// A «для» loop of `passes` empty passes, written once to a temporary file: the peak memory of
+// kuzbrik-cli run must not grow with the number of passes.
+std::string loopProgram(long long passes) {
+    const std::string path =
+        "/tmp/kuzbrik_process_bench_loop_" + std::to_string(getpid()) + "_" + std::to_string(passes) + ".prg";
+    if (FILE* file = std::fopen(path.c_str(), "w")) {
+        std::fprintf(file, "начало\nдля i от 1 до %lld шаг 1 делать\nкц\nконец\n", passes);
+        std::fclose(file);
+    }
+    return path;
+}
+
+void measureLoop(benchmark::State& state, const std::string& label) {
+    const std::string program = loopProgram(state.range(0));
+    measure(state, label,
+            {cliPath, "run", "--board", kBoard, "--seed", "1", "--max-lines", "10000000", program});
+    std::remove(program.c_str());
+}
+
+void BM_CliRunLoopOnePass(benchmark::State& state) {
+    measureLoop(state, "run, 1 pass");
+}
+
+void BM_CliRunLoopMillionPasses(benchmark::State& state) {
+    measureLoop(state, "run, 10^6 passes");
+}
+
 BENCHMARK(BM_ReadFilesInC)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CliCheck)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CliRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CliRunLoopOnePass)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CliRunLoopMillionPasses)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void printAgainstFloor(const std::string& name, const Totals& floor) {
     const Totals& t = totals[name];
@@ -150,6 +179,14 @@ int main(int argc, char** argv) {
     std::printf("\nChildren against the C program that reads the same files (%s):\n", cliPath.c_str());
     for (const char* label : {"read_file (C)", "kuzbrik-cli check", "kuzbrik-cli run"}) {
         printAgainstFloor(label, floor);
+    }
+    const Totals& onePass = totals["run, 1 pass"];
+    const Totals& million = totals["run, 10^6 passes"];
+    if (onePass.runs > 0 && million.runs > 0) {
+        std::printf(
+            "\nPeak memory of kuzbrik-cli run, a loop of 10^6 passes against one pass: %.2f MB / %.2f MB "
+            "= %.2fx\n",
+            million.maxRssMb, onePass.maxRssMb, million.maxRssMb / onePass.maxRssMb);
     }
     benchmark::Shutdown();
     return 0;

@@ -21,6 +21,7 @@ const char* const kUsage =
     "  run --board ПОЛЕ.kzb [--seed N | --variant N] [--max-lines N] [--trace ФАЙЛ.jsonl] ПРОГРАММА\n"
     "      Исполняет программу на поле задачи без анимации и печатает итог:\n"
     "      status:, line:, executor:, trace: и восемь строк поля.\n"
+    "      trace: - последние 1000 записей «Циклы:»; перед ними \"(N earlier)\", если N записей опущено.\n"
     "      --variant N повторяет вариант задачи с номером N (его печатают verify и grade).\n"
     "      --trace пишет в ФАЙЛ.jsonl по объекту JSON на шаг: step, line, x, y, cell, facing,\n"
     "      changed (изменившиеся клетки), trace (новые записи «Циклы:»), trace_count, end.\n"

@@ -89,7 +89,12 @@ void printReport(const Board& board, const HeadlessHost& host) {
     out() << "status:" << (status.empty() ? "" : " ") << escapedControls(status) << "\n";
     out() << "line: " << host.selectedLine() + 1 << "\n";
     out() << "executor: " << board.posX << " " << board.posY << " " << board.heading << "\n";
+    // Only the last entries are kept, as the window's «Циклы:» list keeps them; the count of the
+    // earlier ones comes first.
     out() << "trace:";
+    if (host.loopTraceLeftOut() > 0) {
+        out() << " (" << host.loopTraceLeftOut() << " earlier)";
+    }
     for (const std::string& entry : host.loopTrace()) {
         out() << " " << escapedControls(entry);
     }

@@ -6,6 +6,8 @@
 #include "exec/run_timeline.h"
 
 #include <algorithm>
+#include <charconv>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -44,9 +46,14 @@ void addTraceEntry(RunContext& run, const std::string& entry) {
 }
 
 // The value of an expression of a line, or nothing after ending the run because it is too big.
+// An expression shorter than the check point interval never reaches it, so it is evaluated without
+// building the call back: most lines of a hot loop hold one or two terms.
 std::optional<int> expressionValue(RunContext& run, std::span<const ExpressionTerm> terms) {
+    static const std::function<void()> kNoCheckPoint;
     const std::optional<int> value =
-        evaluateExpression(terms, run.program, [&run] { run.host.processPendingMessages(); });
+        terms.size() < kTermsPerCheckPoint
+            ? evaluateExpression(terms, run.program, kNoCheckPoint)
+            : evaluateExpression(terms, run.program, [&run] { run.host.processPendingMessages(); });
     if (!value) {
         endRunWithMessage(run, MessageId::NumberTooBig);
     }
@@ -64,9 +71,20 @@ bool runPass(RunContext& run, int first, int last, bool isFirstPass) {
     return run.state.runActive;
 }
 
+void appendNumber(std::string& text, int number) {
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
+    text.append(digits, end.ptr);
+}
+
 // The pass counter of a «повторить» loop in the loop trace: "повторить 2 из 5".
-std::string repeatPassEntry(int pass, int count) {
-    return "повторить " + std::to_string(pass) + " из " + std::to_string(count);
+const std::string& repeatPassEntry(RunContext& run, int pass, int count) {
+    std::string& entry = run.traceEntry;
+    entry.assign("повторить ");
+    appendNumber(entry, pass);
+    entry.append(" из ");
+    appendNumber(entry, count);
+    return entry;
 }
 
 // The statements that head a block; each returns when its passes or its branch are done.
@@ -77,7 +95,7 @@ void runRepeat(RunContext& run, int line, const LineRecord& record, TBlock& bloc
     }
     for (int pass = 0; pass < *count; ++pass) {
         if (run.state.countRepeatPasses && !run.state.hintDemo) {
-            addTraceEntry(run, repeatPassEntry(pass + 1, *count));
+            addTraceEntry(run, repeatPassEntry(run, pass + 1, *count));
             run.host.selectLoopTrace(run.host.loopTraceCount() - 1);
         }
         if (!runPass(run, line, block.endLine, pass == 0)) {
@@ -97,7 +115,11 @@ void runWhile(RunContext& run, int line, const LineRecord& record, TBlock& block
 
 void appendTraceEntry(RunContext& run, const TBlock& block) {
     if (!run.state.hintDemo) {
-        addTraceEntry(run, block.loopName + "=" + std::to_string(block.loopValue));
+        std::string& entry = run.traceEntry;
+        entry.assign(block.loopName);
+        entry += '=';
+        appendNumber(entry, block.loopValue);
+        addTraceEntry(run, entry);
     }
     run.host.selectLoopTrace(run.host.loopTraceCount() - 1);
 }

@@ -2,6 +2,7 @@
 // boxes ignored, and a limit on the length of a run that acts as "Стоп".
 #pragma once
 
+#include "exec/loop_trace_tail.h"
 #include "exec/run_host.h"
 #include "exec/run_state.h"
 
@@ -20,8 +21,8 @@ public:
 
     void selectLine(int index) override { selectedLine_ = index; }
     void clearLoopTrace() override { loopTrace_.clear(); }
-    void appendLoopTrace(const std::string& entry) override { loopTrace_.push_back(entry); }
-    int loopTraceCount() const override { return static_cast<int>(loopTrace_.size()); }
+    void appendLoopTrace(const std::string& entry) override { loopTrace_.append(entry); }
+    int loopTraceCount() const override { return loopTrace_.size(); }
     void selectLoopTrace(int) override {}
     std::string statusText() const override { return statusText_; }
     void setStatus(const std::string& text, StatusColour colour) override;
@@ -34,7 +35,10 @@ public:
     bool drawsFrames() const override { return false; }
 
     int selectedLine() const { return selectedLine_; }
-    const std::vector<std::string>& loopTrace() const { return loopTrace_; }
+    // The last entries of the loop trace, oldest first, as the window's list would show them.
+    std::vector<std::string> loopTrace() const { return loopTrace_.entries(); }
+    long long loopTraceLeftOut() const { return loopTrace_.leftOut(); }
+    long long loopTraceTotal() const { return loopTrace_.total(); }
     StatusColour statusColour() const { return statusColour_; }
     bool lineLimitReached() const { return lineLimitReached_; }
 
@@ -44,7 +48,7 @@ private:
     long long steps_ = 0;
     bool lineLimitReached_ = false;
     int selectedLine_ = -1;
-    std::vector<std::string> loopTrace_;
+    LoopTraceTail loopTrace_;
     std::string statusText_;
     StatusColour statusColour_ = StatusColour::Black;
 };

@@ -8,6 +8,7 @@
 #include "lang/messages.h"
 #include "lang/program.h"
 
+#include <string>
 #include <string_view>
 
 namespace kuzbrik {
@@ -27,7 +28,8 @@ struct RunContext {
     Program& program;
     RunState& state;
     RunHost& host;
-    int depth = 0; // runRange calls now active
+    int depth = 0;          // runRange calls now active
+    std::string traceEntry; // the loop trace entry being composed, its memory reused pass after pass
 };
 
 // A failure of the run: the message in red in the status line, and the run ends.

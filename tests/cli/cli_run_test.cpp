@@ -133,6 +133,30 @@ TEST_F(CliRun, LineLimitStopsAnEndlessProgramAndExits3) {
     EXPECT_EQ(result.exitCode, 3);
 }
 
+// The trace line of a long loop holds its last 1000 entries after the count of the earlier ones; a
+// loop of exactly 1000 passes leaves none out.
+TEST_F(CliRun, LongLoopPrintsTheLastTraceEntriesAndHowManyWereLeftOut) {
+    struct TraceCase {
+        int passes;
+        std::string prefix;
+        int firstKept;
+    };
+    for (const TraceCase& c :
+         {TraceCase{1000, "trace:", 1}, TraceCase{2500, "trace: (1500 earlier)", 1501}}) {
+        const CliResult result = run(
+            {"--board", task("Дорожка"), "--seed", "1",
+             program("начало\nдля i от 1 до " + std::to_string(c.passes) + " шаг 1 делать\nкц\nконец\n")});
+        ASSERT_EQ(result.exitCode, 0) << c.passes;
+        std::string expected = c.prefix;
+        for (int i = c.firstKept; i <= c.passes; ++i) {
+            expected += " i=" + std::to_string(i);
+        }
+        const std::size_t start = result.out.find("trace:");
+        ASSERT_NE(start, std::string::npos) << c.passes;
+        EXPECT_EQ(result.out.substr(start, result.out.find('\n', start) - start), expected) << c.passes;
+    }
+}
+
 TEST_F(CliRun, EmptyProgramExits4) {
     const CliResult result = run({"--board", task("Дорожка"), program("")});
     EXPECT_EQ(result.out, "empty\n");

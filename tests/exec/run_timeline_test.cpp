@@ -39,8 +39,8 @@ void expectFrameMatches(const TimelineFrame& frame, const std::vector<std::strin
     }
     ASSERT_EQ(frame.executor, (Place{cut.board.posX, cut.board.posY})) << where;
     ASSERT_EQ(frame.heading, cut.board.heading) << where;
-    ASSERT_EQ(frame.traceCount, static_cast<long long>(cut.host.loopTrace().size())) << where;
-    const std::vector<std::string>& all = cut.host.loopTrace();
+    ASSERT_EQ(frame.traceCount, cut.host.loopTraceTotal()) << where;
+    const std::vector<std::string> all = cut.host.loopTrace();
     const std::vector<std::string> last(
         all.end() - static_cast<std::ptrdiff_t>(std::min(all.size(), trace.size())), all.end());
     ASSERT_EQ(trace, last) << where;

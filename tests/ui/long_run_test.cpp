@@ -2,6 +2,7 @@
 // handling its events meanwhile, and the program view and loop trace showing where a run ended.
 #include "ui_fixture.h"
 
+#include "exec/loop_trace_tail.h"
 #include "lang/highlight.h"
 #include "ui/editor/program_view_delegate.h"
 
@@ -81,16 +82,17 @@ TEST_F(LongRun, StopDuringALongRunEndsItWhereItIs) {
     EXPECT_EQ(controls().Label1->text(), QString());
 }
 
-// The view and the trace are brought up to date now and then during a run, and wholly at its end.
-TEST_F(LongRun, AtTheEndTheViewShowsTheLastLineAndTheTraceEveryPass) {
+// The view and the trace are brought up to date now and then during a run, and wholly at its end;
+// the trace keeps the last passes.
+TEST_F(LongRun, AtTheEndTheViewShowsTheLastLineAndTheTraceOfTheLastPasses) {
     const int passes = 5000;
     setProgram("начало\n  для i от 1 до " + std::to_string(passes) + " шаг 1 делать\n  кц\nконец");
     press(controls().SpeedButton1);
     QListWidget* trace = controls().ListBox2;
-    ASSERT_EQ(trace->count(), passes);
-    EXPECT_EQ(trace->item(0)->text(), QStringLiteral("i=1"));
-    EXPECT_EQ(trace->item(passes - 1)->text(), QStringLiteral("i=5000"));
-    EXPECT_EQ(trace->currentRow(), passes - 1);
+    ASSERT_EQ(trace->count(), kLoopTraceKept);
+    EXPECT_EQ(trace->item(0)->text(), QString("i=%1").arg(passes - kLoopTraceKept + 1));
+    EXPECT_EQ(trace->item(kLoopTraceKept - 1)->text(), QStringLiteral("i=5000"));
+    EXPECT_EQ(trace->currentRow(), kLoopTraceKept - 1);
     EXPECT_EQ(controls().ListBox1->currentRow(), 3);
 
     // Reset and run again: the trace starts afresh.

@@ -58,20 +58,33 @@ void QtRunHost::selectLine(int index) {
 
 void QtRunHost::clearLoopTrace() {
     newEntries_.clear();
+    rowsToDrop_ = 0;
+    entriesLeftOut_ = 0;
     traceSelection_ = -1;
     view_.loopTrace->clear();
 }
 
+// Past kLoopTraceKept entries the oldest leaves: a row of the list if one is left, else the oldest
+// waiting entry, so neither grows with the length of the run.
 void QtRunHost::appendLoopTrace(const std::string& entry) {
     newEntries_.push_back(QString::fromStdString(entry));
+    if (loopTraceCount() <= kLoopTraceKept) {
+        return;
+    }
+    if (rowsToDrop_ < view_.loopTrace->count()) {
+        ++rowsToDrop_;
+    } else {
+        newEntries_.removeFirst();
+    }
+    ++entriesLeftOut_;
 }
 
 int QtRunHost::loopTraceCount() const {
-    return view_.loopTrace->count() + static_cast<int>(newEntries_.size());
+    return view_.loopTrace->count() - rowsToDrop_ + static_cast<int>(newEntries_.size());
 }
 
 void QtRunHost::selectLoopTrace(int index) {
-    traceSelection_ = index;
+    traceSelection_ = index < 0 ? -1 : entriesLeftOut_ + index;
 }
 
 std::string QtRunHost::statusText() const {
@@ -155,13 +168,22 @@ void QtRunHost::showLoopTrace(bool wholeTrace) {
                 rows->widenTo(metrics.horizontalAdvance(entry) + 2 * metrics.averageCharWidth());
             }
         }
+        if (rowsToDrop_ > 0) {
+            trace->model()->removeRows(0, rowsToDrop_);
+            rowsToDrop_ = 0;
+        }
         trace->addItems(newEntries_);
         newEntries_.clear();
         trace->doItemsLayout();
         traceShowCost_ = cost.nsecsElapsed();
         sinceTraceShown_.restart();
     }
-    const int shown = std::min(traceSelection_, trace->count() - 1);
+    // The list's first row is the entry after those left out and not waiting to be dropped.
+    const long long firstRow = entriesLeftOut_ - rowsToDrop_;
+    const int shown =
+        traceSelection_ < firstRow
+            ? -1
+            : static_cast<int>(std::min<long long>(traceSelection_ - firstRow, trace->count() - 1));
     if (shown != trace->currentRow() || (shown >= 0 && !trace->item(shown)->isSelected())) {
         trace->setCurrentRow(shown);
         if (shown >= 0) {

@@ -2,6 +2,7 @@
 // the window system's event processing.
 #pragma once
 
+#include "exec/loop_trace_tail.h"
 #include "exec/run_host.h"
 
 #include <QColor>
@@ -69,8 +70,12 @@ private:
     QElapsedTimer sinceEvents_; // since the window last handled its events
     bool mustShow_ = true;      // something that must be seen before the run goes on (a frame, a status)
     int line_ = -1;             // the executor's line, shown at the next handling of events
-    QStringList newEntries_;    // loop trace entries not yet in the list
-    int traceSelection_ = -1;
+    // The list keeps the last kLoopTraceKept entries: the oldest leave the list (at the next batch)
+    // or the waiting entries as new ones come.
+    QStringList newEntries_;        // loop trace entries not yet in the list
+    int rowsToDrop_ = 0;            // the list's first rows that have left the trace
+    long long entriesLeftOut_ = 0;  // entries of this run that have left the trace, oldest first
+    long long traceSelection_ = -1; // the selected entry counted from the run's first, or -1
     QElapsedTimer sinceTraceShown_;
     qint64 traceShowCost_ = 0; // nanoseconds the last batch of entries took to add and lay out
     int widestEntry_ = 0;      // characters of the longest entry measured
