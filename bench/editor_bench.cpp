@@ -2,6 +2,7 @@
 // against the same edit in a plain text editor, and as a percentage of a 60 Hz frame. Timed, like the
 // other Qt benchmarks, by the CPU time of the whole process, so that work Qt hands to helper threads
 // is counted too.
+#include "qt_bench_main.h"
 #include "ratios.h"
 #include "ui/editor/program_editor.h"
 #include "ui/editor/program_highlighter.h"
@@ -70,17 +71,10 @@ BENCHMARK(BM_KeystrokeOpeningAComment)->MeasureProcessCPUTime()->Unit(benchmark:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kuzbrik::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios({{"BM_KeystrokeHighlighted", "BM_KeystrokePlainEditor"},
-                          {"BM_KeystrokeOpeningAComment", "BM_KeystrokePlainEditor"}});
-    reporter.printFrameShares({"BM_KeystrokeHighlighted", "BM_KeystrokeOpeningAComment"}, "one keystroke",
-                              kKeystrokesPerIteration);
-    benchmark::Shutdown();
-    return 0;
+    return kuzbrik::bench::runWithApplication(argc, argv, [](kuzbrik::bench::RatioReporter& reporter) {
+        reporter.printRatios({{"BM_KeystrokeHighlighted", "BM_KeystrokePlainEditor"},
+                              {"BM_KeystrokeOpeningAComment", "BM_KeystrokePlainEditor"}});
+        reporter.printFrameShares({"BM_KeystrokeHighlighted", "BM_KeystrokeOpeningAComment"}, "one keystroke",
+                                  kKeystrokesPerIteration);
+    });
 }

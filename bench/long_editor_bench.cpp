@@ -2,6 +2,7 @@
 // with its highlighter) against a plain QPlainTextEdit loading the same text, in CPU time and in the
 // memory the loaded editor holds; and what the window's thread spends when a pause in typing ends
 // (the unsaved-text keeper and the typing check take their snapshot), as a part of a 60 Hz frame.
+#include "qt_bench_main.h"
 #include "ratios.h"
 #include "ui/editor/program_editor.h"
 #include "ui/editor/typing_check.h"
@@ -135,19 +136,12 @@ BENCHMARK(BM_PauseEndsInLongProgram)->Unit(benchmark::kMillisecond)->Iterations(
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kuzbrik::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios({{"BM_OpenProgramEditor", "BM_OpenPlainEditor"}});
-    if (heldMiB().count("plain") != 0 && heldMiB().count("program") != 0) {
-        std::printf("\nMemory the loaded editor holds: %.1f MiB against %.1f MiB, ratio %.2fx\n",
-                    heldMiB()["program"], heldMiB()["plain"], heldMiB()["program"] / heldMiB()["plain"]);
-    }
-    reporter.printFrameShares({"BM_PauseEndsInLongProgram"}, "the end of a typing pause");
-    benchmark::Shutdown();
-    return 0;
+    return kuzbrik::bench::runWithApplication(argc, argv, [](kuzbrik::bench::RatioReporter& reporter) {
+        reporter.printRatios({{"BM_OpenProgramEditor", "BM_OpenPlainEditor"}});
+        if (heldMiB().count("plain") != 0 && heldMiB().count("program") != 0) {
+            std::printf("\nMemory the loaded editor holds: %.1f MiB against %.1f MiB, ratio %.2fx\n",
+                        heldMiB()["program"], heldMiB()["plain"], heldMiB()["program"] / heldMiB()["plain"]);
+        }
+        reporter.printFrameShares({"BM_PauseEndsInLongProgram"}, "the end of a typing pause");
+    });
 }

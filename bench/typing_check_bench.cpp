@@ -2,6 +2,7 @@
 // copy of the text, the start of the job and the showing of its result; the worker pays for the lines
 // and the translation. The window's share is printed as a part of a 60 Hz frame, and a keystroke with
 // the checks on against one with them off (a restart of the pause timer is all a key adds).
+#include "qt_bench_main.h"
 #include "ratios.h"
 #include "ui/editor/plain_text_lines.h"
 #include "ui/editor/program_editor.h"
@@ -115,19 +116,12 @@ BENCHMARK(BM_KeystrokeChecksOn)->MeasureProcessCPUTime()->Unit(benchmark::kMicro
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kuzbrik::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios({{"BM_WindowThreadPerPause", "BM_WorkerTranslation"},
-                          {"BM_KeystrokeChecksOn", "BM_KeystrokeChecksOff"}});
-    reporter.printFrameShares({"BM_WindowThreadPerPause"},
-                              "the window's thread a pause (at most 20 % allowed)");
-    reporter.printFrameShares({"BM_KeystrokeChecksOff", "BM_KeystrokeChecksOn"}, "one keystroke",
-                              kKeystrokesPerIteration);
-    benchmark::Shutdown();
-    return 0;
+    return kuzbrik::bench::runWithApplication(argc, argv, [](kuzbrik::bench::RatioReporter& reporter) {
+        reporter.printRatios({{"BM_WindowThreadPerPause", "BM_WorkerTranslation"},
+                              {"BM_KeystrokeChecksOn", "BM_KeystrokeChecksOff"}});
+        reporter.printFrameShares({"BM_WindowThreadPerPause"},
+                                  "the window's thread a pause (at most 20 % allowed)");
+        reporter.printFrameShares({"BM_KeystrokeChecksOff", "BM_KeystrokeChecksOn"}, "one keystroke",
+                                  kKeystrokesPerIteration);
+    });
 }
