@@ -17,22 +17,7 @@ namespace {
 constexpr int kLines = 10000;
 
 QString program() {
-    static const char* const kBody[] = {
-        "  вправо 3 {шаг вперёд}",
-        "  если кубик не красный то",
-        "    вверх n+1",
-        "  иначе",
-        "    исполнить Змейка",
-        "  все",
-        "  пока вниз можно повторять",
-        "    вниз 1",
-        "  кц",
-    };
-    QString text = QStringLiteral("процедура Змейка\n  вверх 1\nконец процедуры\nначало\n");
-    for (int i = 0; i < kLines - 5; ++i) {
-        text += QString::fromUtf8(kBody[i % 9]) + QLatin1Char('\n');
-    }
-    return text + QStringLiteral("конец");
+    return kuzbrik::bench::longProgram(kLines);
 }
 
 // Types a character into the middle line and takes it back: two keystrokes an iteration.

@@ -1,5 +1,6 @@
 // The editor's help for a pupil: highlighting, line numbers, the marked faulty line, and the unsaved
 // text that survives a crash or a closed window.
+#include "block_colours.h"
 #include "main_window_probe.h"
 #include "temp_folder.h"
 #include "ui_fixture.h"
@@ -53,15 +54,7 @@ protected:
     }
     // The colours the highlighter gave the line, as "start+length:colour" texts.
     static QStringList coloursOfLine(int line) {
-        QStringList found;
-        const QTextBlock block = controls().Memo1->document()->findBlockByNumber(line);
-        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
-            found << QStringLiteral("%1+%2:%3")
-                         .arg(range.start)
-                         .arg(range.length)
-                         .arg(range.format.foreground().color().name());
-        }
-        return found;
+        return coloursOf(controls().Memo1->document()->findBlockByNumber(line));
     }
 };
 

@@ -143,7 +143,7 @@ TEST_F(GoalOnBoard, TheStartConditionIsJudgedOnTheCellTheRunBeganOn) {
     EXPECT_GT(pixelsOf(cellOf(field(), {session().board.posX, 5}), kGoalHeldColour), 0) << "never moved";
 }
 
-class GoalInTaskEditor : public TaskEditorTest {
+class GoalInTaskEditor : public OpenTaskEditor {
 protected:
     static QImage field() { return control<FieldCanvas>(editor(), "fieldCanvas")->image().copy(); }
 };

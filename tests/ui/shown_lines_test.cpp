@@ -1,6 +1,8 @@
 // A long program is coloured only where it is shown: far lines are left plain until they come into
 // view, and then get exactly the colours a highlighter of the whole text gives them, a comment opened
 // far above included. The raw-text snapshot the pause workers share follows every change.
+#include "block_colours.h"
+
 #include "ui/editor/program_editor.h"
 #include "ui/editor/program_highlighter.h"
 #include "ui/editor/raw_text_snapshot.h"
@@ -24,17 +26,6 @@ QString longProgram() {
         text += i == 2010 ? QStringLiteral("конец }  вверх 1\n") : QStringLiteral("  вверх %1\n").arg(i);
     }
     return text;
-}
-
-QStringList coloursOf(const QTextBlock& block) {
-    QStringList found;
-    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
-        found << QStringLiteral("%1+%2:%3")
-                     .arg(range.start)
-                     .arg(range.length)
-                     .arg(range.format.foreground().color().name());
-    }
-    return found;
 }
 
 void showLine(ProgramEditor& editor, int line) {

@@ -9,7 +9,7 @@
 
 namespace kuzbrik::testing {
 
-class TaskEditorTest : public UiTest {
+class OpenTaskEditor : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();

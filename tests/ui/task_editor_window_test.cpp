@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TaskEditorWindow : public TaskEditorTest {
+class TaskEditorWindow : public OpenTaskEditor {
 protected:
     // The part of the field picture that shows one cell (board coordinates, y from the top).
     static QImage cellPicture(int x, int y) {
