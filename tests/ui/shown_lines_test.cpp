@@ -85,13 +85,13 @@ TEST(RawTextSnapshot, FollowsEditsAndUndo) {
     document.setPlainText(QStringLiteral("a\nb"));
     RawTextSnapshot& snapshot = RawTextSnapshot::of(&document);
     EXPECT_EQ(&RawTextSnapshot::of(&document), &snapshot) << "one per document";
-    EXPECT_EQ(snapshot.text(), document.toRawText());
+    EXPECT_EQ(snapshot.text().joined(), document.toRawText());
     QTextCursor(&document).insertText(QStringLiteral("x"));
-    EXPECT_EQ(snapshot.text(), document.toRawText()) << "changed within one turn of the event loop";
+    EXPECT_EQ(snapshot.text().joined(), document.toRawText()) << "changed within one turn of the event loop";
     document.undo();
-    EXPECT_EQ(snapshot.text(), document.toRawText());
+    EXPECT_EQ(snapshot.text().joined(), document.toRawText());
     QApplication::processEvents();
-    EXPECT_EQ(snapshot.text(), QStringLiteral("a") + QChar(0x2029) + QStringLiteral("b"));
+    EXPECT_EQ(snapshot.text().joined(), QStringLiteral("a") + QChar(0x2029) + QStringLiteral("b"));
 }
 
 } // namespace

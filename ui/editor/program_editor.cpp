@@ -3,6 +3,7 @@
 #include "ui/common/controls.h"
 #include "ui/editor/program_colours.h"
 #include "ui/editor/program_highlighter.h"
+#include "ui/editor/raw_text_snapshot.h"
 #include "ui/editor/tab_marks.h"
 
 #include <QHelpEvent>
@@ -49,6 +50,7 @@ ProgramEditor::ProgramEditor(QWidget* parent)
     connect(document(), &QTextDocument::contentsChanged, this, &ProgramEditor::forgetMarkIfEdited);
     connect(document(), &QTextDocument::contentsChanged, this, &ProgramEditor::forgetTypingMarkIfEdited);
     updateGutterWidth();
+    RawTextSnapshot::of(document()); // follows the text from the start, so a pause never reads it whole
 }
 
 int ProgramEditor::gutterWidth() const {

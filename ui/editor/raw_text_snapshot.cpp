@@ -1,8 +1,55 @@
 #include "ui/editor/raw_text_snapshot.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
 
+#include <numeric>
+
 namespace kuzbrik {
+namespace {
+
+constexpr QChar kBlockSeparator(0x2029);
+// Lines per piece: a keystroke reads one piece again; a snapshot copies one handle per piece.
+constexpr int kPieceLines = 256;
+// A change that leaves more lines than this to read is a load or a paste, already a long edit of the
+// window's thread: its lines are read at once, so the next pause in typing finds little to read.
+constexpr int kReadAtOnceLines = 16 * kPieceLines;
+
+} // namespace
+
+RawText::RawText(std::shared_ptr<const std::vector<QString>> pieces) : pieces_(std::move(pieces)) {}
+
+RawText::RawText(const QString& text) : pieces_(std::make_shared<const std::vector<QString>>(1, text)) {}
+
+const std::vector<QString>& RawText::pieces() const {
+    static const std::vector<QString> none;
+    return pieces_ != nullptr ? *pieces_ : none;
+}
+
+qsizetype RawText::size() const {
+    const std::vector<QString>& all = pieces();
+    if (all.empty()) {
+        return 0;
+    }
+    return std::accumulate(all.begin(), all.end(), qsizetype(all.size() - 1),
+                           [](qsizetype sum, const QString& piece) { return sum + piece.size(); });
+}
+
+QString RawText::joined() const {
+    const std::vector<QString>& all = pieces();
+    if (all.size() == 1) {
+        return all.front();
+    }
+    QString text;
+    text.reserve(size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i != 0) {
+            text += kBlockSeparator;
+        }
+        text += all[i];
+    }
+    return text;
+}
 
 RawTextSnapshot& RawTextSnapshot::of(QTextDocument* document) {
     auto* snapshot = document->findChild<RawTextSnapshot*>(QString(), Qt::FindDirectChildrenOnly);
@@ -10,25 +57,110 @@ RawTextSnapshot& RawTextSnapshot::of(QTextDocument* document) {
 }
 
 RawTextSnapshot::RawTextSnapshot(QTextDocument* document) : QObject(document), document_(document) {
-    // Undone and redone edits change the contents too, and so the revision alone is not trusted.
-    connect(document, &QTextDocument::contentsChange, this, [this] { valid_ = false; });
+    readAgainFromStart();
+    readStalePieces();
+    // A document tells its changes of contents only once it has a layout (an editor's always has one).
+    document->documentLayout();
+    // Undone and redone edits, and the highlighter's colouring, are changes of contents too.
+    connect(document, &QTextDocument::contentsChange, this,
+            [this](int position, int, int charsAdded) { contentsChanged(position, charsAdded); });
 }
 
-QString RawTextSnapshot::text() {
-    if (!valid_ || revision_ != document_->revision()) {
-        text_ = document_->toRawText();
-        revision_ = document_->revision();
-        valid_ = true;
-        // Kept only until the event loop turns: a long text is not held twice while the pupil is idle.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                text_.clear();
-                valid_ = false;
-            },
-            Qt::QueuedConnection);
+void RawTextSnapshot::readAgainFromStart() {
+    lineCount_ = document_->blockCount();
+    pieces_.assign(1, Piece{lineCount_, true, {}});
+    anyStale_ = true;
+    text_ = RawText();
+}
+
+// The lines from the one holding `position` to the one holding the end of the added text are new;
+// the rest kept their text and moved by the change in the number of lines. The pieces that held the
+// changed lines become one piece to be read again.
+void RawTextSnapshot::contentsChanged(int position, int charsAdded) {
+    const int newCount = document_->blockCount();
+    const int growth = newCount - lineCount_;
+    const QTextBlock first = document_->findBlock(position);
+    const QTextBlock last = document_->findBlock(position + charsAdded);
+    const int firstLine = first.isValid() ? first.blockNumber() : 0;
+    const int lastLine = last.isValid() ? last.blockNumber() : newCount - 1;
+    const int oldLastLine = lastLine - growth;
+    if (firstLine > oldLastLine || oldLastLine >= lineCount_) {
+        readAgainFromStart(); // not a change these rules describe: trust nothing kept
+        return;
+    }
+    std::size_t from = 0;
+    int start = 0;
+    while (start + pieces_[from].lines <= firstLine) {
+        start += pieces_[from++].lines;
+    }
+    std::size_t to = from;
+    int end = start + pieces_[to].lines;
+    while (end <= oldLastLine) {
+        end += pieces_[++to].lines;
+    }
+    pieces_[from] = Piece{end - start + growth, true, {}};
+    pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+                  pieces_.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+    lineCount_ = newCount;
+    anyStale_ = true;
+    text_ = RawText();
+    if (pieces_[from].lines > kReadAtOnceLines) {
+        readPiece(from, start);
+    }
+}
+
+RawText RawTextSnapshot::text() {
+    if (anyStale_) {
+        readStalePieces();
+    }
+    if (text_.pieces().empty()) {
+        auto all = std::make_shared<std::vector<QString>>();
+        all->reserve(pieces_.size());
+        for (const Piece& piece : pieces_) {
+            all->push_back(piece.text);
+        }
+        text_ = RawText(std::move(all));
     }
     return text_;
+}
+
+void RawTextSnapshot::readStalePieces() {
+    int start = 0;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        if (pieces_[i].stale) {
+            // A small piece takes in a small neighbour, so that edits do not leave a crumb of pieces.
+            while (i + 1 < pieces_.size() && pieces_[i].lines + pieces_[i + 1].lines <= kPieceLines) {
+                pieces_[i].lines += pieces_[i + 1].lines;
+                pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            }
+            readPiece(i, start);
+        }
+        start += pieces_[i].lines;
+    }
+    anyStale_ = false;
+}
+
+// Reads the lines of piece `index`, which starts at line `firstLine`, from the document, in pieces of
+// at most kPieceLines lines.
+void RawTextSnapshot::readPiece(std::size_t index, int firstLine) {
+    const int lines = pieces_[index].lines;
+    std::vector<Piece> read;
+    read.reserve(static_cast<std::size_t>((lines + kPieceLines - 1) / kPieceLines));
+    QTextBlock block = document_->findBlockByNumber(firstLine);
+    for (int done = 0; done < lines;) {
+        const int count = std::min(kPieceLines, lines - done);
+        Piece& piece = read.emplace_back(Piece{count, false, {}});
+        for (int i = 0; i < count; ++i, block = block.next()) {
+            if (i != 0) {
+                piece.text += kBlockSeparator;
+            }
+            piece.text += block.text();
+        }
+        piece.text.squeeze();
+        done += count;
+    }
+    pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(index));
+    pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(index), read.begin(), read.end());
 }
 
 } // namespace kuzbrik

@@ -17,6 +17,7 @@ TypingCheck::TypingCheck(ProgramEditor* editor) : QObject(editor), editor_(edito
     worker_.setMaxThreadCount(1);
     connect(pause_, &QTimer::timeout, this, &TypingCheck::checkNow);
     connect(editor->document(), &QTextDocument::contentsChange, this, &TypingCheck::textChanged);
+    RawTextSnapshot::of(editor->document()); // follows the text from now on
 }
 
 TypingCheck::~TypingCheck() {
@@ -69,7 +70,7 @@ void TypingCheck::checkNow() {
 void TypingCheck::start(Job job) {
     busy_ = true;
     worker_.start([this, job = std::move(job)] {
-        const std::optional<TypingDiagnosis> diagnosis = diagnoseProgram(rawTextLines(job.text));
+        const std::optional<TypingDiagnosis> diagnosis = diagnoseProgram(rawTextLines(job.text.joined()));
         QMetaObject::invokeMethod(
             this, [this, generation = job.generation, diagnosis] { finished(generation, diagnosis); },
             Qt::QueuedConnection);

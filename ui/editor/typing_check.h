@@ -1,8 +1,9 @@
 // Checks the editor's program while the pupil types: a moment after the typing stops, the text is
 // translated on a worker thread and the first faulty line gets the editor's typing mark. The window's
-// thread only copies the text, starts the job and shows its result; it never translates.
+// thread only takes a snapshot of the text, starts the job and shows its result; it never translates.
 #pragma once
 
+#include "ui/editor/raw_text_snapshot.h"
 #include "ui/editor/typing_diagnosis.h"
 
 #include <QObject>
@@ -45,7 +46,7 @@ signals:
 private:
     struct Job {
         std::uint64_t generation = 0;
-        QString text; // the document's raw text, copied on the window's thread
+        RawText text; // the document's raw text, a snapshot shared with the window's thread
     };
 
     void textChanged();

@@ -22,8 +22,9 @@ QString stateFolder() {
 }
 
 // The raw text in its plain form, as QTextDocument::toPlainText gives it, in UTF-8.
-std::string plainUtf8(QString raw) {
-    for (QChar& unit : raw) { // detaches the snapshot: the copy is the worker's own
+std::string plainUtf8(const RawText& text) {
+    QString raw = text.joined();
+    for (QChar& unit : raw) { // detaches a one-piece snapshot: the copy is the worker's own
         const char16_t code = unit.unicode();
         if (code == 0x2029 || code == 0x2028 || code == 0xFDD0 || code == 0xFDD1) {
             unit = QLatin1Char('\n');
@@ -43,6 +44,7 @@ UnsavedText::UnsavedText(QPlainTextEdit* editor, QObject* parent)
     worker_.setMaxThreadCount(1);
     connect(timer_, &QTimer::timeout, this, &UnsavedText::writeInBackground);
     connect(editor_->document(), &QTextDocument::contentsChanged, this, &UnsavedText::changed);
+    RawTextSnapshot::of(editor_->document()); // follows the text from now on
 }
 
 UnsavedText::~UnsavedText() {

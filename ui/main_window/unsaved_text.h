@@ -55,7 +55,7 @@ signals:
 
 private:
     struct Job {
-        QString raw; // the document's raw text, an immutable snapshot
+        RawText raw; // the document's raw text, an immutable snapshot
         std::string task;
         TextPrint saved; // the text as last saved to or opened from a program file
     };
