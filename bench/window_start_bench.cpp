@@ -1,5 +1,6 @@
 // The window's start and memory as whole processes: window_start_child started once as the
-// environment (up to its main window painted) and once as a bare Qt window showing one picture. Each
+// environment (up to its main window painted) and once as a bare Qt window showing one picture (and,
+// to show what fonts alone cost, once as that window with one line of text). Each
 // child is started through child_usage, which reports its CPU time (user + system) and peak resident
 // memory as the kernel counted them; the ratios of both to the bare window are printed at the end.
 #include <benchmark/benchmark.h>
