@@ -1,5 +1,6 @@
 // The window's start and memory as whole processes: window_start_child started once as the
-// environment (up to its main window painted) and once as a bare Qt window showing one picture. Each
+// environment (up to its main window painted) and once as a bare Qt window showing one picture (and,
+// to show what fonts alone cost, once as that window with one line of text). Each
 // child is started through child_usage, which reports its CPU time (user + system) and peak resident
 // memory as the kernel counted them; the ratios of both to the bare window are printed at the end.
 #include <benchmark/benchmark.h>
@@ -76,11 +77,17 @@ void BM_BareWindowStart(benchmark::State& state) {
     measure(state, "bare");
 }
 
+// Not a baseline: it shows how much of the difference any window with text pays for its fonts.
+void BM_BareWindowWithTextStart(benchmark::State& state) {
+    measure(state, "bare-text");
+}
+
 void BM_EnvironmentStart(benchmark::State& state) {
     measure(state, "environment");
 }
 
 BENCHMARK(BM_BareWindowStart)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWindowWithTextStart)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnvironmentStart)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -98,6 +105,13 @@ int main(int argc, char** argv) {
                     "  peak resident memory           %7.1f MB against %7.1f MB = %5.2fx\n",
                     1000 * environmentCpu, 1000 * bareCpu, environmentCpu / bareCpu, environment.maxRssMb,
                     bare.maxRssMb, environment.maxRssMb / bare.maxRssMb);
+        const Totals& text = totals["bare-text"];
+        if (text.runs > 0) {
+            const double textCpu = text.cpu / static_cast<double>(text.runs);
+            std::printf("The bare window with one line of text (its fonts), against the same bare window:\n"
+                        "  CPU %7.1f ms = %5.2fx, peak resident memory %7.1f MB = %5.2fx\n",
+                        1000 * textCpu, textCpu / bareCpu, text.maxRssMb, text.maxRssMb / bare.maxRssMb);
+        }
     }
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,8 @@
 // One start measured from outside by window_start_bench: "bare" shows a main window holding one
-// field-sized picture; "environment" starts the environment as the program does (translations, fonts,
-// the main window) up to the main window painted. Either then quits at once.
+// field-sized picture; "bare-text" the same with one line of text under it, which is what any window
+// with text pays for its fonts (fontconfig's start, a font file, the shaper); "environment" starts the
+// environment as the program does (translations, fonts, the main window) up to the main window painted.
+// Either then quits at once.
 #include "field_render/canvas.h"
 #include "ui/board/picture_box.h"
 #include "ui/common/dialogs.h"
@@ -10,18 +12,22 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QStatusBar>
 
 #include <string>
 
 namespace {
 
-int showBareWindow() {
+int showBareWindow(bool withText) {
     QImage picture(280, 280, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QMainWindow window;
     auto* box = new kuzbrik::PictureBox(&window);
     box->setImage(picture);
     window.setCentralWidget(box);
+    if (withText) {
+        window.statusBar()->showMessage(QStringLiteral("Задача не загружена"));
+    }
     window.show();
     QApplication::processEvents();
     window.repaint();
@@ -49,8 +55,8 @@ int main(int argc, char** argv) {
     }
     const std::string mode = argc > 1 ? argv[1] : "";
     QApplication app(argc, argv);
-    if (mode == "bare") {
-        return showBareWindow();
+    if (mode == "bare" || mode == "bare-text") {
+        return showBareWindow(mode == "bare-text");
     }
     if (mode == "environment") {
         return startEnvironment(app);

@@ -59,7 +59,8 @@ const QImage& scaledPart(const QImage& picture, const QRect& part, const QSize& 
     };
     thread_local Scaled last;
     if (last.image.isNull() || last.key != picture.cacheKey() || last.part != part || last.size != size) {
-        last.image = picture.copy(part)
+        // The whole picture is scaled as it is, without a copy of it first.
+        last.image = (part == picture.rect() ? picture : picture.copy(part))
                          .convertToFormat(QImage::Format_RGB32)
                          .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                          .convertToFormat(QImage::Format_RGB32);

@@ -46,9 +46,19 @@ protected:
         ADD_FAILURE() << "no keyword item " << caption.toStdString();
         return nullptr;
     }
+    // The words of a palette box are made when the box is first shown; showing each box once and
+    // hiding it again leaves its words in place, as a pupil would find them.
     static QLabel* paletteWord(const QString& word) {
-        for (QGroupBox* box : {controls().GroupBox1, controls().GroupBox2, controls().GroupBox3,
-                               controls().GroupBox4, controls().GroupBox5}) {
+        const QGroupBox* boxes[] = {controls().GroupBox1, controls().GroupBox2, controls().GroupBox3,
+                                    controls().GroupBox4, controls().GroupBox5};
+        for (int b = 0; b < 5; ++b) {
+            if (!boxes[b]->isVisible() && boxes[b]->findChildren<QLabel*>().isEmpty()) {
+                const QString fix = QStringLiteral("N%1").arg(63 + 2 * b);
+                item(fix.toLatin1().constData())->trigger();
+                item(fix.toLatin1().constData())->trigger();
+            }
+        }
+        for (const QGroupBox* box : boxes) {
             for (QLabel* label : box->findChildren<QLabel*>()) {
                 if (label->text() == word) {
                     return label;
@@ -230,6 +240,30 @@ TEST_F(EditorAids, FixShowsAndHidesThePaletteBoxes) {
         }
         item(name)->trigger();
         EXPECT_FALSE(box->isVisible()) << name;
+    }
+}
+
+// The words are numbered Label6 onward in palette order, past Label41 (the footer), whichever box is
+// shown first.
+TEST_F(EditorAids, PaletteWordsAreNumberedInPaletteOrderWhicheverBoxOpensFirst) {
+    for (const char* fix : {"N71", "N67", "N63", "N69", "N65"}) {
+        item(fix)->trigger();
+    }
+    const QGroupBox* boxes[] = {controls().GroupBox1, controls().GroupBox2, controls().GroupBox3,
+                                controls().GroupBox4, controls().GroupBox5};
+    int number = 6;
+    for (std::size_t b = 0; b < 5; ++b) {
+        const QList<QLabel*> labels = boxes[b]->findChildren<QLabel*>();
+        ASSERT_EQ(static_cast<std::size_t>(labels.size()), paletteBoxes()[b].words.size()) << b;
+        for (const QLabel* label : labels) {
+            EXPECT_EQ(label->objectName(), QStringLiteral("Label%1").arg(number))
+                << label->text().toStdString();
+            number = number == 40 ? 42 : number + 1;
+        }
+    }
+    EXPECT_EQ(form1().findChildren<QLabel*>(QStringLiteral("Label41")).size(), 1); // the footer alone
+    for (const char* fix : {"N63", "N65", "N67", "N69", "N71"}) {
+        item(fix)->trigger();
     }
 }
 

@@ -37,7 +37,6 @@ TimelineBar::TimelineBar(QWidget* parent) : QWidget(parent) {
     forwardButton_ =
         makeStepButton(this, "timelineForward", QStringLiteral("▶"), QStringLiteral("Шаг вперёд"));
     endButton_ = makeStepButton(this, "timelineEnd", QString(), QStringLiteral("К концу выполнения"));
-    endButton_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward)); // every font has no glyph for it
     endButton_->setAutoRepeat(false);
     stepLabel_ = new QLabel(this);
     stepLabel_->setObjectName(QStringLiteral("timelineStep"));
@@ -57,6 +56,16 @@ TimelineBar::TimelineBar(QWidget* parent) : QWidget(parent) {
         showPosition();
         emit positionChosen(first_ + value);
     });
+}
+
+// The end button's picture is read when the bar is first shown: reading it loads the picture readers,
+// which the start of the window, where the bar is hidden, does not need.
+void TimelineBar::showEvent(QShowEvent* event) {
+    if (endButton_->icon().isNull()) {
+        endButton_->setIcon(
+            style()->standardIcon(QStyle::SP_MediaSkipForward)); // every font has no glyph for it
+    }
+    QWidget::showEvent(event);
 }
 
 void TimelineBar::setRange(long long first, long long last, long long position, bool running) {

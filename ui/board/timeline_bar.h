@@ -30,6 +30,9 @@ signals:
     // The pupil chose another position: with the slider, a button or a key.
     void positionChosen(long long position);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showPosition();
     void choose(long long position);

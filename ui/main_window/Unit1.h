@@ -149,6 +149,8 @@ private:
     void N50Click(QObject* sender); // any item of the hidden templates menu
     bool editorVisible() const;
     void createEditorAids(); // keyword menus, templates, palette, indentation
+    void fillPaletteBox(std::size_t b, QGroupBox* box);
+    void followFixMark(const char* item, std::size_t b, QGroupBox* box);
     void connectFileCommands();
     void N3Click(); // "Новый"
     void N1Click(); // "Открыть..."

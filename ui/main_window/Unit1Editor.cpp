@@ -122,10 +122,6 @@ void TForm1::createEditorAids() {
         fix->setCheckable(true);
         connect(fix, &QAction::triggered, this, fixHandlers[m]);
         boxes[m]->setTitle(fromView(keywords.title));
-        // The title sits on the frame line, so the first row of words (top 16) stands inside the frame.
-        boxes[m]->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #a0a0a0; margin-top: 8px; }"
-                                               "QGroupBox::title { subcontrol-origin: margin; left: 6px;"
-                                               " padding: 0 2px; }"));
     }
 
     QMenu* templates = bar->addMenu(QStringLiteral("Шаблоны"));
@@ -136,22 +132,6 @@ void TForm1::createEditorAids() {
         connect(item, &QAction::triggered, this, [this, item] { N50Click(item); });
     }
 
-    // The palette words are numbered on from Label6, past Label41, the footer.
-    int labelNumber = 6;
-    for (std::size_t b = 0; b < paletteBoxes().size(); ++b) {
-        for (const PaletteWord& word : paletteBoxes()[b].words) {
-            auto* label = new PaletteLabel(
-                fromView(word.word), boxes[b], [this](QObject* s) { Label6Click(s); },
-                [this](QObject* s) { Label6MouseMove(s); }, [this](QObject* s) { Label6MouseLeave(s); });
-            label->setObjectName(QStringLiteral("Label%1").arg(labelNumber));
-            labelNumber = labelNumber == 40 ? 42 : labelNumber + 1;
-            // Set on each word: the boxes' style sheet stops fonts from being inherited.
-            label->setFont(arial(16));
-            label->move(word.left, word.top);
-            label->adjustSize();
-            setTextColour(label, Qt::black);
-        }
-    }
     Memo1->installEventFilter(
         new EditorKeys(Memo1, [this](int key, bool repeat) { Memo1KeyUp(key, repeat); }));
 }
@@ -210,33 +190,74 @@ void TForm1::Label6MouseLeave(QObject* sender) {
 
 namespace {
 
-// The menu has already toggled the item's check mark; the box follows it.
-void followFixMark(QWidget* window, const char* item, QGroupBox* box) {
-    if (const auto* fix = window->findChild<QAction*>(QString::fromLatin1(item))) {
-        box->setVisible(fix->isChecked());
+// The palette words are numbered on from Label6, past Label41, the footer: the first number of box `b`.
+int firstLabelNumber(std::size_t b) {
+    int number = 6;
+    for (std::size_t before = 0; before < b; ++before) {
+        for (std::size_t w = 0; w < paletteBoxes()[before].words.size(); ++w) {
+            number = number == 40 ? 42 : number + 1;
+        }
     }
+    return number;
 }
 
 } // namespace
 
+// A palette box gets its frame and words when it is first shown: most lessons never show one, and
+// measuring some forty words in a styled box is a good part of the window's start.
+void TForm1::fillPaletteBox(std::size_t b, QGroupBox* box) {
+    if (!box->styleSheet().isEmpty()) {
+        return; // filled before
+    }
+    // The title sits on the frame line, so the first row of words (top 16) stands inside the frame.
+    box->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #a0a0a0; margin-top: 8px; }"
+                                      "QGroupBox::title { subcontrol-origin: margin; left: 6px;"
+                                      " padding: 0 2px; }"));
+    int labelNumber = firstLabelNumber(b);
+    for (const PaletteWord& word : paletteBoxes()[b].words) {
+        auto* label = new PaletteLabel(
+            fromView(word.word), box, [this](QObject* s) { Label6Click(s); },
+            [this](QObject* s) { Label6MouseMove(s); }, [this](QObject* s) { Label6MouseLeave(s); });
+        label->setObjectName(QStringLiteral("Label%1").arg(labelNumber));
+        labelNumber = labelNumber == 40 ? 42 : labelNumber + 1;
+        // Set on each word: the boxes' style sheet stops fonts from being inherited.
+        label->setFont(arial(16));
+        label->move(word.left, word.top);
+        label->adjustSize();
+        setTextColour(label, Qt::black);
+    }
+}
+
+// The menu has already toggled the item's check mark; box `b` follows it.
+void TForm1::followFixMark(const char* item, std::size_t b, QGroupBox* box) {
+    const auto* fix = findChild<QAction*>(QString::fromLatin1(item));
+    if (fix == nullptr) {
+        return;
+    }
+    if (fix->isChecked()) {
+        fillPaletteBox(b, box);
+    }
+    box->setVisible(fix->isChecked());
+}
+
 void TForm1::N63Click() {
-    followFixMark(this, "N63", GroupBox1);
+    followFixMark("N63", 0, GroupBox1);
 }
 
 void TForm1::N65Click() {
-    followFixMark(this, "N65", GroupBox2);
+    followFixMark("N65", 1, GroupBox2);
 }
 
 void TForm1::N67Click() {
-    followFixMark(this, "N67", GroupBox3);
+    followFixMark("N67", 2, GroupBox3);
 }
 
 void TForm1::N69Click() {
-    followFixMark(this, "N69", GroupBox4);
+    followFixMark("N69", 3, GroupBox4);
 }
 
 void TForm1::N71Click() {
-    followFixMark(this, "N71", GroupBox5);
+    followFixMark("N71", 4, GroupBox5);
 }
 
 // The skeleton goes above the caret's line, each of its lines indented as far as the caret stood;
