@@ -83,7 +83,11 @@ void nameStandardParts(QWidget& window) {
         nameOnce(bar, bar->orientation() == Qt::Vertical ? QStringLiteral("Прокрутка вверх и вниз")
                                                          : QStringLiteral("Прокрутка влево и вправо"));
     }
-    for (QAbstractScrollArea* area : window.findChildren<QAbstractScrollArea*>()) {
+    QList<QAbstractScrollArea*> areas = window.findChildren<QAbstractScrollArea*>();
+    if (auto* self = qobject_cast<QAbstractScrollArea*>(&window)) { // a text window of its own
+        areas.push_back(self);
+    }
+    for (QAbstractScrollArea* area : areas) {
         const QString name = area->accessibleName();
         nameOnce(area->viewport(), name.isEmpty() ? QStringLiteral("Содержимое") : name);
     }
