@@ -6,6 +6,8 @@
 #include "task_editor_fixture.h"
 #include "ui_fixture.h"
 
+#include "ui/classroom/create_class_dialog.h"
+#include "ui/classroom/hand_in_window.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/spoken_notice.h"
 #include "ui/help/Unit12.h"
@@ -87,6 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  true}),
     CaseName());
+
+// The teacher's class windows that open without a class.
+TEST_F(UiTest, ClassWindowsHaveNoUnnamedControl) {
+    CreateClassDialog create(QString::fromStdString(dataDir()), nullptr);
+    HandInWindow handIn([](const ui::ReplayRequest&) {}, nullptr);
+    for (QWidget* window : {static_cast<QWidget*>(&create), static_cast<QWidget*>(&handIn)}) {
+        const QStringList unnamed = unnamedControls(*window);
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char('\n')).toStdString();
+    }
+}
 
 class TaskEditorNamed : public OpenTaskEditor {};
 
