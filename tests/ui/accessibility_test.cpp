@@ -170,11 +170,18 @@ TEST_F(BoardInWords, ARunIsToldByItsEndAndItsStatus) {
     setProgram("начало\n  вниз 2\n  вправо 9\nконец");
     press(controls().SpeedButton1);
     EXPECT_EQ(boardDescription(), QStringLiteral("Кузябрик на клетке h6, смотрит вправо. Справа край поля."));
-    const QStringList told = said();
-    ASSERT_FALSE(told.isEmpty());
-    EXPECT_TRUE(told.join(QLatin1Char(' ')).contains(controls().Label1->text()))
-        << "the status line's message is told: " << told.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(told.join(QLatin1Char(' ')).contains(QStringLiteral("h6")));
+    const QString told = said().join(QLatin1Char('|'));
+    ASSERT_FALSE(controls().Label1->text().isEmpty()) << "the blocked move leaves a message";
+    EXPECT_TRUE(told.contains(controls().Label1->text()))
+        << "the status line is told: " << told.toStdString();
+    ASSERT_FALSE(controls().statusExplanation->text().isEmpty()) << "the edge is explained";
+    EXPECT_TRUE(told.contains(controls().statusExplanation->text()))
+        << "the explanation under it too: " << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("h6"))) << told.toStdString();
+    EXPECT_EQ(accessibleOf(controls().Label1)->text(QAccessible::Name), controls().Label1->text());
+
+    form1().resetField(); // an empty status line is still called something
+    EXPECT_EQ(accessibleOf(controls().Label1)->text(QAccessible::Name), QStringLiteral("Строка состояния"));
 }
 
 TEST_F(BoardInWords, ADebugStepChangesTheDescription) {
