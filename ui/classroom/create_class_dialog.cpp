@@ -1,5 +1,6 @@
 // «Создать класс»: the dialog that makes a class folder.
 #include "ui/classroom/create_class_dialog.h"
+#include "ui/classroom/class_names.h"
 
 #include "classroom/class_folder.h"
 #include "ui/common/controls.h"
@@ -25,6 +26,7 @@ CreateClassDialog::CreateClassDialog(const QString& workingFolder, QWidget* pare
     setWindowTitle(QStringLiteral("Создать класс"));
     setModal(true);
     createControls();
+    nameCreateClassControls(*this);
     resize(520, 560);
 }
 

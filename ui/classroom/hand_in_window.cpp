@@ -1,5 +1,6 @@
 // A pupil's hand-in, read-only, opened from a cell of the class's table.
 #include "ui/classroom/hand_in_window.h"
+#include "ui/classroom/class_names.h"
 
 #include "classroom/progress.h"
 #include "ui/classroom/progress_table.h"
@@ -23,6 +24,7 @@ HandInWindow::HandInWindow(ui::ReplayHandler replay, QWidget* parent)
     setObjectName(QStringLiteral("handIn"));
     setModal(false);
     createControls();
+    nameHandInControls(*this);
     resize(520, 560);
 }
 

@@ -1,5 +1,6 @@
 // «Успеваемость»: the window of the class's table, its refresh, its cells opened, its exports.
 #include "ui/classroom/progress_window.h"
+#include "ui/classroom/class_names.h"
 
 #include "classroom/progress.h"
 #include "ui/classroom/hand_in_window.h"
@@ -40,6 +41,7 @@ ClassProgressWindow::ClassProgressWindow(const QString& classDir, ui::ReplayHand
     setObjectName(QStringLiteral("classProgress"));
     setWindowTitle(QStringLiteral("Успеваемость"));
     createControls();
+    nameClassProgressControls(*this);
     startRefresher();
     resize(980, 660);
 }

@@ -10,11 +10,17 @@ int ProgramLinesModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lines_->size());
 }
 
+// A screen reader reads a blank line as such rather than as nothing.
 QVariant ProgramLinesModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
+    if ((role != Qt::DisplayRole && role != Qt::AccessibleTextRole) || !index.isValid() ||
+        index.row() >= rowCount()) {
         return {};
     }
-    return shownLine((*lines_)[static_cast<size_t>(index.row())]);
+    QString line = shownLine((*lines_)[static_cast<size_t>(index.row())]);
+    if (role == Qt::AccessibleTextRole && line.trimmed().isEmpty()) {
+        line = QStringLiteral("пустая строка");
+    }
+    return line;
 }
 
 void ProgramLinesModel::setLines(SharedLines lines) {

@@ -1,4 +1,5 @@
 #include "ui/help/Unit12.h"
+#include "ui/help/help_names.h"
 
 #include "ui/common/controls.h"
 
@@ -96,6 +97,7 @@ TForm12::TForm12(Windows&) : DialogWindow(QStringLiteral("Кузябрик 4.0")
     program->setObjectName(QStringLiteral("TabSheet2"));
     Memo2 = makeText(program, "Memo2", {8, 8, 409, 225}, kProgram);
     PageControl1->addTab(program, QStringLiteral("О программе"));
+    nameAboutControls(*this);
 }
 
 void TForm12::resizeEvent(QResizeEvent* event) {

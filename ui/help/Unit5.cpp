@@ -1,4 +1,5 @@
 #include "ui/help/Unit5.h"
+#include "ui/help/help_names.h"
 
 #include "ui/common/controls.h"
 #include "ui/help/reference_window.h"
@@ -122,6 +123,7 @@ TForm5::TForm5(Windows& windows) : DialogWindow(QStringLiteral("Помощь")),
     referenceButton->setFont(arial(13));
     referenceButton->setAutoDefault(false);
     connect(referenceButton, &QPushButton::clicked, this, &TForm5::referenceButtonClick);
+    nameHelpControls(*this);
 }
 
 void TForm5::referenceButtonClick() {

@@ -1,4 +1,5 @@
 #include "ui/help/reference_window.h"
+#include "ui/help/help_names.h"
 
 #include "field_render/showpole.h"
 #include "field_render/sprites.h"
@@ -115,6 +116,7 @@ QTextBrowser* openLanguageReference(QWidget* parent, const std::string& dataDir)
     reference->setWindowFlag(Qt::Window);
     reference->setAttribute(Qt::WA_DeleteOnClose);
     reference->setWindowTitle(QStringLiteral("Справочник"));
+    nameReadingControls(*reference, "Справочник");
     reference->setFont(arial(15));
     reference->setHtml(referenceHtml(*reference, loadBoardArt(dataDir)));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -1,4 +1,5 @@
 #include "ui/help/teacher_guide.h"
+#include "ui/help/help_names.h"
 
 #include "ui/common/dialog_window.h"
 #include "ui/common/dialogs.h"
@@ -34,6 +35,7 @@ QTextBrowser* openTeacherGuide(QWidget* parent) {
     guide->setWindowFlag(Qt::Window);
     guide->setAttribute(Qt::WA_DeleteOnClose);
     guide->setWindowTitle(QStringLiteral("Руководство учителя"));
+    nameReadingControls(*guide, "Руководство учителя");
     guide->setOpenExternalLinks(true);
     guide->setMarkdown(QString::fromUtf8(file.readAll()));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -1,4 +1,5 @@
 #include "ui/lesson/Unit10.h"
+#include "ui/lesson/lesson_names.h"
 
 #include "ui/common/controls.h"
 #include "ui/main_window/main_window.h"
@@ -32,6 +33,7 @@ TForm10::TForm10(Windows& windows) : DialogWindow(QStringLiteral("Сказка")
     BitBtn1->setGeometry(448, 320, 57, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
+    nameTaleControls(*this);
 }
 
 // Plain text: nothing in the lines is taken as markup.

@@ -1,4 +1,5 @@
 #include "ui/lesson/Unit2.h"
+#include "ui/lesson/lesson_names.h"
 
 #include "field_render/jpeg.h"
 #include "field_render/task_loader.h"
@@ -46,6 +47,7 @@ TForm2::TForm2(Windows& windows) : DialogWindow(QStringLiteral("Выберите
     setObjectName(QStringLiteral("Form2"));
     setFixedSize(438, kHeight);
     createControls();
+    nameChooserControls(*this);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm2::Edit1Change);
     connect(ListBox1, &QListWidget::itemPressed, this, &TForm2::preview);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TForm2::BitBtn2Click);

@@ -1,4 +1,5 @@
 #include "ui/lesson/Unit6.h"
+#include "ui/lesson/lesson_names.h"
 
 #include "exec/moves.h"
 #include "field/field_ops.h"
@@ -48,6 +49,7 @@ TForm6::TForm6(Windows& windows) : DialogWindow(QStringLiteral("Режим уп�
     Label1->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
+    nameManualControlControls(*this);
 }
 
 void TForm6::open() {
@@ -79,6 +81,8 @@ void TForm6::FormKeyDown(int key) {
     if (howmany(windows_.session().board, direction) != 0) {
         manualStep(direction);
         walk_ += direction;
+    } else {
+        main.manualKeyRefused();
     }
     main.showpole(direction);
 }

@@ -133,6 +133,7 @@ void TForm1::createControls() {
                                  static_cast<QWidget*>(BitBtn8)}) {
         titleButton->raise(); // above the menu bar
     }
+    createSpeech();
 }
 
 void TForm1::createButtons(QWidget* client) {
@@ -188,6 +189,7 @@ void TForm1::takeViewSettings(const UserSettings& settings) {
 
 // The window's own text colour for the status line: red for failures, teal for mode messages.
 void TForm1::setStatus(const QString& text, const QColor& colour) {
+    speakStatus(Label1->text(), text);
     setTextColour(Label1, colour);
     Label1->setText(text);
     Label1->setToolTip(QString()); // a goal verdict sets its condition as tooltip after this

@@ -36,6 +36,7 @@ class QToolButton;
 
 namespace kuzbrik {
 
+class BoardSpeech;
 class Celebration;
 class PictureBox;
 class TimelineBar;
@@ -48,6 +49,7 @@ class UnsavedText;
 class TaskEditor;
 class TypingCheck;
 class QtRunHost;
+class SpokenNotice;
 struct Windows;
 
 // The status line above the editor, and the editor's top edge while the status line fits one line.
@@ -86,6 +88,7 @@ public:
     void openClassWindow(bool create) override;
     PupilClass& pupilClass() override { return *class_; }
     Status loadTaskFrom(const std::string& dataDir, const std::string& task) override;
+    void manualKeyRefused() override; // Unit1Speech.cpp
 
     // «Сдать»: the editor's program is checked on every variant, then handed in to the class.
     void handInClick();
@@ -286,6 +289,14 @@ private:
     void celebrateIfSolved(const std::string& verdict);
     void stopCelebration();
 
+    // What a screen reader finds and hears (Unit1Speech.cpp): the controls' names, the board in
+    // words, the status line and the explanation told as they change, the whole board on Ctrl+B.
+    void createSpeech();
+    void nameControls();
+    void nameHintCounter();
+    void speakStatus(const QString& before, const QString& after);
+    void speakExplanation(const QString& text);
+
     void reportCheck(const CheckReport& report);
     void markFailedLine(const RunOutcome& outcome);
     // The explanation under the status line and the program view's note (Unit1Explain.cpp).
@@ -339,6 +350,8 @@ private:
     bool timelineRunning_ = false;         // the bar was last set while a debug run waited
     Celebration* celebration_ = nullptr;   // over Image1, made at the first solved run
     RunMode lastRunMode_ = RunMode::Normal;
+    SpokenNotice* spokenNotice_ = nullptr;
+    BoardSpeech* boardSpeech_ = nullptr;
 };
 
 } // namespace kuzbrik

@@ -38,6 +38,7 @@ void TForm1::createExplanationControls(QWidget* client) {
 }
 
 void TForm1::showExplanation(const QString& text) {
+    speakExplanation(text);
     statusExplanation->setText(text);
     statusExplanation->setVisible(!text.isEmpty());
     fitStatusLine();

@@ -42,6 +42,7 @@ void TForm1::BitBtn6Click() {
     class_->hintWatched(session_.assets.name); // handed in with the task's next hand-in
     Label5->setText(QString::number(hintCount_));
     Label5->adjustSize();
+    nameHintCounter();
     windows_.hintDemonstration().open();
     const std::optional<std::vector<std::string>> lines = Loadhint(*path);
     if (!lines) {

@@ -8,6 +8,7 @@
 #include "ui/common/controls.h"
 #include "ui/editor/program_view.h"
 #include "ui/main_window/Unit1.h"
+#include "ui/main_window/board_speech.h"
 #include "ui/main_window/task_text_box.h"
 
 #include <QListWidget>
@@ -66,6 +67,7 @@ void TForm1::drawBoard(const Board& board, char facing, const Trail* trail, bool
     }
     fieldPic_.setDevicePixelRatio(ratio);
     Image1->setImage(fieldPic_);
+    boardSpeech_->boardShown(board, facing);
 }
 
 // After a run, and while a debug run waits: the last position is the board as it is now.

@@ -26,6 +26,7 @@ TForm4::TForm4(std::function<void()> onContinue)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 585, 584);
     Image1->setAlignment(Qt::AlignCenter);
+    Image1->setAccessibleName(QStringLiteral("Исполнитель Кузябрик, версия 4.0. Нажмите Enter"));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
     }

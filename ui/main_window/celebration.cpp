@@ -105,6 +105,7 @@ void drawSolvedText(QPainter& painter, QSizeF size, double t) {
 
 Celebration::Celebration(QWidget* board) : QWidget(board), animation_(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("celebration"));
+    setAccessibleName(QStringLiteral("Задача решена"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);

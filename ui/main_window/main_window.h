@@ -31,6 +31,8 @@ public:
     virtual void taskLoaded(const std::string& task, bool oldFormat) = 0;
     virtual void resetField() = 0;          // puts the task back, unless a run is active
     virtual void showpole(char facing) = 0; // redraws the field picture
+    // A key of manual control that moved nothing: a screen reader hears where he stands.
+    virtual void manualKeyRefused() = 0;
     virtual void setStatus(const QString& text, const QColor& colour) = 0;
     virtual void clearEditor() = 0; // one undoable edit
     // Highlighting and colour marks as the settings say (the scale needs a new start).

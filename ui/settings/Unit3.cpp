@@ -1,4 +1,5 @@
 #include "ui/settings/Unit3.h"
+#include "ui/settings/settings_names.h"
 
 #include "field_render/colour_marks.h"
 #include "files/options_file.h"
@@ -93,6 +94,7 @@ TForm3::TForm3(Windows& windows) : DialogWindow(QStringLiteral("Настройк
     connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
     createViewGroup();
+    nameSettingsControls(*this);
 }
 
 void TForm3::createViewGroup() {

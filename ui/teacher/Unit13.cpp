@@ -1,4 +1,5 @@
 #include "ui/teacher/Unit13.h"
+#include "ui/teacher/teacher_names.h"
 
 #include "ui/common/controls.h"
 #include "ui/common/dialogs.h"
@@ -36,6 +37,7 @@ TForm13::TForm13(Windows& windows) : DialogWindow(QStringLiteral("Ввод па�
     setObjectName(QStringLiteral("Form13"));
     createEntry();
     createChangeGroup();
+    namePasswordControls(*this);
     FormShow();
 }
 

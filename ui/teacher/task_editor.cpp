@@ -19,6 +19,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/editor/program_editor.h"
 #include "ui/main_window/task_text_box.h"
+#include "ui/teacher/teacher_names.h"
 #include "verify/goal_parser.h"
 #include "verify/task_for_check.h"
 #include "verify/variant_runner.h"
@@ -62,6 +63,7 @@ TaskEditor::TaskEditor(const std::string& dataDir, const Sprites& sprites, QWidg
     const Result<QImage> grid = loadGridPicture(dataDir_);
     gridPicture_ = grid.ok() ? grid.value() : QImage();
     createControls();
+    nameTaskEditorControls(*this);
     connectControls();
     refreshTaskList();
     newTask();
