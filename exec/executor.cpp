@@ -2,12 +2,12 @@
 
 #include "exec/conditions.h"
 #include "exec/expression.h"
+#include "exec/host_calls.h"
 #include "exec/moves.h"
 #include "exec/run_timeline.h"
 
 #include <algorithm>
 #include <charconv>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -32,7 +32,7 @@ private:
 // Every step (a statement or a pass of a loop) is counted by the host and, while the run goes on,
 // recorded with the line it runs.
 void beginStep(RunContext& run, int line) {
-    run.host.beforeStep();
+    host::beforeStep(run);
     if (run.state.timeline != nullptr && run.state.runActive) {
         run.state.timeline->recordStep(run.board, line);
     }
@@ -46,14 +46,9 @@ void addTraceEntry(RunContext& run, const std::string& entry) {
 }
 
 // The value of an expression of a line, or nothing after ending the run because it is too big.
-// An expression shorter than the check point interval never reaches it, so it is evaluated without
-// building the call back: most lines of a hot loop hold one or two terms.
 std::optional<int> expressionValue(RunContext& run, std::span<const ExpressionTerm> terms) {
-    static const std::function<void()> kNoCheckPoint;
     const std::optional<int> value =
-        terms.size() < kTermsPerCheckPoint
-            ? evaluateExpression(terms, run.program, kNoCheckPoint)
-            : evaluateExpression(terms, run.program, [&run] { run.host.processPendingMessages(); });
+        sumTerms(terms, run.program, [&run] { host::processPendingMessages(run); });
     if (!value) {
         endRunWithMessage(run, MessageId::NumberTooBig);
     }
@@ -96,7 +91,7 @@ void runRepeat(RunContext& run, int line, const LineRecord& record, TBlock& bloc
     for (int pass = 0; pass < *count; ++pass) {
         if (run.state.countRepeatPasses && !run.state.hintDemo) {
             addTraceEntry(run, repeatPassEntry(run, pass + 1, *count));
-            run.host.selectLoopTrace(run.host.loopTraceCount() - 1);
+            host::selectLastLoopTrace(run);
         }
         if (!runPass(run, line, block.endLine, pass == 0)) {
             return;
@@ -121,7 +116,7 @@ void appendTraceEntry(RunContext& run, const TBlock& block) {
         appendNumber(entry, block.loopValue);
         addTraceEntry(run, entry);
     }
-    run.host.selectLoopTrace(run.host.loopTraceCount() - 1);
+    host::selectLastLoopTrace(run);
 }
 
 bool forLoopGoesOn(int step, int limit, int value) {
@@ -286,18 +281,18 @@ void runRange(RunContext& run, int first, int last) {
     int line = first;
     state.currentLine = first;
     do {
-        run.host.processPendingMessages();
+        host::processPendingMessages(run);
         record = &run.program.lineRecord(line);
         const bool hasWords = record->kind != LineKind::Blank;
         // A debug run shows the line that is about to run while it waits; a normal run selects
         // each line as it comes.
         const bool selectBeforeWait = state.debugStep > kNoDebug;
         if (selectBeforeWait) {
-            run.host.selectLine(line);
+            host::selectLine(run, line);
         }
         waitForStepButton(run, hasWords);
         if (!selectBeforeWait) {
-            run.host.selectLine(line);
+            host::selectLine(run, line);
         }
         if (!state.runActive) {
             return;
