@@ -31,7 +31,7 @@ private:
 
 // Every step (a statement or a pass of a loop) is counted by the host and, while the run goes on,
 // recorded with the line it runs.
-void beginStep(RunContext& run, int line) {
+inline void beginStep(RunContext& run, int line) {
     host::beforeStep(run);
     if (run.state.timeline != nullptr && run.state.runActive) {
         run.state.timeline->recordStep(run.board, line);
@@ -46,7 +46,7 @@ void addTraceEntry(RunContext& run, const std::string& entry) {
 }
 
 // The value of an expression of a line, or nothing after ending the run because it is too big.
-std::optional<int> expressionValue(RunContext& run, std::span<const ExpressionTerm> terms) {
+inline std::optional<int> expressionValue(RunContext& run, std::span<const ExpressionTerm> terms) {
     const std::optional<int> value =
         sumTerms(terms, run.program, [&run] { host::processPendingMessages(run); });
     if (!value) {
@@ -66,20 +66,27 @@ bool runPass(RunContext& run, int first, int last, bool isFirstPass) {
     return run.state.runActive;
 }
 
-void appendNumber(std::string& text, int number) {
-    char digits[16];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
-    text.append(digits, end.ptr);
+// The digits of a number into `out`, which has room for any int; returns the end.
+char* writeNumber(char* out, int number) {
+    return std::to_chars(out, out + 11, number).ptr;
 }
 
-// The pass counter of a «повторить» loop in the loop trace: "повторить 2 из 5".
+char* writeText(char* out, std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
+}
+
+// The pass counter of a «повторить» loop in the loop trace: "повторить 2 из 5". Made every pass, so
+// it is composed in one buffer and copied into the entry once.
 const std::string& repeatPassEntry(RunContext& run, int pass, int count) {
-    std::string& entry = run.traceEntry;
-    entry.assign("повторить ");
-    appendNumber(entry, pass);
-    entry.append(" из ");
-    appendNumber(entry, count);
-    return entry;
+    static constexpr std::string_view kRepeat = "повторить ";
+    static constexpr std::string_view kOf = " из ";
+    char text[kRepeat.size() + kOf.size() + 2 * 11];
+    char* end = writeText(text, kRepeat);
+    end = writeNumber(end, pass);
+    end = writeText(end, kOf);
+    end = writeNumber(end, count);
+    run.traceEntry.assign(text, static_cast<std::size_t>(end - text));
+    return run.traceEntry;
 }
 
 // The statements that head a block; each returns when its passes or its branch are done.
@@ -110,10 +117,14 @@ void runWhile(RunContext& run, int line, const LineRecord& record, TBlock& block
 
 void appendTraceEntry(RunContext& run, const TBlock& block) {
     if (!run.state.hintDemo) {
+        // "i=3": the name, then the value written straight after it.
         std::string& entry = run.traceEntry;
-        entry.assign(block.loopName);
-        entry += '=';
-        appendNumber(entry, block.loopValue);
+        const std::size_t nameEnd = block.loopName.size() + 1;
+        entry.resize(nameEnd + 11);
+        std::copy(block.loopName.begin(), block.loopName.end(), entry.begin());
+        entry[nameEnd - 1] = '=';
+        entry.resize(
+            static_cast<std::size_t>(writeNumber(entry.data() + nameEnd, block.loopValue) - entry.data()));
         addTraceEntry(run, entry);
     }
     host::selectLastLoopTrace(run);
