@@ -66,9 +66,12 @@ bool runPass(RunContext& run, int first, int last, bool isFirstPass) {
     return run.state.runActive;
 }
 
-// The digits of a number into `out`, which has room for any int; returns the end.
+// The longest int written out: a sign and ten digits.
+constexpr std::size_t kIntChars = 11;
+
+// The digits of a number into `out`, which has room for kIntChars; returns the end.
 char* writeNumber(char* out, int number) {
-    return std::to_chars(out, out + 11, number).ptr;
+    return std::to_chars(out, out + kIntChars, number).ptr;
 }
 
 char* writeText(char* out, std::string_view text) {
@@ -80,7 +83,7 @@ char* writeText(char* out, std::string_view text) {
 const std::string& repeatPassEntry(RunContext& run, int pass, int count) {
     static constexpr std::string_view kRepeat = "повторить ";
     static constexpr std::string_view kOf = " из ";
-    char text[kRepeat.size() + kOf.size() + 2 * 11];
+    char text[kRepeat.size() + kOf.size() + 2 * kIntChars];
     char* end = writeText(text, kRepeat);
     end = writeNumber(end, pass);
     end = writeText(end, kOf);
@@ -120,7 +123,7 @@ void appendTraceEntry(RunContext& run, const TBlock& block) {
         // "i=3": the name, then the value written straight after it.
         std::string& entry = run.traceEntry;
         const std::size_t nameEnd = block.loopName.size() + 1;
-        entry.resize(nameEnd + 11);
+        entry.resize(nameEnd + kIntChars);
         std::copy(block.loopName.begin(), block.loopName.end(), entry.begin());
         entry[nameEnd - 1] = '=';
         entry.resize(
