@@ -2,12 +2,12 @@
 
 #include "exec/conditions.h"
 #include "exec/expression.h"
+#include "exec/host_calls.h"
 #include "exec/moves.h"
 #include "exec/run_timeline.h"
 
 #include <algorithm>
 #include <charconv>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -31,8 +31,8 @@ private:
 
 // Every step (a statement or a pass of a loop) is counted by the host and, while the run goes on,
 // recorded with the line it runs.
-void beginStep(RunContext& run, int line) {
-    run.host.beforeStep();
+inline void beginStep(RunContext& run, int line) {
+    host::beforeStep(run);
     if (run.state.timeline != nullptr && run.state.runActive) {
         run.state.timeline->recordStep(run.board, line);
     }
@@ -46,14 +46,9 @@ void addTraceEntry(RunContext& run, const std::string& entry) {
 }
 
 // The value of an expression of a line, or nothing after ending the run because it is too big.
-// An expression shorter than the check point interval never reaches it, so it is evaluated without
-// building the call back: most lines of a hot loop hold one or two terms.
-std::optional<int> expressionValue(RunContext& run, std::span<const ExpressionTerm> terms) {
-    static const std::function<void()> kNoCheckPoint;
+inline std::optional<int> expressionValue(RunContext& run, std::span<const ExpressionTerm> terms) {
     const std::optional<int> value =
-        terms.size() < kTermsPerCheckPoint
-            ? evaluateExpression(terms, run.program, kNoCheckPoint)
-            : evaluateExpression(terms, run.program, [&run] { run.host.processPendingMessages(); });
+        sumTerms(terms, run.program, [&run] { host::processPendingMessages(run); });
     if (!value) {
         endRunWithMessage(run, MessageId::NumberTooBig);
     }
@@ -71,20 +66,30 @@ bool runPass(RunContext& run, int first, int last, bool isFirstPass) {
     return run.state.runActive;
 }
 
-void appendNumber(std::string& text, int number) {
-    char digits[16];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
-    text.append(digits, end.ptr);
+// The longest int written out: a sign and ten digits.
+constexpr std::size_t kIntChars = 11;
+
+// The digits of a number into `out`, which has room for kIntChars; returns the end.
+char* writeNumber(char* out, int number) {
+    return std::to_chars(out, out + kIntChars, number).ptr;
 }
 
-// The pass counter of a «повторить» loop in the loop trace: "повторить 2 из 5".
+char* writeText(char* out, std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
+}
+
+// The pass counter of a «повторить» loop in the loop trace: "повторить 2 из 5". Made every pass, so
+// it is composed in one buffer and copied into the entry once.
 const std::string& repeatPassEntry(RunContext& run, int pass, int count) {
-    std::string& entry = run.traceEntry;
-    entry.assign("повторить ");
-    appendNumber(entry, pass);
-    entry.append(" из ");
-    appendNumber(entry, count);
-    return entry;
+    static constexpr std::string_view kRepeat = "повторить ";
+    static constexpr std::string_view kOf = " из ";
+    char text[kRepeat.size() + kOf.size() + 2 * kIntChars];
+    char* end = writeText(text, kRepeat);
+    end = writeNumber(end, pass);
+    end = writeText(end, kOf);
+    end = writeNumber(end, count);
+    run.traceEntry.assign(text, static_cast<std::size_t>(end - text));
+    return run.traceEntry;
 }
 
 // The statements that head a block; each returns when its passes or its branch are done.
@@ -96,7 +101,7 @@ void runRepeat(RunContext& run, int line, const LineRecord& record, TBlock& bloc
     for (int pass = 0; pass < *count; ++pass) {
         if (run.state.countRepeatPasses && !run.state.hintDemo) {
             addTraceEntry(run, repeatPassEntry(run, pass + 1, *count));
-            run.host.selectLoopTrace(run.host.loopTraceCount() - 1);
+            host::selectLastLoopTrace(run);
         }
         if (!runPass(run, line, block.endLine, pass == 0)) {
             return;
@@ -115,13 +120,17 @@ void runWhile(RunContext& run, int line, const LineRecord& record, TBlock& block
 
 void appendTraceEntry(RunContext& run, const TBlock& block) {
     if (!run.state.hintDemo) {
+        // "i=3": the name, then the value written straight after it.
         std::string& entry = run.traceEntry;
-        entry.assign(block.loopName);
-        entry += '=';
-        appendNumber(entry, block.loopValue);
+        const std::size_t nameEnd = block.loopName.size() + 1;
+        entry.resize(nameEnd + kIntChars);
+        std::copy(block.loopName.begin(), block.loopName.end(), entry.begin());
+        entry[nameEnd - 1] = '=';
+        entry.resize(
+            static_cast<std::size_t>(writeNumber(entry.data() + nameEnd, block.loopValue) - entry.data()));
         addTraceEntry(run, entry);
     }
-    run.host.selectLoopTrace(run.host.loopTraceCount() - 1);
+    host::selectLastLoopTrace(run);
 }
 
 bool forLoopGoesOn(int step, int limit, int value) {
@@ -286,18 +295,18 @@ void runRange(RunContext& run, int first, int last) {
     int line = first;
     state.currentLine = first;
     do {
-        run.host.processPendingMessages();
+        host::processPendingMessages(run);
         record = &run.program.lineRecord(line);
         const bool hasWords = record->kind != LineKind::Blank;
         // A debug run shows the line that is about to run while it waits; a normal run selects
         // each line as it comes.
         const bool selectBeforeWait = state.debugStep > kNoDebug;
         if (selectBeforeWait) {
-            run.host.selectLine(line);
+            host::selectLine(run, line);
         }
         waitForStepButton(run, hasWords);
         if (!selectBeforeWait) {
-            run.host.selectLine(line);
+            host::selectLine(run, line);
         }
         if (!state.runActive) {
             return;

@@ -6,7 +6,9 @@
 #include "lang/program.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -17,8 +19,34 @@ namespace kuzbrik {
 inline constexpr std::size_t kTermsPerCheckPoint = std::size_t{1} << 20;
 
 // The value, added up from left to right with the loop parameters' current values. Nothing when a
-// number or a sum leaves the signed 32-bit range. `checkPoint`, when given, is called every
-// kTermsPerCheckPoint terms.
+// number or a sum leaves the signed 32-bit range. `checkPoint()` is called every kTermsPerCheckPoint
+// terms. Inline, so that the executor's one- and two-term expressions cost no call.
+template <class CheckPoint>
+std::optional<int> sumTerms(std::span<const ExpressionTerm> terms, const Program& program,
+                            CheckPoint&& checkPoint) {
+    std::int64_t result = 0;
+    std::size_t sinceCheck = 0;
+    for (const ExpressionTerm& term : terms) {
+        if (term.tooBig) {
+            return std::nullopt;
+        }
+        const std::int64_t value = term.block != 0
+                                       ? program.blockTable[static_cast<std::size_t>(term.block)].loopValue
+                                       : term.number;
+        result += term.minus ? -value : value;
+        if (result < std::numeric_limits<std::int32_t>::min() ||
+            result > std::numeric_limits<std::int32_t>::max()) {
+            return std::nullopt;
+        }
+        if (++sinceCheck == kTermsPerCheckPoint) {
+            sinceCheck = 0;
+            checkPoint();
+        }
+    }
+    return static_cast<int>(result);
+}
+
+// sumTerms with a check point that may be empty.
 std::optional<int> evaluateExpression(std::span<const ExpressionTerm> terms, const Program& program,
                                       const std::function<void()>& checkPoint = {});
 

@@ -13,11 +13,9 @@ void HeadlessHost::waitForStep() {
     state_.debugStep = kDebugMayRun;
 }
 
-void HeadlessHost::beforeStep() {
-    if (++steps_ > lineLimit_) {
-        lineLimitReached_ = true;
-        state_.runActive = false;
-    }
+void HeadlessHost::reachLineLimit() {
+    lineLimitReached_ = true;
+    state_.runActive = false;
 }
 
 } // namespace kuzbrik

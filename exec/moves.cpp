@@ -1,5 +1,6 @@
 #include "exec/moves.h"
 
+#include "exec/host_calls.h"
 #include "exec/move_block.h"
 
 #include <string>
@@ -49,13 +50,13 @@ MessageId blockedMove(char direction) {
 // One step of moveExecutor. False when a stop was noticed.
 bool animateStep(RunContext& run, char direction, int frames) {
     for (int k = 1; k <= frames; ++k) {
-        run.host.stepPause();
+        host::stepPause(run);
         if (!run.state.runActive) {
             return false;
         }
         setFrameOffsets(run.board, direction, k * run.state.moveSpeed);
-        run.host.redraw(run.board.heading);
-        run.host.processPendingMessages();
+        host::redraw(run);
+        host::processPendingMessages(run);
     }
     shiftStep(run.board, direction);
     return run.state.runActive;
@@ -109,9 +110,9 @@ int framesPerStep(int moveSpeed) {
 }
 
 void moveExecutor(RunContext& run, char direction, int n) {
-    run.host.stepPause();
+    host::stepPause(run);
     run.board.heading = direction;
-    const int frames = run.host.drawsFrames() ? framesPerStep(run.state.moveSpeed) : 0;
+    const int frames = host::drawsFrames(run) ? framesPerStep(run.state.moveSpeed) : 0;
     for (int i = 0; i < n; ++i) {
         if (!animateStep(run, direction, frames)) {
             return;
@@ -119,7 +120,7 @@ void moveExecutor(RunContext& run, char direction, int n) {
     }
     run.board.posDX = 0;
     run.board.posDY = 0;
-    run.host.redraw(run.board.heading);
+    host::redraw(run);
 }
 
 void executeMove(RunContext& run, char direction, int n) {

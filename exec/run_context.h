@@ -13,6 +13,8 @@
 
 namespace kuzbrik {
 
+class HeadlessHost;
+
 // Nesting of ranges (loop passes, branches, procedure calls) deeper than this ends the run with a
 // message instead of overflowing the call stack. A pupil's recursion over the 8 x 8 field stays far
 // below it; an endless self-call reaches it at once. At this depth the executor uses about 4 MB of
@@ -28,6 +30,8 @@ struct RunContext {
     Program& program;
     RunState& state;
     RunHost& host;
+    // The same host when it is a HeadlessHost, else nullptr: exec/host_calls.h calls it directly.
+    HeadlessHost* const headless;
     int depth = 0;          // runRange calls now active
     std::string traceEntry; // the loop trace entry being composed, its memory reused pass after pass
 };

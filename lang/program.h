@@ -134,12 +134,37 @@ struct Program {
     int programStartLine = 0;
     int programEndLine = 0;
 
-    // The record of a listing line; a line outside the listing reads as blank.
+    // The record of a listing line; a line outside the listing reads as blank. Inline, with the next
+    // one: the executor asks for them at every line it runs.
     const LineRecord& lineRecord(int line) const;
     // The terms of expression `which` of the line (0 for the only one of a move or "повторить");
     // none when the line has no such expression.
     std::span<const ExpressionTerm> expressionTerms(const LineRecord& record, int which = 0) const;
 };
+
+// What a line outside the listing reads as.
+inline constexpr LineRecord kBlankLineRecord{.kind = LineKind::Blank};
+
+inline const LineRecord& Program::lineRecord(int line) const {
+    if (line < 0 || static_cast<size_t>(line) >= lines.size()) {
+        return kBlankLineRecord;
+    }
+    return lines[static_cast<size_t>(line)];
+}
+
+inline std::span<const ExpressionTerm> Program::expressionTerms(const LineRecord& record, int which) const {
+    if (which < 0 || which >= record.expressionCount) {
+        return {};
+    }
+    size_t first = record.firstTerm;
+    size_t end = first;
+    for (int expression = 0; expression <= which && end < terms.size(); ++expression) {
+        first = end;
+        while (end < terms.size() && !terms[end++].last) {
+        }
+    }
+    return std::span<const ExpressionTerm>(terms).subspan(first, end - first);
+}
 
 // Clears the entries that the previous translation used and sets both counts to 0.
 void resetTables(Program& program);

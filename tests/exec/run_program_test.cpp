@@ -240,5 +240,34 @@ TEST(HeadlessHost, LimitCountsStatementsAndPasses) {
     }
 }
 
+// A host built on HeadlessHost (as the checker's is) keeps the calls it overrides, though the executor
+// calls the headless host's per-line methods directly.
+class CountingTraceHost : public HeadlessHost {
+public:
+    using HeadlessHost::HeadlessHost;
+    void appendLoopTrace(const std::string& entry) override {
+        ++entries;
+        HeadlessHost::appendLoopTrace(entry);
+    }
+    int entries = 0;
+};
+
+TEST(HeadlessHost, DerivedHostKeepsItsOverridesAndTheLimit) {
+    const std::vector<std::string> program{"начало", "для i от 1 до 3 шаг 1 делать", "вправо 1", "кц",
+                                           "конец"};
+    for (long long limit : {6LL, 7LL}) {
+        Board board = boardFrom(emptyRows(1, 1));
+        Program translated;
+        RunState state;
+        CountingTraceHost host(state, limit);
+        Random random(1);
+        runProgram(board, translated, state, host, random, program, RunMode::Normal);
+        EXPECT_EQ(host.lineLimitReached(), limit < 7) << limit;
+        EXPECT_EQ(host.entries, 3) << limit;
+        EXPECT_EQ(host.loopTrace(), (std::vector<std::string>{"i=1", "i=2", "i=3"})) << limit;
+        EXPECT_EQ(host.selectedLine(), limit < 7 ? 2 : 4) << limit;
+    }
+}
+
 } // namespace
 } // namespace kuzbrik::testing
