@@ -110,6 +110,8 @@ void TForm3::createViewGroup() {
     scaleLabel->setGeometry(12, 146, 80, 24);
     scaleBox = new QComboBox(viewGroup);
     scaleBox->setObjectName(QStringLiteral("scaleBox"));
+    scaleBox->setAccessibleName(QStringLiteral("Масштаб"));
+    scaleLabel->setBuddy(scaleBox);
     scaleBox->setGeometry(92, 146, 120, 26);
     for (const auto& [caption, value] : kScales) {
         scaleBox->addItem(QString::fromUtf8(caption), QString::fromLatin1(value));
@@ -121,6 +123,16 @@ void TForm3::createViewGroup() {
     scaleFitNote->setWordWrap(true);
     scaleFitNote->setGeometry(12, 222, 210, 64);
     createRunViewBoxes();
+    createHighContrastBox();
+}
+
+// Below the run's boxes: larger text, strong colours, a bolder grid and an outlined executor.
+void TForm3::createHighContrastBox() {
+    highContrastBox = new QCheckBox(QStringLiteral("Высокий контраст"), viewGroup);
+    highContrastBox->setObjectName(QStringLiteral("highContrastBox"));
+    highContrastBox->setAccessibleDescription(
+        QStringLiteral("Крупный текст, тёмные цвета на белом, жирная сетка поля и Кузябрик с обводкой"));
+    highContrastBox->setGeometry(236, 26 + int(kRunViewBoxes) * 30, 230, 24);
 }
 
 // The second column: what the window shows of a run beyond the board and the lists themselves.
@@ -155,6 +167,7 @@ void TForm3::createMarkLegend(int top) {
         const int y = top + int(i / 2) * 26;
         auto* icon = new QLabel(viewGroup);
         icon->setObjectName(QStringLiteral("markLegend%1").arg(digit));
+        icon->setAccessibleName(QStringLiteral("Метка цвета: %1").arg(QString::fromUtf8(name)));
         icon->setPixmap(QPixmap::fromImage(colourMarkSample(digit, kLegendIcon)));
         icon->setGeometry(left, y + 2, kLegendIcon, kLegendIcon);
         auto* caption = new QLabel(QString::fromUtf8(name), viewGroup);
@@ -176,6 +189,7 @@ void TForm3::saveViewSettings() {
     settings.celebration = celebrationBox->isChecked();
     settings.checkWhileTyping = checkWhileTypingBox->isChecked();
     settings.offerWalkProgram = offerWalkProgramBox->isChecked();
+    settings.highContrast = highContrastBox->isChecked();
     main.applyViewSettings(settings);
     if (!saveUserSettings(settings)) {
         dialogs::message(main.asWidget(),
@@ -203,6 +217,7 @@ void TForm3::FormActivate() {
     celebrationBox->setChecked(settings.celebration);
     checkWhileTypingBox->setChecked(settings.checkWhileTyping);
     offerWalkProgramBox->setChecked(settings.offerWalkProgram);
+    highContrastBox->setChecked(settings.highContrast);
     const int scale = scaleBox->findData(settings.scale);
     scaleBox->setCurrentIndex(scale >= 0 ? scale : 0);
     scaleFitNote->setText(kuzbrik::scaleFitNote(startedScale()));
