@@ -33,8 +33,18 @@ void widenLabel(QWidget* widget) {
     }
     const QSize needed = label->sizeHint().expandedTo(label->size());
     if (needed != label->size()) {
-        widget->setProperty(kDesignedSize, label->size());
+        if (!widget->property(kDesignedSize).isValid()) {
+            widget->setProperty(kDesignedSize, label->size());
+        }
         widget->resize(needed);
+    }
+}
+
+void restoreSize(QWidget* widget) {
+    const QVariant size = widget->property(kDesignedSize);
+    if (size.isValid()) {
+        widget->resize(size.toSize());
+        widget->setProperty(kDesignedSize, QVariant());
     }
 }
 
@@ -49,7 +59,6 @@ void enlargeFont(QWidget* widget) {
     QFont larger = widget->font();
     larger.setPixelSize(kHighContrastTextPixels);
     widget->setFont(larger);
-    widenLabel(widget);
 }
 
 void restoreFont(QWidget* widget) {
@@ -61,11 +70,6 @@ void restoreFont(QWidget* widget) {
                         ? designed.value<QFont>()
                         : QFont());
     widget->setProperty(kDesignedFont, QVariant());
-    const QVariant size = widget->property(kDesignedSize);
-    if (size.isValid()) {
-        widget->resize(size.toSize());
-        widget->setProperty(kDesignedSize, QVariant());
-    }
 }
 
 void setWindowPalette(QWidget* window, bool on) {
@@ -148,11 +152,18 @@ void applyHighContrast(QWidget* window, bool on) {
             enlargeFont(widget);
         } else {
             restoreFont(widget);
+            restoreSize(widget);
         }
         // Colours given by setTextColour() are shown again through the view now in force.
         const QVariant designed = widget->property(kDesignedTextColourProperty);
         if (designed.isValid()) {
             setTextColour(widget, designed.value<QColor>());
+        }
+    }
+    // Labels that inherit their font grow only once the window's larger font has reached them.
+    if (on) {
+        for (QWidget* widget : widgets) {
+            widenLabel(widget);
         }
     }
 }

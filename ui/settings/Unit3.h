@@ -59,6 +59,7 @@ private:
     void createMarkLegend(int top);
     void createRunViewBoxes();
     void createHighContrastBox();
+    void placeForTextSize();
     void saveViewSettings();
 
     Windows& windows_;
