@@ -3,8 +3,8 @@
 # the accessibility (AT-SPI) bus on it, and walks its accessible tree from outside with pyatspi.
 # Usage: atspi_test.sh PROGRAM DATA_FOLDER. Fails (never skips) when something it needs is missing.
 set -euo pipefail
-program=$1
-data=$2
+program=$(realpath "$1")
+data=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 # Debian's own interpreter: the pyatspi module is a Debian package, unknown to other Pythons on PATH.
 python=/usr/bin/python3
@@ -34,9 +34,17 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 cd "$work/data"
-# The whole walk has a minute; the program is stopped by the walk itself, or with everything else
-# when the time is up.
-# The bus is started inside the X server, so that the accessibility bus and its registry, which the
-# bus starts on demand, know the display and can press keys and buttons on it.
-timeout --kill-after=5 60 xvfb-run -a -s "-screen 0 1024x768x24" \
-  dbus-run-session -- "$python" "$here/walk_tree.py" "$program" "$work/data"
+# Each walk has 40 seconds; the program is stopped by the walk itself, or with everything else when
+# the time is up. The bus is started inside the X server, so that the accessibility bus and its
+# registry, which the bus starts on demand, know the display and can press keys and buttons on it.
+# A program that could not start (status 3) is tried once more on a new display.
+for attempt in 1 2; do
+  status=0
+  timeout --kill-after=5 40 xvfb-run -a -s "-screen 0 1024x768x24" \
+    dbus-run-session -- "$python" "$here/walk_tree.py" "$program" "$work/data" || status=$?
+  if [ "$status" -ne 3 ]; then
+    exit "$status"
+  fi
+  echo "atspi_test: the program did not start (attempt $attempt)" >&2
+done
+exit 1

@@ -42,6 +42,9 @@ NAMED_ROLES = {
 ARROWS = {"Right": 0xFF53, "Left": 0xFF51, "Up": 0xFF52, "Down": 0xFF54}
 
 faults = []
+# The exit status when the program could not even start, which the script tries once more: another
+# virtual X server starting at the same moment can take the display number this one was given.
+NOT_STARTED = 3
 
 
 def wait_for(what, find, seconds=15.0):
@@ -207,7 +210,13 @@ def main():
     log = open(os.path.join(os.path.dirname(data), "program.log"), "w")
     process = subprocess.Popen([program], cwd=data, stdout=log, stderr=subprocess.STDOUT)
     try:
-        app = wait_for(f"the application «{APP_NAME}» on the accessibility bus", find_app, 20)
+        try:
+            app = wait_for(f"the application «{APP_NAME}» on the accessibility bus", find_app, 20)
+        except RuntimeError:
+            if process.poll() is not None:  # it could not start at all, e.g. without its display
+                print(open(log.name).read()[-2000:])
+                return NOT_STARTED
+            raise
         run_checks(app)
     except RuntimeError as error:
         faults.append(str(error))
