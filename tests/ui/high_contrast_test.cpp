@@ -11,6 +11,7 @@
 #include "ui/editor/program_colours.h"
 #include "ui/editor/program_editor.h"
 #include "ui/editor/program_highlighter.h"
+#include "ui/lesson/Unit2.h"
 #include "ui/main_window/windows.h"
 #include "ui/settings/Unit3.h"
 #include "ui/settings/user_settings.h"
@@ -189,6 +190,18 @@ TEST_F(HighContrast, EveryTextKeepsTheLeastRatioAndIsLargeEnough) {
     EXPECT_EQ(joined(weakPairs(&settings)), "");
     EXPECT_EQ(joined(smallText(&settings)), "");
     QTest::mouseClick(control<QPushButton>(settings, "BitBtn2"), Qt::LeftButton);
+}
+
+// A small window made after the view was switched on takes it when shown: here the task chooser.
+TEST_F(HighContrast, ASmallWindowTakesTheViewWhenShown) {
+    switchTo(true);
+    QTest::mouseClick(controls().BitBtn1, Qt::LeftButton);
+    TForm2& chooser = windows().taskChooser();
+    ASSERT_TRUE(chooser.isVisible());
+    EXPECT_EQ(joined(weakPairs(&chooser)), "");
+    EXPECT_EQ(joined(smallText(&chooser)), "");
+    QTest::mouseClick(control<QPushButton>(chooser, "BitBtn1"), Qt::LeftButton);
+    EXPECT_FALSE(chooser.isVisible());
 }
 
 TEST_F(HighContrast, SwitchingBackGivesEveryControlItsDesignedLook) {
