@@ -2,6 +2,7 @@
 
 #include "field_render/canvas.h"
 #include "field_render/colour_marks.h"
+#include "field_render/sprite_outline.h"
 #include "field_render/task_loader.h"
 
 #include <algorithm>
@@ -71,15 +72,16 @@ void drawBackground(Canvas& canvas, const QImage& backPic) {
 
 // Grid lines at every multiple of 35; the lines at 280 fall outside, so 279 closes the right and
 // bottom edges.
-void drawGrid(Canvas& canvas) {
-    canvas.setPenColour(kNavy);
-    canvas.setPenWidth(1);
+void drawGrid(Canvas& canvas, bool strong) {
+    canvas.setPenColour(strong ? kBlack : kNavy);
+    canvas.setPenWidth(strong ? 2 : 1);
     for (int i = 0; i <= kFieldSize; ++i) {
         canvas.line(kCell * i, 0, kCell * i, kFieldPixels);
         canvas.line(0, kCell * i, kFieldPixels, kCell * i);
     }
     canvas.line(kFieldPixels - 1, 0, kFieldPixels - 1, kFieldPixels);
     canvas.line(0, kFieldPixels - 1, kFieldPixels, kFieldPixels - 1);
+    canvas.setPenWidth(1);
 }
 
 // Centred across the cell from its left grid line and down from the line below its top one. The
@@ -151,12 +153,20 @@ void drawUnknownColour(Canvas& canvas, const TCell& cell, const CellPlace& at, b
 
 // Draws one cell; returns true when it was a start cell.
 bool drawCell(Canvas& canvas, const TCell& cell, const CellPlace& at, const Board& board,
-              const Sprites& sprites, bool marks) {
+              const Sprites& sprites, const FieldDrawing& looks) {
+    const bool marks = looks.colourMarks;
     const char32_t kind = cell.kind;
     if (kind >= kGreenCube && kind <= kGrayCube) {
         drawCube(canvas, int(kind - kFree), at, marks);
         if (kind == kLetterCube) {
+            // White on the gray cube is too faint in the high-contrast view; black keeps 5:1.
+            if (looks.highContrast) {
+                canvas.setFont(fieldFont(), kBlack);
+            }
             centreText(canvas, QString::fromStdString(cell.letter), at);
+            if (looks.highContrast) {
+                canvas.setFont(fieldFont(), kWhite);
+            }
         }
     } else if (kind == kWall || kind == kHidden) {
         drawBlock(canvas, at, kind == kHidden);
@@ -171,13 +181,13 @@ bool drawCell(Canvas& canvas, const TCell& cell, const CellPlace& at, const Boar
 }
 
 // Scans x outer, y inner, so later cells cover earlier ones where offsets make them overlap.
-bool drawCells(Canvas& canvas, const Board& board, const Sprites& sprites, bool marks) {
+bool drawCells(Canvas& canvas, const Board& board, const Sprites& sprites, const FieldDrawing& looks) {
     bool startDrawn = false;
     for (int x = 1; x <= kFieldSize; ++x) {
         for (int y = 1; y <= kFieldSize; ++y) {
             const TCell& cell = board.pole[x][y];
             const CellPlace at{kCell * x, kCell * y, cell.dx, cell.dy};
-            startDrawn = drawCell(canvas, cell, at, board, sprites, marks) || startDrawn;
+            startDrawn = drawCell(canvas, cell, at, board, sprites, looks) || startDrawn;
         }
     }
     return startDrawn;
@@ -203,10 +213,15 @@ void showpole(QImage& fieldPic, const Board& board, char heading, const QImage& 
     Canvas canvas(fieldPic, scale);
     canvas.setFont(fieldFont(), kWhite);
     drawBackground(canvas, backPic);
-    drawGrid(canvas);
-    if (!drawCells(canvas, board, sprites, drawing.colourMarks) && drawing.executor) {
-        canvas.drawSprite(kCell * board.posX - kCell + board.posDX, kCell * board.posY - kCell + board.posDY,
-                          sprites.images[spriteForHeading(heading)]);
+    drawGrid(canvas, drawing.highContrast);
+    if (!drawCells(canvas, board, sprites, drawing) && drawing.executor) {
+        const int x = kCell * board.posX - kCell + board.posDX;
+        const int y = kCell * board.posY - kCell + board.posDY;
+        const QImage& sprite = sprites.images[spriteForHeading(heading)];
+        if (drawing.highContrast) {
+            canvas.drawSprite(x, y, spriteOutline(sprite));
+        }
+        canvas.drawSprite(x, y, sprite);
     }
 }
 

@@ -23,6 +23,9 @@ struct FieldDrawing {
     // Whether the executor stands where the board says when no start cell is drawn; a field being
     // drawn in the task editor has no executor of its own.
     bool executor = true;
+    // The high-contrast view: black grid lines two pixels wide, the executor ringed in yellow and
+    // black so that it stands out on any background, and the letters of letter cubes in black.
+    bool highContrast = false;
 };
 
 // Redraws `fieldPic` (made 280 x 280 when it is not) from scratch: `backPic`, the navy grid, every

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmarks need (LibreOffice Calc without
 # its window opens the grade and class tables in tests, GNU parallel runs the shards of a table, and
-# Qt SVG draws the class report's boards in a test).
+# Qt SVG draws the class report's boards in a test; the session bus, the accessibility bus and pyatspi
+# let a test walk the running program's accessible tree as a screen reader does).
 # Only what is missing is installed; safe to run again.
 set -euo pipefail
 
@@ -15,6 +16,7 @@ packages=(
   desktop-file-utils appstream man-db dpkg-dev file lintian
   libreoffice-calc-nogui
   qt6-svg-dev parallel
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

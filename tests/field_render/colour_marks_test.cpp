@@ -25,11 +25,15 @@ Board markedBoard() {
     return board;
 }
 
-QImage drawn(const Board& board, double scale, bool marks) {
+QImage drawn(const Board& board, double scale, bool marks, bool highContrast) {
     QImage picture;
-    showpole(picture, board, 'u', solidPicture(280, 280, kBack), blockSprites(), FieldDrawing{scale, marks});
+    showpole(picture, board, 'u', solidPicture(280, 280, kBack), blockSprites(),
+             FieldDrawing{scale, marks, true, highContrast});
     return picture;
 }
+
+// Every test runs in the ordinary view and in the high-contrast one: the marks work the same in both.
+class ColourMarks : public ::testing::TestWithParam<bool> {};
 
 // The logical area x1..x2-1, y1..y2-1 in the picture's pixels.
 QRect area(int x1, int y1, int x2, int y2, double scale) {
@@ -57,11 +61,11 @@ int differences(const QImage& a, const QImage& b, const QRect& where) {
     return count;
 }
 
-TEST(ColourMarks, OnlyColouredCubesAndQuartersGetAMarkInTheirMiddle) {
+TEST_P(ColourMarks, OnlyColouredCubesAndQuartersGetAMarkInTheirMiddle) {
     const Board board = markedBoard();
     for (double scale : {1.0, 2.0, 1.5}) {
-        const QImage plain = drawn(board, scale, false);
-        const QImage marked = drawn(board, scale, true);
+        const QImage plain = drawn(board, scale, false, GetParam());
+        const QImage marked = drawn(board, scale, true, GetParam());
         ASSERT_EQ(plain.size(), marked.size());
         const std::vector<std::pair<const char*, QRect>> markedAreas = {
             {"green cube", innerSquare(2, 2, scale)},
@@ -92,12 +96,12 @@ TEST(ColourMarks, OnlyColouredCubesAndQuartersGetAMarkInTheirMiddle) {
 
 // On a cube of unknown colour each quarter's mark stands small in the middle of its own quarter, so
 // the four stand apart rather than crowd around the "?".
-TEST(ColourMarks, EachQuarterOfACubeOfUnknownColourHasASmallMarkInItsMiddle) {
+TEST_P(ColourMarks, EachQuarterOfACubeOfUnknownColourHasASmallMarkInItsMiddle) {
     Board board = markedBoard();
     board.pole[3][7].colors = {0, 1, 2, 3, 4};
     for (double scale : {1.0, 1.4, 2.0}) {
-        const QImage plain = drawn(board, scale, false);
-        const QImage marked = drawn(board, scale, true);
+        const QImage plain = drawn(board, scale, false, GetParam());
+        const QImage marked = drawn(board, scale, true, GetParam());
         for (int column = 0; column < 2; ++column) {
             for (int row = 0; row < 2; ++row) {
                 const QRect where = quarter(3, 7, column, row, scale);
@@ -128,11 +132,11 @@ TEST(ColourMarks, EachQuarterOfACubeOfUnknownColourHasASmallMarkInItsMiddle) {
 }
 
 // Whether each pixel of the cube's inner square was changed by the mark.
-std::vector<bool> markShape(QRgb colour, char32_t kind) {
+std::vector<bool> markShape(QRgb colour, char32_t kind, bool highContrast) {
     Board board = markedBoard();
     board.pole[2][2].kind = kind;
-    const QImage plain = drawn(board, 2.0, false);
-    const QImage marked = drawn(board, 2.0, true);
+    const QImage plain = drawn(board, 2.0, false, highContrast);
+    const QImage marked = drawn(board, 2.0, true, highContrast);
     const QRect where = innerSquare(2, 2, 2.0);
     std::vector<bool> shape;
     int light = 0;
@@ -151,14 +155,14 @@ std::vector<bool> markShape(QRgb colour, char32_t kind) {
     return shape;
 }
 
-TEST(ColourMarks, EachColourHasAShapeOfItsOwn) {
+TEST_P(ColourMarks, EachColourHasAShapeOfItsOwn) {
     const std::vector<std::pair<QRgb, char32_t>> colours = {{qRgb(0, 128, 0), kGreenCube},
                                                             {qRgb(0, 0, 255), kBlueCube},
                                                             {qRgb(255, 0, 0), kRedCube},
                                                             {qRgb(255, 255, 0), kYellowCube}};
     std::vector<std::vector<bool>> shapes;
     for (const auto& [colour, kind] : colours) {
-        shapes.push_back(markShape(colour, kind));
+        shapes.push_back(markShape(colour, kind, GetParam()));
     }
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         for (std::size_t j = i + 1; j < shapes.size(); ++j) {
@@ -170,6 +174,11 @@ TEST(ColourMarks, EachColourHasAShapeOfItsOwn) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, ColourMarks, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& view) {
+                             return std::string(view.param ? "HighContrast" : "Ordinary");
+                         });
 
 } // namespace
 } // namespace kuzbrik::testing

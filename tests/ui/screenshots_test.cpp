@@ -259,6 +259,31 @@ TEST_F(Screenshots, ColourMarks) {
     form1().applyViewSettings(UserSettings{});
 }
 
+// The high-contrast view after a run, with colour marks, and its settings window.
+TEST_F(Screenshots, HighContrastAfterARun) {
+    UserSettings settings;
+    settings.highContrast = true;
+    settings.colourMarks = true;
+    ASSERT_TRUE(saveUserSettings(settings));
+    form1().applyViewSettings(settings);
+    loadTask("Ягоды");
+    setProgram("программа Ягоды\n"
+               "начало\n"
+               "  { три шага вправо }\n"
+               "  повторить 3 раз\n"
+               "    вправо 1\n"
+               "  кц\n"
+               "конец");
+    QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
+    save(&form1(), QStringLiteral("main-high-contrast"));
+    QTest::mouseClick(controls().BitBtn2, Qt::LeftButton);
+    QTest::qWait(100);
+    save(&windows().settings(), QStringLiteral("settings-high-contrast"));
+    windows().settings().close();
+    QFile::remove(userSettingsPath());
+    form1().applyViewSettings(UserSettings{});
+}
+
 // The task editor with a bundled task opened and checked.
 TEST_F(Screenshots, TaskEditor) {
     form1().openTaskEditor();

@@ -1,7 +1,10 @@
 #include "ui/common/controls.h"
 
+#include "ui/common/high_contrast.h"
+
 #include <QPalette>
 #include <QPushButton>
+#include <QVariant>
 
 namespace kuzbrik {
 
@@ -33,10 +36,12 @@ QPushButton* makeButton(QWidget* parent, const char* name, QRect place, const QS
 }
 
 void setTextColour(QWidget* widget, const QColor& colour) {
+    widget->setProperty(kDesignedTextColourProperty, colour);
+    const QColor shown = shownTextColour(widget, colour);
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
+    palette.setColor(QPalette::WindowText, shown);
+    palette.setColor(QPalette::Text, shown);
+    palette.setColor(QPalette::ButtonText, shown);
     widget->setPalette(palette);
 }
 

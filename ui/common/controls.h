@@ -46,7 +46,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, QRect place, const QS
                         const QFont& font);
 
 // The colour a control draws its text in, whatever kind of control it is (label, list, editor,
-// button).
+// button). The colour is kept on the control, and shown darker in the high-contrast view.
 void setTextColour(QWidget* widget, const QColor& colour);
+inline constexpr const char* kDesignedTextColourProperty = "kuzbrikTextColour";
 
 } // namespace kuzbrik

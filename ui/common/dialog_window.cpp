@@ -1,5 +1,9 @@
 #include "ui/common/dialog_window.h"
 
+#include "ui/common/high_contrast.h"
+#include "ui/settings/user_settings.h"
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -31,6 +35,19 @@ void showInFrontOfOpener(QWidget* window) {
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void applyHighContrastToDialogWindows(bool on) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<DialogWindow*>(window) != nullptr) {
+            applyHighContrast(window, on);
+        }
+    }
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+    applyHighContrast(this, loadUserSettings().highContrast);
+    QDialog::showEvent(event);
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {

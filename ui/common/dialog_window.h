@@ -12,6 +12,9 @@ namespace kuzbrik {
 // stays on top, so does the new window: otherwise it would open behind its opener and stay there.
 void showInFrontOfOpener(QWidget* window);
 
+// Turns the high-contrast view on or off in every small window made so far.
+void applyHighContrastToDialogWindows(bool on);
+
 class DialogWindow : public QDialog {
     Q_OBJECT
 public:
@@ -24,6 +27,8 @@ protected:
     // What the close box does; the default lets the window close.
     virtual void closeRequested() { hide(); }
     void closeEvent(QCloseEvent* event) override;
+    // Each showing takes the view the user's settings ask for (high contrast or not).
+    void showEvent(QShowEvent* event) override;
     // Escape and Enter reach the window's buttons, never QDialog's own reject() and accept().
     void reject() override { closeRequested(); }
 };

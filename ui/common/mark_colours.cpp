@@ -9,13 +9,13 @@ QColor markColour(TaskMark mark) {
     case TaskMark::Solved:
         return QColor(0, 110, 0);
     case TaskMark::Partly:
-        return QColor(175, 85, 0);
+        return QColor(160, 75, 0);
     case TaskMark::Tried:
         return QColor(180, 0, 0);
     case TaskMark::NotStarted:
         break;
     }
-    return QColor(120, 120, 120);
+    return QColor(100, 100, 100);
 }
 
 QColor markBackground(TaskMark mark) {

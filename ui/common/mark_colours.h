@@ -1,5 +1,6 @@
 // The colours of a task's progress mark, the same in the task chooser and in the class's table: solved
-// green, partly orange, tried red, not started grey; dark enough to read on white and on their background.
+// green, partly orange, tried red, not started grey; each keeps at least 4.5:1 against white and against its
+// table background, so a pupil who sees poorly can read them in either view.
 #pragma once
 
 #include "classroom/progress.h"

@@ -1,8 +1,14 @@
 #include "ui/editor/program_colours.h"
 
+#include "ui/common/contrast.h"
+
 namespace kuzbrik {
 
-QTextCharFormat highlightFormat(HighlightKind kind) {
+QColor gutterTextColour(bool strong) {
+    return strong ? darkenedFor(kGutterText, kGutterBackground) : kGutterText;
+}
+
+QTextCharFormat highlightFormat(HighlightKind kind, bool strong) {
     QTextCharFormat format;
     switch (kind) {
     case HighlightKind::Keyword:
@@ -18,6 +24,10 @@ QTextCharFormat highlightFormat(HighlightKind kind) {
     case HighlightKind::ProcedureName:
         format.setForeground(QColor(170, 85, 0));
         break;
+    }
+    if (strong) {
+        const QColor colour = format.foreground().color();
+        format.setForeground(darkenedFor(darkenedFor(colour, kMarkedLineTint), Qt::white));
     }
     return format;
 }

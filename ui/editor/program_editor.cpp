@@ -98,7 +98,7 @@ void ProgramEditor::resizeEvent(QResizeEvent* event) {
 
 void ProgramEditor::paintGutter(QPaintEvent* event) {
     QPainter painter(gutter_);
-    painter.fillRect(event->rect(), QColor(240, 244, 244));
+    painter.fillRect(event->rect(), kGutterBackground);
     painter.setFont(font());
     const int right = gutter_->width() - kGutterPadding;
     const QTextBlock typingBlock = typingMarkBlock();
@@ -126,7 +126,9 @@ void ProgramEditor::paintGutter(QPaintEvent* event) {
             painter.setPen(Qt::NoPen);
             painter.drawEllipse(markRoom);
         }
-        painter.setPen(block == markedBlock_ || block == typingBlock ? kMarkRed : kGutterText);
+        painter.setPen(block == markedBlock_ || block == typingBlock
+                           ? kMarkRed
+                           : gutterTextColour(highlighter().strongColours()));
         painter.drawText(QRectF(0, rect.top(), right, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
                          QString::number(block.blockNumber() + 1));
     }

@@ -34,6 +34,15 @@ void ProgramHighlighter::setEnabled(bool enabled) {
     }
 }
 
+void ProgramHighlighter::setStrongColours(bool strong) {
+    if (strong_ != strong) {
+        strong_ = strong;
+        if (enabled_) {
+            rehighlight();
+        }
+    }
+}
+
 bool ProgramHighlighter::leftPlain(const QTextBlock& block) {
     return block.userState() >= 0 && (block.userState() & kLeftPlain) != 0;
 }
@@ -67,7 +76,7 @@ void ProgramHighlighter::highlightBlock(const QString& text) {
     const std::vector<HighlightSpan> spans = highlightLine(text.toStdString(), inComment);
     setCurrentBlockState(inComment ? kCommentOpen : 0);
     for (const HighlightSpan& span : spans) {
-        setFormat(span.start, span.length, highlightFormat(span.kind));
+        setFormat(span.start, span.length, highlightFormat(span.kind, strong_));
     }
 }
 

@@ -23,6 +23,9 @@ public:
     // Off: the text is shown plain, in the editor's own colour.
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
+    // The high-contrast view's darker colours.
+    void setStrongColours(bool strong);
+    bool strongColours() const { return strong_; }
 
     // The lines now shown, by number; the lines in them (with the margin) left plain are coloured now.
     void showLines(int first, int last);
@@ -34,6 +37,7 @@ protected:
 
 private:
     bool enabled_ = true;
+    bool strong_ = false;
     // Until an editor says what it shows, every line is coloured.
     int firstColoured_ = 0;
     int lastColoured_ = std::numeric_limits<int>::max();

@@ -17,10 +17,10 @@ namespace kuzbrik {
 namespace {
 
 // The colour of each UTF-16 unit of the text; the plain colour where nothing is highlighted.
-std::vector<QColor> unitColours(const QString& text, bool inComment, const QColor& plain) {
+std::vector<QColor> unitColours(const QString& text, bool inComment, const QColor& plain, bool strong) {
     std::vector<QColor> colours(static_cast<size_t>(text.size()), plain);
     for (const HighlightSpan& span : highlightLine(text.toStdString(), inComment)) {
-        const QColor colour = highlightFormat(span.kind).foreground().color();
+        const QColor colour = highlightFormat(span.kind, strong).foreground().color();
         for (int i = span.start; i < span.start + span.length && i < text.size(); ++i) {
             colours[static_cast<size_t>(i)] = colour;
         }
@@ -142,8 +142,8 @@ void ProgramViewDelegate::paintGutter(QPainter* painter, const QRect& row, int l
         return;
     }
     const QRect gutter(row.left(), row.top(), gutterWidth_, row.height());
-    painter->fillRect(gutter, QColor(240, 244, 244));
-    painter->setPen(kGutterText);
+    painter->fillRect(gutter, kGutterBackground);
+    painter->setPen(gutterTextColour(strongColours_));
     painter->drawText(gutter.adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter,
                       QString::number(line + 1));
 }
@@ -153,8 +153,9 @@ qreal ProgramViewDelegate::paintText(QPainter* painter, const QRectF& area, cons
                                      const QColor& plain, bool selected, const QModelIndex& index) const {
     const auto row = static_cast<std::size_t>(index.row());
     const bool inComment = row < commentOpen_.size() && commentOpen_[row];
-    const std::vector<QColor> colours = highlighting_ && !selected ? unitColours(text, inComment, plain)
-                                                                   : std::vector<QColor>(text.size(), plain);
+    const std::vector<QColor> colours = highlighting_ && !selected
+                                            ? unitColours(text, inComment, plain, strongColours_)
+                                            : std::vector<QColor>(text.size(), plain);
     const QFontMetricsF metrics(painter->font());
     int start = 0;
     while (start < text.size()) {

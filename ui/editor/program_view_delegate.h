@@ -22,6 +22,8 @@ public:
     void setGutterWidth(int width) { gutterWidth_ = width; }
     void setHighlighting(bool on) { highlighting_ = on; }
     bool highlighting() const { return highlighting_; }
+    // The high-contrast view's darker colours for the words and the line numbers.
+    void setStrongColours(bool strong) { strongColours_ = strong; }
     qreal tabStop() const { return tabStop_; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -43,6 +45,7 @@ private:
     qreal tabStop_;
     int gutterWidth_ = 0;
     bool highlighting_ = true;
+    bool strongColours_ = false;
     std::vector<bool> commentOpen_;
     int widestText_ = 0;
     QFont measuredIn_;

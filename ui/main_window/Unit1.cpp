@@ -185,6 +185,7 @@ void TForm1::takeViewSettings(const UserSettings& settings) {
     setHighlighting(settings.highlighting);
     applyRunViewSettings();
     typingCheck_->setEnabled(settings.checkWhileTyping);
+    applyHighContrastView(settings.highContrast);
 }
 
 // The window's own text colour for the status line: red for failures, teal for mode messages.

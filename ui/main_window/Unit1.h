@@ -115,6 +115,8 @@ private:
     // Word highlighting in the editor and the program view.
     void setHighlighting(bool on);
     void takeViewSettings(const UserSettings& settings);
+    // The high-contrast view in this window, its program colours and every small window (Unit1Contrast.cpp).
+    void applyHighContrastView(bool on);
     void Label6Click(QObject* sender); // any palette word
     // Settles at every task load whether the task has a tale; "Сказка" reads taleAvailable_.
     void Loadtale(const std::string& taskName);

@@ -59,7 +59,8 @@ void TForm1::drawBoard(const Board& board, char facing, const Trail* trail, bool
     // Drawn at the size the field box covers on the screen, so the board stays sharp when stretched
     // from its 280 pixels and on a scaled screen.
     const double ratio = Image1->devicePixelRatioF();
-    const FieldDrawing drawing{Image1->width() * ratio / kFieldPixels, viewSettings_.colourMarks};
+    const FieldDrawing drawing{Image1->width() * ratio / kFieldPixels, viewSettings_.colourMarks, true,
+                               viewSettings_.highContrast};
     kuzbrik::showpole(fieldPic_, board, facing, backPic_, sprites_, drawing);
     drawGoalOnBoard(board, drawing.scale, verdicts);
     if (trail != nullptr) {

@@ -4,6 +4,7 @@
 #include "field_render/colour_marks.h"
 #include "files/options_file.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/high_contrast.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/windows.h"
 #include "ui/settings/scale.h"
@@ -26,6 +27,13 @@ constexpr int kViewLeft = 262; // the view settings stand right of the designed 
 constexpr int kViewHeight = 300;
 constexpr int kViewWidth = 470; // two columns: the board's look, and what is shown of a run
 constexpr int kLegendIcon = 18;
+constexpr int kFirstColumnWidth = 210;
+constexpr int kSecondColumn = 236; // the second column's place and width inside the view group
+constexpr int kColumnWidth = 230;
+// The same in the high-contrast view, whose text is larger.
+constexpr int kLargeViewLeft = 300;
+constexpr int kLargeSecondColumn = 262;
+constexpr int kLargeColumnWidth = 300;
 
 // The legend of the colour marks, two to a line: what each shape on a cube means.
 const std::array<std::pair<int, const char*>, 4> kMarkNames{{
@@ -103,15 +111,17 @@ void TForm3::createViewGroup() {
     viewGroup->setGeometry(kViewLeft, 10, kViewWidth, kViewHeight);
     highlightingBox = new QCheckBox(QStringLiteral("Подсветка слов"), viewGroup);
     highlightingBox->setObjectName(QStringLiteral("highlightingBox"));
-    highlightingBox->setGeometry(12, 26, 210, 24);
+    highlightingBox->setGeometry(12, 26, kFirstColumnWidth, 24);
     colourMarksBox = new QCheckBox(QStringLiteral("Метки цвета на кубиках"), viewGroup);
     colourMarksBox->setObjectName(QStringLiteral("colourMarksBox"));
-    colourMarksBox->setGeometry(12, 56, 210, 24);
+    colourMarksBox->setGeometry(12, 56, kFirstColumnWidth, 24);
     createMarkLegend(84);
     auto* scaleLabel = new QLabel(QStringLiteral("Масштаб:"), viewGroup);
     scaleLabel->setGeometry(12, 146, 80, 24);
     scaleBox = new QComboBox(viewGroup);
     scaleBox->setObjectName(QStringLiteral("scaleBox"));
+    scaleBox->setAccessibleName(QStringLiteral("Масштаб"));
+    scaleLabel->setBuddy(scaleBox);
     scaleBox->setGeometry(92, 146, 120, 26);
     for (const auto& [caption, value] : kScales) {
         scaleBox->addItem(QString::fromUtf8(caption), QString::fromLatin1(value));
@@ -123,6 +133,16 @@ void TForm3::createViewGroup() {
     scaleFitNote->setWordWrap(true);
     scaleFitNote->setGeometry(12, 222, 210, 64);
     createRunViewBoxes();
+    createHighContrastBox();
+}
+
+// Below the run's boxes: larger text, strong colours, a bolder grid and an outlined executor.
+void TForm3::createHighContrastBox() {
+    highContrastBox = new QCheckBox(QStringLiteral("Высокий контраст"), viewGroup);
+    highContrastBox->setObjectName(QStringLiteral("highContrastBox"));
+    highContrastBox->setAccessibleDescription(
+        QStringLiteral("Крупный текст, тёмные цвета на белом, жирная сетка поля и Кузябрик с обводкой"));
+    highContrastBox->setGeometry(kSecondColumn, 26 + int(kRunViewBoxes) * 30, kColumnWidth, 24);
 }
 
 // The second column: what the window shows of a run beyond the board and the lists themselves.
@@ -144,7 +164,7 @@ void TForm3::createRunViewBoxes() {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         auto* box = new QCheckBox(QString::fromUtf8(boxes[i].caption), viewGroup);
         box->setObjectName(QString::fromLatin1(boxes[i].name));
-        box->setGeometry(236, 26 + int(i) * 30, 230, 24);
+        box->setGeometry(kSecondColumn, 26 + int(i) * 30, kColumnWidth, 24);
         *boxes[i].box = box;
     }
 }
@@ -157,6 +177,7 @@ void TForm3::createMarkLegend(int top) {
         const int y = top + int(i / 2) * 26;
         auto* icon = new QLabel(viewGroup);
         icon->setObjectName(QStringLiteral("markLegend%1").arg(digit));
+        icon->setAccessibleName(QStringLiteral("Метка цвета: %1").arg(QString::fromUtf8(name)));
         icon->setPixmap(QPixmap::fromImage(colourMarkSample(digit, kLegendIcon)));
         icon->setGeometry(left, y + 2, kLegendIcon, kLegendIcon);
         auto* caption = new QLabel(QString::fromUtf8(name), viewGroup);
@@ -178,6 +199,7 @@ void TForm3::saveViewSettings() {
     settings.celebration = celebrationBox->isChecked();
     settings.checkWhileTyping = checkWhileTypingBox->isChecked();
     settings.offerWalkProgram = offerWalkProgramBox->isChecked();
+    settings.highContrast = highContrastBox->isChecked();
     main.applyViewSettings(settings);
     if (!saveUserSettings(settings)) {
         dialogs::message(main.asWidget(),
@@ -188,6 +210,28 @@ void TForm3::saveViewSettings() {
 void TForm3::showEvent(QShowEvent* event) {
     FormActivate();
     DialogWindow::showEvent(event);
+    placeForTextSize();
+}
+
+// The high-contrast view's larger text needs more room: the view group stands further right and its
+// columns are wider, so no caption is cut off; otherwise everything is where it was designed.
+void TForm3::placeForTextSize() {
+    const bool large = inHighContrast(this);
+    const int left = large ? kLargeViewLeft : kViewLeft;
+    const int column = large ? kLargeSecondColumn : kSecondColumn;
+    const int columnWidth = large ? kLargeColumnWidth : kColumnWidth;
+    const int width = large ? column + columnWidth + 10 : kViewWidth;
+    viewGroup->setGeometry(left, 10, width, kViewHeight);
+    for (QCheckBox* box : {highlightingBox, colourMarksBox}) {
+        box->resize(large ? column - 22 : kFirstColumnWidth, box->height());
+    }
+    const std::array<QCheckBox*, kRunViewBoxes + 1> boxes{
+        goalOnBoardBox, runTrailBox,         runTimelineBox,      repeatPassesBox,
+        celebrationBox, checkWhileTypingBox, offerWalkProgramBox, highContrastBox};
+    for (QCheckBox* box : boxes) {
+        box->setGeometry(column, box->y(), columnWidth, box->height());
+    }
+    setFixedSize(left + width + 12, kViewHeight + 20);
 }
 
 // A speed that matches no button leaves the group as it was last left.
@@ -205,6 +249,7 @@ void TForm3::FormActivate() {
     celebrationBox->setChecked(settings.celebration);
     checkWhileTypingBox->setChecked(settings.checkWhileTyping);
     offerWalkProgramBox->setChecked(settings.offerWalkProgram);
+    highContrastBox->setChecked(settings.highContrast);
     const int scale = scaleBox->findData(settings.scale);
     scaleBox->setCurrentIndex(scale >= 0 ? scale : 0);
     scaleFitNote->setText(kuzbrik::scaleFitNote(startedScale()));

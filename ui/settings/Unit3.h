@@ -52,11 +52,14 @@ private:
     QCheckBox* celebrationBox = nullptr;
     QCheckBox* checkWhileTypingBox = nullptr;
     QCheckBox* offerWalkProgramBox = nullptr;
+    QCheckBox* highContrastBox = nullptr; // "Высокий контраст"
 
     void leave();
     void createViewGroup();
     void createMarkLegend(int top);
     void createRunViewBoxes();
+    void createHighContrastBox();
+    void placeForTextSize();
     void saveViewSettings();
 
     Windows& windows_;

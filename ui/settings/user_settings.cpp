@@ -29,6 +29,7 @@ UserSettings loadUserSettings() {
         file.value(QStringLiteral("checkWhileTyping"), settings.checkWhileTyping).toBool();
     settings.offerWalkProgram =
         file.value(QStringLiteral("offerWalkProgram"), settings.offerWalkProgram).toBool();
+    settings.highContrast = file.value(QStringLiteral("highContrast"), settings.highContrast).toBool();
     return settings;
 }
 
@@ -48,6 +49,7 @@ bool saveUserSettings(const UserSettings& settings) {
     file.setValue(QStringLiteral("celebration"), settings.celebration);
     file.setValue(QStringLiteral("checkWhileTyping"), settings.checkWhileTyping);
     file.setValue(QStringLiteral("offerWalkProgram"), settings.offerWalkProgram);
+    file.setValue(QStringLiteral("highContrast"), settings.highContrast);
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -21,6 +21,8 @@ struct UserSettings {
     bool celebration = true; // "Праздник при решении": a short burst when a task is solved
     bool checkWhileTyping = true; // "Ошибки при наборе": the first faulty line marked while typing
     bool offerWalkProgram = true; // "Запись движений": after «Управление», offer the walk as lines
+    // "Высокий контраст": larger text, strong colours, a bolder grid and an outlined executor.
+    bool highContrast = false;
 };
 
 QString userSettingsPath();
