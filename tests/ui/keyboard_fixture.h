@@ -6,7 +6,11 @@
 
 #include <QApplication>
 #include <QKeySequence>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 namespace kuzbrik::testing {
@@ -28,15 +32,26 @@ protected:
 
     // The control that takes keys now: the focused one, else the active window.
     static QWidget* keyTarget() {
+        QApplication::processEvents(); // a window just shown becomes the active one
         if (QWidget* focused = QApplication::focusWidget()) {
             return focused;
         }
         return QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : &form1();
     }
 
+    // Typed letters, Cyrillic too, into the control with the focus.
+    static void typeText(const QString& text) {
+        for (const QChar letter : text) {
+            QTest::sendKeyEvent(QTest::Click, keyTarget(),
+                                letter == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key_unknown, QString(letter),
+                                {});
+        }
+    }
+
     static void pressKey(const QKeySequence& key) {
         const QKeyCombination combination = key[0];
         QTest::keyClick(keyTarget(), combination.key(), combination.keyboardModifiers());
+        QApplication::processEvents();
     }
 };
 

@@ -29,7 +29,7 @@ protected:
 
     static void typeLines(const std::vector<QString>& lines) {
         for (const QString& line : lines) {
-            QTest::keyClicks(keyTarget(), line);
+            typeText(line);
             QTest::keyClick(keyTarget(), Qt::Key_Return);
         }
     }
@@ -44,7 +44,7 @@ TEST_F(KeyboardLesson, AWholeLessonWithoutTheMouse) {
     // Choose: Ctrl+T, type the name into the chooser's search, Enter loads.
     pressKey(QKeySequence(Qt::CTRL | Qt::Key_T));
     ASSERT_TRUE(windows().taskChooser().isVisible());
-    QTest::keyClicks(keyTarget(), QStringLiteral("Дорожка"));
+    typeText(QStringLiteral("Дорожка"));
     QTest::keyClick(keyTarget(), Qt::Key_Return);
     ASSERT_FALSE(windows().taskChooser().isVisible());
     EXPECT_EQ(controls().Label2->text(), QStringLiteral("Дорожка"));
@@ -59,7 +59,7 @@ TEST_F(KeyboardLesson, AWholeLessonWithoutTheMouse) {
                QStringLiteral("вверх 3")});
     QTest::keyClick(controls().Memo1, Qt::Key_Backspace);
     QTest::keyClick(controls().Memo1, Qt::Key_Backspace);
-    QTest::keyClicks(controls().Memo1, QStringLiteral("конец"));
+    typeText(QStringLiteral("конец"));
     const QString program = controls().Memo1->toPlainText();
     EXPECT_EQ(program,
               QStringLiteral("программа Дорожка\nначало\n  вверх 7\n  вправо 4\n  вниз 3\n  вправо 3\n"

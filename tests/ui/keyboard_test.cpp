@@ -65,7 +65,7 @@ TEST_F(Keyboard, EachKeyDoesWhatItsButtonOrMenuItemDoes) {
          [] {
              EXPECT_TRUE(windows().taskChooser().isVisible());
              EXPECT_FALSE(form1().isEnabled());
-             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+             pressKey(QKeySequence(Qt::Key_Escape));
              EXPECT_FALSE(windows().taskChooser().isVisible());
          }},
         {"Ctrl+S saves", QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -196,9 +196,9 @@ TEST_F(Keyboard, TheEarlierKeysKeepTheirEffect) {
     QTest::keyClick(controls().BitBtn4, Qt::Key_Space); // «Управление»
     TForm6& manual = windows().manualControl();
     ASSERT_TRUE(manual.isVisible());
-    const int x = session().board.posX;
-    QTest::keyClick(&manual, Qt::Key_Right);
-    EXPECT_EQ(session().board.posX, x + 1);
+    const int y = session().board.posY;
+    QTest::keyClick(&manual, Qt::Key_Up);
+    EXPECT_EQ(session().board.posY, y - 1);
     QTest::keyClick(&manual, Qt::Key_F9);
     QTest::keyClick(&manual, Qt::Key_Escape);
     EXPECT_TRUE(manual.isVisible()) << "every key but the arrows does nothing there";
@@ -207,7 +207,7 @@ TEST_F(Keyboard, TheEarlierKeysKeepTheirEffect) {
     focusMainWindow(controls().SpeedButton1);
     QTest::keyClick(controls().SpeedButton1, Qt::Key_Escape);
     EXPECT_TRUE(windows().taskChooser().isVisible());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    pressKey(QKeySequence(Qt::Key_Escape));
 
     focusMainWindow(controls().Memo1);
     controls().Memo1->clear();

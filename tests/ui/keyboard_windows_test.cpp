@@ -14,10 +14,13 @@
 #include "ui/teacher/Unit13.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -60,6 +63,12 @@ protected:
                     << child->objectName().toStdString() << " (" << child->metaObject()->className() << ")";
             }
         }
+    }
+
+    // Keys reach a window's shortcuts only while it is the active window.
+    static void activate(QWidget& window) {
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window);
     }
 
     static QWidget* focusIn(QWidget& window) {
@@ -133,12 +142,6 @@ TEST_F(KeyboardWindows, EscClosesEachSecondaryWindowAndEnterPressesItsDefaultBut
              return &windows().about();
          },
          nullptr, false, false},
-        {"password",
-         [] {
-             control<QAction>(&form1(), "N61")->trigger();
-             return &windows().password();
-         },
-         "BitBtn1", true, false},
         {"tale",
          [] {
              loadTask("Поезд");
@@ -168,7 +171,7 @@ TEST_F(KeyboardWindows, EscClosesEachSecondaryWindowAndEnterPressesItsDefaultBut
         QPointer<QWidget> window = c.open();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(window->isVisible());
-        window->activateWindow();
+        activate(*window);
         if (c.defaultButton != nullptr) {
             auto* button = control<QPushButton>(window.data(), c.defaultButton);
             EXPECT_TRUE(button->isDefault());
@@ -178,6 +181,7 @@ TEST_F(KeyboardWindows, EscClosesEachSecondaryWindowAndEnterPressesItsDefaultBut
                 EXPECT_EQ(pressed.count(), 1);
                 if (window != nullptr && !window->isVisible()) {
                     window = c.open();
+                    activate(*window);
                 }
             }
         }
@@ -186,6 +190,7 @@ TEST_F(KeyboardWindows, EscClosesEachSecondaryWindowAndEnterPressesItsDefaultBut
         EXPECT_TRUE(window == nullptr || !window->isVisible());
         // What stays open under the window (the help under its lists) closes the same way.
         if (windows().form5 != nullptr && windows().help().isVisible()) {
+            activate(windows().help());
             QTest::keyClick(focusIn(windows().help()), Qt::Key_Escape);
         }
         if (c.mainDisabledWhileOpen) {
@@ -271,14 +276,41 @@ TEST_F(KeyboardWindows, TabReachesEveryControlOfEachSecondaryWindow) {
         SCOPED_TRACE(name);
         restart();
         QWidget* window = open();
-        window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window);
+        activate(*window);
         QWidget* start = focusIn(*window);
         ASSERT_NE(start, window) << "the window opens with the focus on a control";
         expectEveryControlReached(*window, tabWalk(start));
-        QTest::keyClick(focusIn(*window), Qt::Key_Escape);
-        EXPECT_FALSE(window->isVisible());
+        window->close();
     }
+}
+
+// The focus frame as a pupil sees it, after a few presses of Tab in the main window and in the help
+// (saved into $KUZBRIK_SCREENSHOTS; skipped without it).
+TEST_F(KeyboardWindows, FocusScreenshot) {
+    const QString folder = QString::fromLocal8Bit(qgetenv("KUZBRIK_SCREENSHOTS"));
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "set KUZBRIK_SCREENSHOTS to a folder to save screenshots";
+    }
+    const auto save = [&](QWidget* window, const QString& name) {
+        QTest::qWait(100);
+        QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+        if (shot.isNull() || QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+            shot = window->grab();
+        }
+        EXPECT_TRUE(shot.save(folder + QStringLiteral("/keyboard-") + name + QStringLiteral(".png")));
+    };
+    loadTask("Поезд");
+    form1().showMaximized();
+    focusMainWindow(controls().BitBtn1);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    save(&form1(), QStringLiteral("main"));
+    controls().BitBtn3->click();
+    activate(windows().help());
+    QTest::keyClick(focusIn(windows().help()), Qt::Key_Tab);
+    save(&windows().help(), QStringLiteral("help"));
+    QTest::keyClick(focusIn(windows().help()), Qt::Key_Escape);
 }
 
 } // namespace

@@ -2,11 +2,10 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
-#include <QShortcut>
 #include <QWidget>
 
 namespace kuzbrik {
@@ -88,12 +87,33 @@ private:
     QPointer<QWidget> target_;
 };
 
+// Esc that no control of the window used for itself reaches the window, which then closes.
+class EscapeCloses : public QObject {
+public:
+    explicit EscapeCloses(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                window_->close();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+};
+
 } // namespace
 
 void closeOnEscape(QWidget* window) {
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    escape->setContext(Qt::WindowShortcut);
-    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+    new EscapeCloses(window);
 }
 
 void setTabChain(std::initializer_list<QWidget*> controls) {

@@ -89,6 +89,30 @@ private:
     QPlainTextEdit* editor_;
 };
 
+// The program view lies under the editor: while the editor covers it, Tab must not put the focus on
+// a control nobody sees.
+class CoveredView : public QObject {
+public:
+    CoveredView(QPlainTextEdit* editor, QWidget* view) : QObject(editor), editor_(editor), view_(view) {
+        editor->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == editor_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+            follow();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void follow() { view_->setFocusPolicy(editor_->isHidden() ? Qt::StrongFocus : Qt::NoFocus); }
+
+    QPlainTextEdit* editor_;
+    QWidget* view_;
+};
+
 QAction* addKeyItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
@@ -143,6 +167,7 @@ void TForm1::createKeyCommands() {
         bar->setActiveAction(bar->actions().constFirst());
     });
     new EditorExit(Memo1);
+    new CoveredView(Memo1, ListBox1);
     setMainTabOrder();
 }
 
