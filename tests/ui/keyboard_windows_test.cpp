@@ -199,6 +199,27 @@ TEST_F(KeyboardWindows, EscClosesEachSecondaryWindowAndEnterPressesItsDefaultBut
     }
 }
 
+// A window left with another button pressed by keys opens again with its own default button: Enter
+// then says "Да" in the settings, not the "Отмена" pressed the time before.
+TEST_F(KeyboardWindows, EnterPressesTheDesignedDefaultAfterAnotherButtonWasUsed) {
+    controls().BitBtn2->click();
+    TForm3& settings = windows().settings();
+    activate(settings);
+    auto* yes = control<QPushButton>(&settings, "BitBtn1");
+    auto* cancel = control<QPushButton>(&settings, "BitBtn2");
+    cancel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cancel, Qt::Key_Space);
+    ASSERT_FALSE(settings.isVisible());
+    controls().BitBtn2->click();
+    activate(settings);
+    EXPECT_TRUE(yes->isDefault());
+    EXPECT_FALSE(cancel->isDefault());
+    QSignalSpy pressed(yes, &QAbstractButton::clicked);
+    QTest::keyClick(focusIn(settings), Qt::Key_Return);
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_FALSE(settings.isVisible());
+}
+
 // The main window's Tab order follows the screen: the buttons beside the board from the top, the
 // loop list, the lower buttons, then the editor and the task's text; nothing is left out.
 TEST_F(KeyboardWindows, TabWalksTheMainWindowInReadingOrder) {

@@ -33,6 +33,29 @@ void showInFrontOfOpener(QWidget* window) {
     window->activateWindow();
 }
 
+void DialogWindow::showEvent(QShowEvent* event) {
+    const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+    if (!defaultKnown_) {
+        defaultKnown_ = true;
+        for (QPushButton* button : buttons) {
+            if (button->isDefault()) {
+                designedDefault_ = button;
+            }
+        }
+    }
+    if (designedDefault_ != nullptr) {
+        for (QPushButton* button : buttons) {
+            button->setDefault(button == designedDefault_);
+        }
+        // A focused button is the one Enter presses; the focus left on another button goes back to
+        // the default one (a window that puts the focus elsewhere does so after showing).
+        if (qobject_cast<QPushButton*>(focusWidget()) != nullptr && focusWidget() != designedDefault_) {
+            designedDefault_->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    QDialog::showEvent(event);
+}
+
 void DialogWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     closeRequested();
