@@ -5,6 +5,7 @@
 #include "files/user_folders.h"
 #include "files/working_folder.h"
 #include "ui/classroom/pupil_class.h"
+#include "ui/common/keyboard_window.h"
 #include "ui/common/translations.h"
 #include "ui/help/teacher_guide.h"
 #include "ui/main_window/application.h"
@@ -193,6 +194,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.kuzbrik.Kuzbrik"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kuzbrik")));
     kuzbrik::installRussianTranslations(app);
+    kuzbrik::showFocusFrames(app);
 
     const bool buildFolder = runsFromBuildFolder();
     kuzbrik::setTeacherGuidePath(buildFolder ? QStringLiteral(KUZBRIK_SOURCE_GUIDE)

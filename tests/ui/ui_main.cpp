@@ -1,5 +1,6 @@
 // The window tests share one application object on Qt's offscreen platform.
 #include "field_render/canvas.h"
+#include "ui/common/keyboard_window.h"
 #include "ui/common/translations.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kuzbrik::registerFontSubstitutions();
     kuzbrik::installRussianTranslations(app);
+    kuzbrik::showFocusFrames(app);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     QDir(QString::fromUtf8(home)).removeRecursively();

@@ -53,6 +53,7 @@ void HandInWindow::createControls() {
     close->setText(QStringLiteral("Закрыть"));
     connect(replayButton_, &QPushButton::clicked, this, &HandInWindow::replayClicked);
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
+    close->setDefault(true); // Enter and Esc both leave; the replay is a choice made on purpose
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(replayButton_);
     buttons->addStretch();

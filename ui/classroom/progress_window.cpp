@@ -7,6 +7,7 @@
 #include "ui/classroom/progress_exports.h"
 #include "ui/common/controls.h"
 #include "ui/common/dialog_window.h"
+#include "ui/common/keyboard_window.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -44,6 +45,7 @@ ClassProgressWindow::ClassProgressWindow(const QString& classDir, ui::ReplayHand
     nameClassProgressControls(*this);
     startRefresher();
     resize(980, 660);
+    closeOnEscape(this);
 }
 
 void ClassProgressWindow::createControls() {

@@ -47,6 +47,25 @@ void applyHighContrastToDialogWindows(bool on) {
 
 void DialogWindow::showEvent(QShowEvent* event) {
     applyHighContrast(this, loadUserSettings().highContrast);
+    const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+    if (!defaultKnown_) {
+        defaultKnown_ = true;
+        for (QPushButton* button : buttons) {
+            if (button->isDefault()) {
+                designedDefault_ = button;
+            }
+        }
+    }
+    if (designedDefault_ != nullptr) {
+        for (QPushButton* button : buttons) {
+            button->setDefault(button == designedDefault_);
+        }
+        // A focused button is the one Enter presses; the focus left on another button goes back to
+        // the default one (a window that puts the focus elsewhere does so after showing).
+        if (qobject_cast<QPushButton*>(focusWidget()) != nullptr && focusWidget() != designedDefault_) {
+            designedDefault_->setFocus(Qt::OtherFocusReason);
+        }
+    }
     QDialog::showEvent(event);
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+#include <QPushButton>
 
 #include <functional>
 
@@ -27,10 +29,16 @@ protected:
     // What the close box does; the default lets the window close.
     virtual void closeRequested() { hide(); }
     void closeEvent(QCloseEvent* event) override;
-    // Each showing takes the view the user's settings ask for (high contrast or not).
+    // Each showing takes the view the user's settings ask for (high contrast or not), and starts with
+    // the designed default button again: a window hidden while another button had the focus would
+    // otherwise keep that one as the button Enter presses.
     void showEvent(QShowEvent* event) override;
     // Escape and Enter reach the window's buttons, never QDialog's own reject() and accept().
     void reject() override { closeRequested(); }
+
+private:
+    QPointer<QPushButton> designedDefault_; // the default button at the first showing
+    bool defaultKnown_ = false;
 };
 
 } // namespace kuzbrik

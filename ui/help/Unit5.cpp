@@ -2,6 +2,8 @@
 #include "ui/help/help_names.h"
 
 #include "ui/common/controls.h"
+#include "ui/common/keyboard_window.h"
+#include "ui/help/key_list.h"
 #include "ui/help/reference_window.h"
 #include "ui/help/teacher_guide.h"
 #include "ui/main_window/main_window.h"
@@ -123,6 +125,14 @@ TForm5::TForm5(Windows& windows) : DialogWindow(QStringLiteral("Помощь")),
     referenceButton->setFont(arial(13));
     referenceButton->setAutoDefault(false);
     connect(referenceButton, &QPushButton::clicked, this, &TForm5::referenceButtonClick);
+
+    keysButton = new QPushButton(QStringLiteral("Клавиши"), this);
+    keysButton->setObjectName(QStringLiteral("keysButton"));
+    keysButton->setGeometry(220, 4, 90, 26);
+    keysButton->setFont(arial(13));
+    keysButton->setAutoDefault(false);
+    connect(keysButton, &QPushButton::clicked, this, [this] { openKeyList(this); });
+    setTabChain({BitBtn1, keysButton, referenceButton, guideButton, Memo1});
     nameHelpControls(*this);
 }
 

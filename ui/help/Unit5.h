@@ -38,6 +38,7 @@ private:
     QPushButton* BitBtn1 = nullptr;
     QPushButton* guideButton = nullptr;     // opens the teacher's guide beside the help
     QPushButton* referenceButton = nullptr; // opens the language reference with its examples
+    QPushButton* keysButton = nullptr;      // opens the list of keys
     Windows& windows_;
 };
 

@@ -5,6 +5,7 @@
 #include "field_render/sprites.h"
 #include "ui/common/controls.h"
 #include "ui/common/dialog_window.h"
+#include "ui/common/keyboard_window.h"
 #include "ui/help/language_reference.h"
 
 #include <QGuiApplication>
@@ -122,6 +123,7 @@ QTextBrowser* openLanguageReference(QWidget* parent, const std::string& dataDir)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     reference->resize(qMin(760, screen.width() - 40), qMin(720, screen.height() - 60));
     reference->move(screen.center() - reference->rect().center());
+    closeOnEscape(reference);
     showInFrontOfOpener(reference);
     return reference;
 }

@@ -3,6 +3,7 @@
 
 #include "ui/common/dialog_window.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/keyboard_window.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -41,6 +42,7 @@ QTextBrowser* openTeacherGuide(QWidget* parent) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     guide->resize(qMin(820, screen.width() - 40), qMin(700, screen.height() - 60));
     guide->move(screen.center() - guide->rect().center());
+    closeOnEscape(guide);
     showInFrontOfOpener(guide);
     return guide;
 }

@@ -256,6 +256,10 @@ private:
     void createButtons(QWidget* client);
     void createMenus();
     void addEditingItems(); // the context menu's undo, redo, cut, copy, paste and select all
+    // The keys of the run buttons, the chooser and the files, F10, and the tab order (Unit1Keys.cpp).
+    void createKeyCommands();
+    void setMainTabOrder();
+    void backToEditor(); // Ctrl+E after a run: as a press on the program view
     void startup();
     Status loadStartupPictures();
     void noteStartupProblem(bool ok, const std::string& error);

@@ -88,6 +88,7 @@ void TForm1::createMenus() {
     connectFileCommands();
     connect(Memo1, &QPlainTextEdit::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(Memo1->mapToGlobal(at)); });
+    createKeyCommands();
 }
 
 } // namespace kuzbrik
