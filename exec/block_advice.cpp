@@ -1,5 +1,7 @@
 #include "exec/block_advice.h"
 
+#include "field/cube_words.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -20,25 +22,6 @@ std::string cellName(Place place) {
     return std::string(1, static_cast<char>('a' + place.x - 1)) + std::to_string(kFieldSize + 1 - place.y);
 }
 
-std::string cubeName(char32_t kind) {
-    switch (kind) {
-    case kGreenCube:
-        return "зелёный кубик";
-    case kBlueCube:
-        return "синий кубик";
-    case kRedCube:
-        return "красный кубик";
-    case kYellowCube:
-        return "жёлтый кубик";
-    case kLetterCube:
-        return "кубик с буквой";
-    case kGrayCube:
-        return "серый кубик";
-    default:
-        return "кубик";
-    }
-}
-
 std::string causeText(const MoveBlock& block) {
     const Place ahead{block.stop.x + stepX(block.direction), block.stop.y + stepY(block.direction)};
     switch (block.cause) {
@@ -56,7 +39,7 @@ std::string causeText(const MoveBlock& block) {
     const std::string behind = block.cubes == 1 ? (wall ? "за ним стена" : "за ним край поля")
                                : wall ? "за ним стоят другие кубики, а за последним стена"
                                       : "за ним стоят другие кубики до самого края поля";
-    return "впереди " + cubeName(block.cubeKind) + " на клетке " + cellName(block.cube) +
+    return "впереди " + cubeWords(block.cubeKind) + " на клетке " + cellName(block.cube) +
            ", и толкнуть его некуда: " + behind;
 }
 

@@ -1,5 +1,6 @@
 #include "verify/board_words.h"
 
+#include "field/cube_words.h"
 #include "text/case_fold.h"
 #include "verify/places.h"
 
@@ -51,15 +52,11 @@ char clockwise(char direction) {
 std::string cellWords(const TCell& cell) {
     switch (cell.kind) {
     case kGreenCube:
-        return "зелёный кубик";
     case kBlueCube:
-        return "синий кубик";
     case kRedCube:
-        return "красный кубик";
     case kYellowCube:
-        return "жёлтый кубик";
     case kGrayCube:
-        return "серый кубик";
+        return cubeWords(cell.kind);
     case kLetterCube:
         return cell.letter.empty() ? "кубик с буквой" : "кубик с буквой " + cell.letter;
     case kUnknownColour:
