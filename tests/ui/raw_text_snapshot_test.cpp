@@ -27,12 +27,13 @@ QString numberedLines(int count) {
     return text;
 }
 
-// One random edit: typing, a new line, a pasted block of lines, a removed range, undo or redo.
+// One random edit: typing, a new line, a pasted block of lines, a removed range, the whole text
+// replaced, undo or redo.
 void editAtRandom(QTextDocument& document, QRandomGenerator& random) {
     QTextCursor cursor(&document);
     const int length = document.characterCount() - 1;
     cursor.setPosition(random.bounded(length + 1));
-    switch (random.bounded(7)) {
+    switch (random.bounded(8)) {
     case 0:
         cursor.insertText(QStringLiteral("x"));
         break;
@@ -52,6 +53,12 @@ void editAtRandom(QTextDocument& document, QRandomGenerator& random) {
         break;
     case 5:
         document.undo();
+        break;
+    case 6:
+        if (random.bounded(10) == 0) { // now and then the whole text, as a loaded file replaces it
+            cursor.select(QTextCursor::Document);
+            cursor.insertText(numberedLines(random.bounded(1, 6000)));
+        }
         break;
     default:
         document.redo();
@@ -92,9 +99,9 @@ TEST(RawTextPieces, SnapshotStaysAsItWasTaken) {
     EXPECT_EQ(snapshot.text().joined(), editor.document()->toRawText());
     const RawText after = snapshot.text();
     int shared = 0;
-    for (const QString& piece : after.pieces()) {
+    for (const QStringView piece : after.pieces()) {
         shared += std::count_if(before.pieces().begin(), before.pieces().end(),
-                                [&](const QString& old) { return old.constData() == piece.constData(); });
+                                [&](QStringView old) { return old.data() == piece.data(); });
     }
     EXPECT_EQ(shared, static_cast<int>(before.pieces().size()) - 1)
         << "a typed line reads one piece again and shares the rest";

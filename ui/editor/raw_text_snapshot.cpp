@@ -17,28 +17,33 @@ constexpr int kReadAtOnceLines = 16 * kPieceLines;
 
 } // namespace
 
-RawText::RawText(std::shared_ptr<const std::vector<QString>> pieces) : pieces_(std::move(pieces)) {}
+RawText::RawText(std::shared_ptr<const Parts> parts) : parts_(std::move(parts)) {}
 
-RawText::RawText(const QString& text) : pieces_(std::make_shared<const std::vector<QString>>(1, text)) {}
+RawText::RawText(const QString& text) {
+    auto parts = std::make_shared<Parts>();
+    parts->texts.push_back(text);
+    parts->views.emplace_back(parts->texts.back());
+    parts_ = std::move(parts);
+}
 
-const std::vector<QString>& RawText::pieces() const {
-    static const std::vector<QString> none;
-    return pieces_ != nullptr ? *pieces_ : none;
+const std::vector<QStringView>& RawText::pieces() const {
+    static const std::vector<QStringView> none;
+    return parts_ != nullptr ? parts_->views : none;
 }
 
 qsizetype RawText::size() const {
-    const std::vector<QString>& all = pieces();
+    const std::vector<QStringView>& all = pieces();
     if (all.empty()) {
         return 0;
     }
     return std::accumulate(all.begin(), all.end(), qsizetype(all.size() - 1),
-                           [](qsizetype sum, const QString& piece) { return sum + piece.size(); });
+                           [](qsizetype sum, QStringView piece) { return sum + piece.size(); });
 }
 
 QString RawText::joined() const {
-    const std::vector<QString>& all = pieces();
-    if (all.size() == 1) {
-        return all.front();
+    const std::vector<QStringView>& all = pieces();
+    if (all.size() == 1 && all.front().size() == parts_->texts.front().size()) {
+        return parts_->texts.front(); // shared, not copied
     }
     QString text;
     text.reserve(size());
@@ -114,12 +119,15 @@ RawText RawTextSnapshot::text() {
         readStalePieces();
     }
     if (text_.pieces().empty()) {
-        auto all = std::make_shared<std::vector<QString>>();
-        all->reserve(pieces_.size());
+        auto parts = std::make_shared<RawText::Parts>();
+        parts->views.reserve(pieces_.size());
         for (const Piece& piece : pieces_) {
-            all->push_back(piece.text);
+            if (parts->texts.empty() || parts->texts.back().constData() != piece.text.constData()) {
+                parts->texts.push_back(piece.text);
+            }
+            parts->views.push_back(piece.view());
         }
-        text_ = RawText(std::move(all));
+        text_ = RawText(std::move(parts));
     }
     return text_;
 }
@@ -144,23 +152,60 @@ void RawTextSnapshot::readStalePieces() {
 // at most kPieceLines lines.
 void RawTextSnapshot::readPiece(std::size_t index, int firstLine) {
     const int lines = pieces_[index].lines;
+    std::vector<Piece> read =
+        lines > document_->blockCount() / 2 ? cutWholeText(firstLine, lines) : readBlocks(firstLine, lines);
+    pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(index));
+    pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(index), read.begin(), read.end());
+}
+
+// Line by line: each piece its own text, of exactly its size.
+std::vector<RawTextSnapshot::Piece> RawTextSnapshot::readBlocks(int firstLine, int lines) const {
     std::vector<Piece> read;
     read.reserve(static_cast<std::size_t>((lines + kPieceLines - 1) / kPieceLines));
     QTextBlock block = document_->findBlockByNumber(firstLine);
     for (int done = 0; done < lines;) {
         const int count = std::min(kPieceLines, lines - done);
-        Piece& piece = read.emplace_back(Piece{count, false, {}});
+        qsizetype size = count - 1;
+        QTextBlock end = block;
+        for (int i = 0; i < count; ++i, end = end.next()) {
+            size += end.length() - 1;
+        }
+        QString text;
+        text.reserve(size);
         for (int i = 0; i < count; ++i, block = block.next()) {
             if (i != 0) {
-                piece.text += kBlockSeparator;
+                text += kBlockSeparator;
             }
-            piece.text += block.text();
+            text += block.text();
         }
-        piece.text.squeeze();
+        read.push_back(Piece{count, false, text, 0, text.size()});
         done += count;
     }
-    pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(index));
-    pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(index), read.begin(), read.end());
+    return read;
+}
+
+// Most of the document at once (a load or a paste over all): one copy of the whole raw text, which
+// the pieces share, is far cheaper than reading each line.
+std::vector<RawTextSnapshot::Piece> RawTextSnapshot::cutWholeText(int firstLine, int lines) const {
+    const QString whole = document_->toRawText();
+    std::vector<Piece> read;
+    read.reserve(static_cast<std::size_t>((lines + kPieceLines - 1) / kPieceLines));
+    qsizetype from = document_->findBlockByNumber(firstLine).position();
+    for (int done = 0; done < lines;) {
+        const int count = std::min(kPieceLines, lines - done);
+        qsizetype lineEnd = from; // the end of the piece's last line
+        qsizetype next = from;    // where the next piece starts
+        for (int i = 0; i < count; ++i) {
+            const qsizetype separator = whole.indexOf(kBlockSeparator, next);
+            lineEnd = separator < 0 ? whole.size() : separator;
+            next = separator < 0 ? whole.size() : separator + 1;
+        }
+        const qsizetype size = lineEnd - from;
+        read.push_back(Piece{count, false, whole, from, size});
+        from = next;
+        done += count;
+    }
+    return read;
 }
 
 } // namespace kuzbrik

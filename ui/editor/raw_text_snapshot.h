@@ -18,17 +18,22 @@ namespace kuzbrik {
 // U+2029. It may be handed to another thread and read there while the document goes on changing.
 class RawText {
 public:
+    struct Parts {
+        std::vector<QString> texts;     // what the pieces point into, kept alive with them
+        std::vector<QStringView> views; // the pieces, in order
+    };
+
     RawText() = default;
-    explicit RawText(std::shared_ptr<const std::vector<QString>> pieces);
+    explicit RawText(std::shared_ptr<const Parts> parts);
     explicit RawText(const QString& text); // one piece
 
-    const std::vector<QString>& pieces() const;
+    const std::vector<QStringView>& pieces() const;
     qsizetype size() const; // in UTF-16 units, separators included
     bool isEmpty() const { return size() == 0; }
     QString joined() const; // the whole text, as QTextDocument::toRawText gives it
 
 private:
-    std::shared_ptr<const std::vector<QString>> pieces_;
+    std::shared_ptr<const Parts> parts_;
 };
 
 class RawTextSnapshot : public QObject {
@@ -44,7 +49,10 @@ private:
     struct Piece {
         int lines = 0;
         bool stale = true; // the lines must be read from the document again
-        QString text;
+        QString text;      // the piece is text[from, from + size): pieces read at once share one text
+        qsizetype from = 0;
+        qsizetype size = 0;
+        QStringView view() const { return QStringView(text).mid(from, size); }
     };
 
     explicit RawTextSnapshot(QTextDocument* document);
@@ -52,6 +60,8 @@ private:
     void readAgainFromStart();
     void readStalePieces();
     void readPiece(std::size_t index, int firstLine);
+    std::vector<Piece> readBlocks(int firstLine, int lines) const;
+    std::vector<Piece> cutWholeText(int firstLine, int lines) const;
 
     QTextDocument* document_;
     std::vector<Piece> pieces_;

@@ -51,7 +51,7 @@ inline TextPrint printOf(const RawText& text) {
     TextPrinter printer;
     const QChar separator(0x2029);
     bool firstPiece = true;
-    for (const QString& piece : text.pieces()) {
+    for (const QStringView piece : text.pieces()) {
         if (!std::exchange(firstPiece, false)) {
             printer.add(QStringView(&separator, 1));
         }
