@@ -26,6 +26,8 @@ std::vector<KeyHelp> keyList() {
         {QStringLiteral("Ctrl+S"), QStringLiteral("сохранить программу в файл")},
         {QStringLiteral("Ctrl+O"), QStringLiteral("открыть программу из файла")},
         {QStringLiteral("Стрелки"), QStringLiteral("в режиме управления: вести Кузябрика")},
+        {QStringLiteral("Ctrl+B"),
+         QStringLiteral("в главном окне: программа экранного чтения прочтёт всё поле по рядам")},
         {QStringLiteral("Alt+F4"),
          QStringLiteral("закрыть окно, как крестик в его заголовке; так кончается и "
                         "режим управления, где все клавиши, кроме стрелок, молчат")},
