@@ -5,6 +5,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/help/Unit12.h"
 #include "ui/help/Unit5.h"
+#include "ui/help/teacher_guide.h"
 #include "ui/lesson/Unit10.h"
 #include "ui/lesson/Unit2.h"
 #include "ui/main_window/Unit7.h"
@@ -163,6 +164,20 @@ TEST_F(KeyboardWindows, EscClosesEachSecondaryWindowAndEnterPressesItsDefaultBut
              return topLevel("languageReference");
          },
          nullptr, false, true},
+        {"teacher's guide",
+         [] {
+             setTeacherGuidePath(QStringLiteral(KUZBRIK_DATA_DIR "/../doc/teacher-guide.md"));
+             controls().BitBtn3->click();
+             control<QPushButton>(&windows().help(), "guideButton")->click();
+             return topLevel("teacherGuide");
+         },
+         nullptr, false, true},
+        {"task editor",
+         [] {
+             form1().openTaskEditor();
+             return topLevel("taskEditor");
+         },
+         nullptr, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
