@@ -187,19 +187,10 @@ TEST_F(BoardInWords, ARunIsToldByItsEndAndItsStatus) {
 TEST_F(BoardInWords, ADebugStepChangesTheDescription) {
     setProgram("начало\n  вниз 1\n  вниз 1\nконец");
     QStringList described;
-    std::function<void()> step = [&] {
-        if (!session().runState.runActive) {
-            return;
-        }
-        if (session().runState.debugStep != kDebugWaiting) {
-            later(5, step);
-            return;
-        }
+    atEachDebugWait([&] {
         described.push_back(boardDescription());
         press(controls().BitBtn5);
-        later(10, step);
-    };
-    later(10, step);
+    });
     press(controls().BitBtn5);
     ASSERT_EQ(described.size(), 4);
     EXPECT_TRUE(described[1].startsWith(QStringLiteral("Кузябрик на клетке a8")))

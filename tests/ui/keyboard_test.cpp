@@ -109,22 +109,13 @@ TEST_F(Keyboard, F8StepsADebugRunFromTheProgramView) {
     setProgram(kTwoDown);
     focusMainWindow(controls().BitBtn2);
     std::vector<int> waitingLines;
-    std::function<void()> step = [&] {
-        if (!session().runState.runActive) {
-            return;
-        }
-        if (session().runState.debugStep != kDebugWaiting) {
-            later(5, step);
-            return;
-        }
+    atEachDebugWait([&] {
         waitingLines.push_back(session().runState.currentLine);
         controls().ListBox1->setFocus();
         QTest::keyClicks(controls().ListBox1, QStringLiteral("x "));
         EXPECT_EQ(session().runState.debugStep, kDebugWaiting) << "typing does not step";
         pressKey(QKeySequence(Qt::Key_F8));
-        later(10, step);
-    };
-    later(10, step);
+    });
     pressKey(QKeySequence(Qt::Key_F8));
     EXPECT_EQ(waitingLines, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(dialogs::testHooks().messages, QStringList{QStringLiteral("Отладка завершена.")});

@@ -125,22 +125,13 @@ TEST_F(RunControl, DebugRunStepsOneLinePerPress) {
     std::vector<int> waitingLines;
     std::vector<QString> captions;
     // Each press of "След.шаг" is made while the executor waits inside the click of "Отладка".
-    std::function<void()> step = [&] {
-        if (!session().runState.runActive) {
-            return;
-        }
-        if (session().runState.debugStep != kDebugWaiting) {
-            later(5, step); // the line is still running
-            return;
-        }
+    atEachDebugWait([&] {
         waitingLines.push_back(session().runState.currentLine);
         captions.push_back(controls().BitBtn5->text());
         EXPECT_FALSE(controls().SpeedButton1->isEnabled());
         EXPECT_EQ(status(), QStringLiteral("Запущен режим отладки"));
         press(controls().BitBtn5);
-        later(10, step);
-    };
-    later(10, step);
+    });
     press(controls().BitBtn5);
     EXPECT_EQ(waitingLines, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(captions.front(), QStringLiteral("След.шаг"));

@@ -3,6 +3,7 @@
 
 #include "temp_folder.h"
 
+#include "exec/run_state.h"
 #include "field/field_ops.h"
 #include "ui/common/dialogs.h"
 
@@ -25,6 +26,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <type_traits>
 
 namespace kuzbrik::testing {
@@ -122,6 +124,24 @@ void UiTest::setProgram(const std::string& text) {
 
 void UiTest::later(int ms, std::function<void()> action) {
     QTimer::singleShot(ms, context_, std::move(action));
+}
+
+void UiTest::atEachDebugWait(std::function<void()> atEachWait) {
+    // The poll is kept alive by the timer that calls it next, and is freed when the run is over.
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [weak = std::weak_ptr(poll), atEachWait = std::move(atEachWait)] {
+        const std::shared_ptr<std::function<void()>> self = weak.lock();
+        if (!session().runState.runActive) {
+            return;
+        }
+        if (session().runState.debugStep != kDebugWaiting) {
+            later(5, [self] { (*self)(); }); // the line is still running
+            return;
+        }
+        atEachWait();
+        later(10, [self] { (*self)(); });
+    };
+    later(10, [poll] { (*poll)(); });
 }
 
 } // namespace kuzbrik::testing

@@ -105,6 +105,9 @@ protected:
     static void setProgram(const std::string& text);
     // Runs `action` after `ms` milliseconds, while the test is inside a run.
     static void later(int ms, std::function<void()> action);
+    // While a debug run goes on, calls `atEachWait` each time the executor waits for the next step;
+    // `atEachWait` makes that step. The test then starts the debug run, which returns when it ends.
+    static void atEachDebugWait(std::function<void()> atEachWait);
 
 private:
     static std::string dataDir_;
