@@ -3,18 +3,14 @@
 // to show what fonts alone cost, once as that window with one line of text). Each
 // child is started through child_usage, which reports its CPU time (user + system) and peak resident
 // memory as the kernel counted them; the ratios of both to the bare window are printed at the end.
+#include "child_usage.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -25,49 +21,17 @@ struct Totals {
 };
 std::map<std::string, Totals> totals;
 
-// What child_usage prints about one start of the child in `mode`.
-std::string usageOf(const char* mode) {
-    std::vector<char*> argv = {const_cast<char*>(KUZBRIK_CHILD_USAGE), const_cast<char*>(KUZBRIK_START_CHILD),
-                               const_cast<char*>(mode), nullptr};
-    int ends[2];
-    if (pipe(ends) != 0) {
-        return {};
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, ends[0]);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    std::string output;
-    char buffer[256];
-    for (ssize_t n; spawned == 0 && (n = read(ends[0], buffer, sizeof buffer)) > 0;) {
-        output.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(ends[0]);
-    if (spawned == 0) {
-        waitpid(pid, nullptr, 0);
-    }
-    return output;
-}
-
 void measure(benchmark::State& state, const char* mode) {
     Totals& sum = totals[mode];
     for (auto _ : state) {
-        long userUs = 0, systemUs = 0, wallUs = 0, maxRssKb = 0;
-        int exitCode = -1;
-        if (std::sscanf(usageOf(mode).c_str(), "%ld %ld %ld %ld %d", &userUs, &systemUs, &wallUs, &maxRssKb,
-                        &exitCode) != 5 ||
-            exitCode != 0) {
+        const kuzbrik::bench::ChildUsage usage = kuzbrik::bench::runChild({KUZBRIK_START_CHILD, mode});
+        if (!usage.ok) {
             state.SkipWithError("the child did not start");
             return;
         }
-        const double cpu = static_cast<double>(userUs + systemUs) / 1e6;
-        state.SetIterationTime(cpu);
-        sum.cpu += cpu;
-        sum.maxRssMb = std::max(sum.maxRssMb, static_cast<double>(maxRssKb) / 1024);
+        state.SetIterationTime(usage.cpuSeconds);
+        sum.cpu += usage.cpuSeconds;
+        sum.maxRssMb = std::max(sum.maxRssMb, usage.maxRssMb);
         ++sum.runs;
     }
     state.counters["max_rss_MB"] = sum.maxRssMb;
