@@ -28,9 +28,10 @@ inline constexpr int kMaxProcedures = 101;
 inline constexpr int kProcTableSize = 103;
 // A choice has at most 6 "когда" branches ("Слишком много ветвей оператора \"выбор\"").
 inline constexpr int kMaxBranches = 6;
-// Slots 1..100, the older program's fixed array: a choice uses the first 7 (6 and the one a limit
-// check refuses), so the executor's clamp to it never cuts a translated choice short.
-inline constexpr int kBranchSlots = 100;
+// Slots 1..7: a choice uses at most 6 and the one a limit check refuses, so the executor's clamp to
+// them never cuts a translated choice short. Kept this small because every program starts with a
+// whole table of empty blocks.
+inline constexpr int kBranchSlots = kMaxBranches + 1;
 
 struct Branch {
     int line = 0;
@@ -49,7 +50,7 @@ struct TBlock {
     int blockKind = kBranching;
     int cond1 = 0;
     int cond2 = 0;
-    std::array<Branch, kBranchSlots + 1> branches{}; // slots 1..100
+    std::array<Branch, kBranchSlots + 1> branches{}; // slots 1..7
 
     // A choice keeps its kind in cond1 and counts its branches in cond2.
     int choiceKind() const { return cond1; }

@@ -144,6 +144,21 @@ TEST(TranslatorTables, RecordsChoiceBranches) {
     EXPECT_EQ(direction.endLine, 24);
 }
 
+// The "когда" a limit check refuses is the last one written: the translation stops there, so a
+// choice never holds more branches than its slots, however many lines follow.
+TEST(TranslatorTables, ARefusedChoiceStaysInsideItsSlots) {
+    Program program;
+    const Translation t = translateLines(
+        program,
+        splitLines("начало\nвыбор направления\n" + repeatLine("когда вверх можно:", 12) + "все\nконец"),
+        false);
+    ASSERT_FALSE(t.ok);
+    const TBlock& choice = program.blockTable[1];
+    EXPECT_EQ(choice.branchCount(), kMaxBranches + 1);
+    ASSERT_EQ(choice.branches.size(), static_cast<size_t>(kBranchSlots + 1));
+    EXPECT_EQ(choice.branches[kMaxBranches + 1].line, kMaxBranches + 2);
+}
+
 // One record a line says what the executor needs without reading the words again.
 TEST(TranslatorTables, RecordsWhatEachLineIs) {
     const Program p = translated("программа\n"                                      // 0
