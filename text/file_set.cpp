@@ -329,6 +329,7 @@ Status recoverFileSets(const std::string& journalFolder) {
     }
     ::closedir(dir);
     std::string failures;
+    bool touched = false; // a folder that no journal was finished or removed in needs no sync
     for (const std::string& name : names) {
         const std::string path = journalFolder + "/" + name;
         struct stat info {};
@@ -347,13 +348,16 @@ Status recoverFileSets(const std::string& journalFolder) {
         if (!ownerIsGone(journal, std::time(nullptr) - info.st_mtime)) {
             continue;
         }
+        touched = true;
         if (name.ends_with(kPendingSuffix)) {
             removeAll(journal.entries, path);
         } else if (const Status finished = finishSaved(journal, path); !finished.ok()) {
             failures += (failures.empty() ? "" : "; ") + finished.error();
         }
     }
-    syncFolder(journalFolder);
+    if (touched) {
+        syncFolder(journalFolder);
+    }
     if (!failures.empty()) {
         return Status::failure("Прерванное сохранение в папке " + journalFolder +
                                " не восстановлено: " + failures);
