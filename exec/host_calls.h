@@ -8,57 +8,39 @@
 
 namespace kuzbrik::host {
 
+// Calls `call` with the run's host as its own type: the HeadlessHost when there is one, so that its
+// final methods are called directly, else the host behind RunHost.
+template <typename Run, typename Call> inline decltype(auto) withHost(Run& run, Call&& call) {
+    return run.headless != nullptr ? call(*run.headless) : call(run.host);
+}
+
 inline void processPendingMessages(RunContext& run) {
-    if (run.headless != nullptr) {
-        run.headless->processPendingMessages();
-    } else {
-        run.host.processPendingMessages();
-    }
+    withHost(run, [](auto& host) { host.processPendingMessages(); });
 }
 
 inline void selectLine(RunContext& run, int line) {
-    if (run.headless != nullptr) {
-        run.headless->selectLine(line);
-    } else {
-        run.host.selectLine(line);
-    }
+    withHost(run, [line](auto& host) { host.selectLine(line); });
 }
 
 inline void beforeStep(RunContext& run) {
-    if (run.headless != nullptr) {
-        run.headless->beforeStep();
-    } else {
-        run.host.beforeStep();
-    }
+    withHost(run, [](auto& host) { host.beforeStep(); });
 }
 
 // Selects the newest entry of the loop trace.
 inline void selectLastLoopTrace(RunContext& run) {
-    if (run.headless != nullptr) {
-        run.headless->selectLoopTrace(run.headless->loopTraceCount() - 1);
-    } else {
-        run.host.selectLoopTrace(run.host.loopTraceCount() - 1);
-    }
+    withHost(run, [](auto& host) { host.selectLoopTrace(host.loopTraceCount() - 1); });
 }
 
 inline void stepPause(RunContext& run) {
-    if (run.headless != nullptr) {
-        run.headless->stepPause();
-    } else {
-        run.host.stepPause();
-    }
+    withHost(run, [](auto& host) { host.stepPause(); });
 }
 
 inline void redraw(RunContext& run) {
-    if (run.headless != nullptr) {
-        run.headless->redraw(run.board.heading);
-    } else {
-        run.host.redraw(run.board.heading);
-    }
+    withHost(run, [heading = run.board.heading](auto& host) { host.redraw(heading); });
 }
 
 inline bool drawsFrames(const RunContext& run) {
-    return run.headless != nullptr ? run.headless->drawsFrames() : run.host.drawsFrames();
+    return withHost(run, [](const auto& host) { return host.drawsFrames(); });
 }
 
 } // namespace kuzbrik::host
