@@ -130,7 +130,7 @@ TEST_F(Keyboard, AKeyIsDeadWhileItsButtonIsDisabled) {
     focusMainWindow(controls().BitBtn2);
     QAction* run = control<QAction>(&form1(), "runItem");
     bool runEnabledDuringDebug = true;
-    later(20, [&] {
+    atEachDebugWait([&] {
         runEnabledDuringDebug = run->isEnabled();
         pressKey(QKeySequence(Qt::Key_F9));
         EXPECT_EQ(session().runState.debugStep, kDebugWaiting) << "still the debug run, waiting";

@@ -127,13 +127,20 @@ void UiTest::later(int ms, std::function<void()> action) {
 }
 
 void UiTest::atEachDebugWait(std::function<void()> atEachWait) {
-    // The poll is kept alive by the timer that calls it next, and is freed when the run is over.
+    // The poll is kept alive by the timer that calls it next, and is freed when the run is over. The
+    // run is marked active only after its board is prepared, which may handle events first: on a slow
+    // machine the first poll can come before that, and must wait for the start instead of giving up.
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [weak = std::weak_ptr(poll), atEachWait = std::move(atEachWait)] {
+    *poll = [weak = std::weak_ptr(poll), atEachWait = std::move(atEachWait), started = false,
+             startPolls = 0]() mutable {
         const std::shared_ptr<std::function<void()>> self = weak.lock();
         if (!session().runState.runActive) {
+            if (!started && ++startPolls < 1000) {
+                later(5, [self] { (*self)(); }); // not started yet
+            }
             return;
         }
+        started = true;
         if (session().runState.debugStep != kDebugWaiting) {
             later(5, [self] { (*self)(); }); // the line is still running
             return;
