@@ -116,7 +116,7 @@ TEST_F(CelebrationTest, AResetOrANewRunEndsItAtOnce) {
     ASSERT_TRUE(celebrating());
     setProgram(kRoadUnsolved);
     bool seenDuringTheRun = true;
-    later(1, [&] { seenDuringTheRun = celebrating(); });
+    whenRunning([&] { seenDuringTheRun = celebrating(); });
     run();
     EXPECT_FALSE(seenDuringTheRun) << "during the next run";
     EXPECT_FALSE(celebrating()) << "after an unsolved run";

@@ -96,7 +96,7 @@ TEST_F(Goals, AStoppedRunSaysNothingAboutTheGoal) {
     loadTask("Дорожка");
     setProgram(kRoadSolution);
     session().runState.moveSpeed = 2;
-    later(30, [] { QTest::mouseClick(controls().SpeedButton2, Qt::LeftButton); });
+    whenRunning([] { QTest::mouseClick(controls().SpeedButton2, Qt::LeftButton); });
     run();
     EXPECT_EQ(controls().Label1->text(), QString());
 }
@@ -137,7 +137,7 @@ TEST_F(Goals, ADebugRunThatEndsSaysWhetherTheTaskIsSolved) {
     stepping = false;
     QTest::qWait(10);
     setProgram(kRoadSolution);
-    later(30, [] { QTest::mouseClick(controls().SpeedButton2, Qt::LeftButton); });
+    atEachDebugWait([] { QTest::mouseClick(controls().SpeedButton2, Qt::LeftButton); });
     QTest::mouseClick(controls().BitBtn5, Qt::LeftButton);
     EXPECT_EQ(controls().Label1->text(), QString()) << "stopped while it waited";
 }

@@ -53,7 +53,7 @@ TEST_F(Keyboard, EachKeyDoesWhatItsButtonOrMenuItemDoes) {
          [] {
              setProgram(kEndless);
              // The stop key is pressed from inside the run, which F9 starts.
-             later(30, [] { pressKey(QKeySequence(Qt::SHIFT | Qt::Key_F5)); });
+             whenRunning([] { pressKey(QKeySequence(Qt::SHIFT | Qt::Key_F5)); });
              pressKey(QKeySequence(Qt::Key_F9));
          },
          [] {

@@ -144,7 +144,7 @@ TEST_F(RunControl, DebugRunStepsOneLinePerPress) {
 
 TEST_F(RunControl, StopWhileTheDebuggerWaitsEndsTheRun) {
     setProgram("начало\n  вниз 1\n  вниз 1\nконец");
-    later(20, [&] { press(controls().SpeedButton2); });
+    atEachDebugWait([&] { press(controls().SpeedButton2); });
     press(controls().BitBtn5);
     EXPECT_FALSE(session().runState.runActive);
     EXPECT_EQ(session().board.posY, 1) << "the waiting line was not executed";
@@ -157,7 +157,7 @@ TEST_F(RunControl, StopDuringARunAndPressesThatChangeNothing) {
     setProgram("начало\n  пока вправо можно повторять\n    вправо 1\n    влево 1\n  кц\nконец");
     bool resetRefused = false;
     bool pressIgnored = false;
-    later(30, [&] {
+    whenRunning([&] {
         EXPECT_FALSE(controls().BitBtn5->isEnabled());
         EXPECT_FALSE(controls().BitBtn4->isEnabled());
         press(controls().SpeedButton1); // a second "Пуск" during the run
@@ -181,7 +181,7 @@ TEST_F(RunControl, StopDuringARunAndPressesThatChangeNothing) {
 TEST_F(RunControl, SettingsDuringARunEndTheRun) {
     setProgram("начало\n  пока вправо можно повторять\n    вправо 1\n    влево 1\n  кц\nконец");
     TForm1& w = form1();
-    later(30, [&] { press(controls().BitBtn2); });
+    whenRunning([&] { press(controls().BitBtn2); });
     press(controls().SpeedButton1);
     EXPECT_FALSE(session().runState.runActive);
     EXPECT_FALSE(w.isEnabled()) << "the settings dialog is open";

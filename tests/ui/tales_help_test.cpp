@@ -183,7 +183,8 @@ TEST_F(Help, OpeningTheHelpStopsARunAndDisablesTheMainWindowUntilClosed) {
     setProgram("начало\n  вверх 7\n  вправо 7\nконец");
     TForm1& w = form1();
     session().runState.moveSpeed = 1;
-    later(40, [&] { QTest::mouseClick(controls().BitBtn3, Qt::LeftButton); });
+    whenRunning([&] { QTest::mouseClick(controls().BitBtn3, Qt::LeftButton); },
+                [] { return session().board.posY > 1; });
     QTest::mouseClick(controls().SpeedButton1, Qt::LeftButton);
     EXPECT_FALSE(session().runState.runActive);
     EXPECT_GT(session().board.posY, 1) << "the run stopped before its end";

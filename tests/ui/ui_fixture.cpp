@@ -151,4 +151,18 @@ void UiTest::atEachDebugWait(std::function<void()> atEachWait) {
     later(10, [poll] { (*poll)(); });
 }
 
+void UiTest::whenRunning(std::function<void()> action, std::function<bool()> ready) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [weak = std::weak_ptr(poll), action = std::move(action), ready = std::move(ready),
+             polls = 0]() mutable {
+        const std::shared_ptr<std::function<void()>> self = weak.lock();
+        if (session().runState.runActive && (!ready || ready())) {
+            action();
+        } else if (++polls < 2500) {
+            later(2, [self] { (*self)(); });
+        }
+    };
+    later(0, [poll] { (*poll)(); });
+}
+
 } // namespace kuzbrik::testing

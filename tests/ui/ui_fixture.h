@@ -108,6 +108,9 @@ protected:
     // While a debug run goes on, calls `atEachWait` each time the executor waits for the next step;
     // `atEachWait` makes that step. The test then starts the debug run, which returns when it ends.
     static void atEachDebugWait(std::function<void()> atEachWait);
+    // Calls `action` once, as soon as a run has started and `ready` holds; the test then starts the
+    // run. A fixed delay would act before the start on a slow machine, and a stop pressed then is lost.
+    static void whenRunning(std::function<void()> action, std::function<bool()> ready = {});
 
 private:
     static std::string dataDir_;
