@@ -174,6 +174,13 @@ void Canvas::fillPicture(const Rows& rows, int x1, int y1, int x2, int y2, QRgb 
     constexpr int kNarrow = 8;
     const int count = x2 - x1;
     QRgb* row = rows.row(y1) + x1;
+    if (count <= 2) { // the outlines' upright sides: no inner loop per row
+        for (int y = y1; y < y2; ++y, row += rows.stride) {
+            row[0] = colour;
+            row[count - 1] = colour;
+        }
+        return;
+    }
     for (int y = y1; y < y2; ++y, row += rows.stride) {
         if (count <= kNarrow) {
             for (int i = 0; i < count; ++i) {
