@@ -126,43 +126,45 @@ void UiTest::later(int ms, std::function<void()> action) {
     QTimer::singleShot(ms, context_, std::move(action));
 }
 
-void UiTest::atEachDebugWait(std::function<void()> atEachWait) {
-    // The poll is kept alive by the timer that calls it next, and is freed when the run is over. The
-    // run is marked active only after its board is prepared, which may handle events first: on a slow
-    // machine the first poll can come before that, and must wait for the start instead of giving up.
+void UiTest::pollEvery(int ms, std::function<bool()> step) {
+    // The poll is kept alive by the timer that calls it next, and is freed once `step` says stop.
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [weak = std::weak_ptr(poll), atEachWait = std::move(atEachWait), started = false,
-             startPolls = 0]() mutable {
+    *poll = [weak = std::weak_ptr(poll), ms, step = std::move(step)] {
         const std::shared_ptr<std::function<void()>> self = weak.lock();
+        if (step()) {
+            later(ms, [self] { (*self)(); });
+        }
+    };
+    later(ms, [poll] { (*poll)(); });
+}
+
+// A run is marked active only after its board is prepared, which may handle events first: on a slow
+// machine the first polls can come before that, and must wait for the start (up to 5 s) instead of
+// taking the run for ended.
+constexpr int kPollMs = 5;
+constexpr int kStartPolls = 1000;
+
+void UiTest::atEachDebugWait(std::function<void()> atEachWait) {
+    pollEvery(kPollMs, [atEachWait = std::move(atEachWait), started = false, polls = 0]() mutable {
         if (!session().runState.runActive) {
-            if (!started && ++startPolls < 1000) {
-                later(5, [self] { (*self)(); }); // not started yet
-            }
-            return;
+            return !started && ++polls < kStartPolls; // not started yet, or over
         }
         started = true;
-        if (session().runState.debugStep != kDebugWaiting) {
-            later(5, [self] { (*self)(); }); // the line is still running
-            return;
+        if (session().runState.debugStep == kDebugWaiting) {
+            atEachWait();
         }
-        atEachWait();
-        later(10, [self] { (*self)(); });
-    };
-    later(10, [poll] { (*poll)(); });
+        return true;
+    });
 }
 
 void UiTest::whenRunning(std::function<void()> action, std::function<bool()> ready) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [weak = std::weak_ptr(poll), action = std::move(action), ready = std::move(ready),
-             polls = 0]() mutable {
-        const std::shared_ptr<std::function<void()>> self = weak.lock();
+    pollEvery(kPollMs, [action = std::move(action), ready = std::move(ready), polls = 0]() mutable {
         if (session().runState.runActive && (!ready || ready())) {
             action();
-        } else if (++polls < 2500) {
-            later(2, [self] { (*self)(); });
+            return false;
         }
-    };
-    later(0, [poll] { (*poll)(); });
+        return ++polls < kStartPolls;
+    });
 }
 
 } // namespace kuzbrik::testing

@@ -113,6 +113,9 @@ protected:
     static void whenRunning(std::function<void()> action, std::function<bool()> ready = {});
 
 private:
+    // Calls `step` every `ms` milliseconds for as long as it returns true.
+    static void pollEvery(int ms, std::function<bool()> step);
+
     static std::string dataDir_;
     static Application* environment_;
     static QObject* context_;
